@@ -1,0 +1,25 @@
+# The two set-up commands: `make play` and `make test`. Each installs what is missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps test play bench clean
+
+deps:
+	@bash scripts/install-deps
+
+test: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+play: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target townlet
+	bash scripts/play
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	bash scripts/bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,66 @@
+#pragma once
+// Per-type facts about component classes, computed at compile time where a component is created
+// from its C++ type (AddComponent<T>, or the data layer's registration by class name).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+
+namespace engine {
+
+class Component;
+
+/// Facts about one component type.
+struct ComponentTypeInfo {
+    std::type_index type = typeid(void);
+    std::string name;              ///< Readable class name ("Transform").
+    bool hasUpdate = false;        ///< Overrides Update.
+    bool hasLateUpdate = false;    ///< Overrides LateUpdate.
+    bool hasFixedUpdate = false;   ///< Overrides FixedUpdate.
+    bool isTransform = false;      ///< Is Transform or derives from it.
+    std::unique_ptr<Component> (*create)() = nullptr;  ///< Default construction; null if none.
+};
+
+std::string ReadableTypeName(const std::type_info& type);
+
+namespace detail {
+// A callback counts as overridden unless T's member resolves to Component's own declaration; a
+// member that cannot be named from here (private) counts as overridden, which is the safe side.
+#define ENGINE_OVERRIDES(Member)                                                        \
+    template <class T>                                                                  \
+    constexpr bool Overrides##Member() {                                                \
+        if constexpr (requires { &T::Member; })                                         \
+            return !std::is_same_v<decltype(&T::Member), void (Component::*)()>;        \
+        else                                                                            \
+            return true;                                                                \
+    }
+ENGINE_OVERRIDES(Update)
+ENGINE_OVERRIDES(LateUpdate)
+ENGINE_OVERRIDES(FixedUpdate)
+#undef ENGINE_OVERRIDES
+}  // namespace detail
+
+class Transform;
+
+/// The type information of T (one instance per type for the whole run).
+template <class T>
+const ComponentTypeInfo& TypeInfoOf() {
+    static const ComponentTypeInfo info = [] {
+        ComponentTypeInfo i;
+        i.type = typeid(T);
+        i.name = ReadableTypeName(typeid(T));
+        i.hasUpdate = detail::OverridesUpdate<T>();
+        i.hasLateUpdate = detail::OverridesLateUpdate<T>();
+        i.hasFixedUpdate = detail::OverridesFixedUpdate<T>();
+        i.isTransform = std::is_base_of_v<Transform, T>;
+        if constexpr (std::is_default_constructible_v<T>) {
+            i.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        }
+        return i;
+    }();
+    return info;
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "core/Debug.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+
+#include "core/Ref.h"
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    bool stderrEnabled = true;
+    LogLevel stderrLevel = LogLevel::Info;
+    std::ofstream file;
+    std::vector<LogCapture*> captures;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelTag(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "[warning] ";
+        case LogLevel::Error: return "[error] ";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
+void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Debug::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.stderrEnabled && level >= s.stderrLevel) std::cerr << LevelTag(level) << text << '\n';
+    if (s.file.is_open()) s.file << LevelTag(level) << text << '\n' << std::flush;
+    for (LogCapture* capture : s.captures) capture->entries_.push_back({level, std::string(text)});
+}
+
+void Debug::LogException(const std::exception_ptr& error, std::string_view callback,
+                         std::string_view context) {
+    std::string what = "unknown exception";
+    std::string kind = "Exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const NullReference& e) {
+        kind = "NullReference";
+        what = e.what();
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    std::string line = kind;
+    line += " in ";
+    line += callback;
+    line += " of ";
+    line += context;
+    line += ": ";
+    line += what;
+    LogError(line);
+}
+
+void Debug::SetStderrEnabled(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().stderrEnabled = enabled;
+}
+
+void Debug::SetStderrLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().stderrLevel = level;
+}
+
+void Debug::SetLogFile(const std::filesystem::path& path) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    if (!path.empty()) s.file.open(path, std::ios::app);
+}
+
+LogCapture::LogCapture() {
+    std::lock_guard lock(State().mutex);
+    State().captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.captures.erase(std::remove(s.captures.begin(), s.captures.end(), this), s.captures.end());
+}
+
+std::vector<std::string> LogCapture::Texts() const {
+    std::vector<std::string> out;
+    for (const LogEntry& e : entries_) out.push_back(e.text);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.text == text; });
+}
+
+bool LogCapture::ContainsFragment(std::string_view fragment) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.text.find(fragment) != std::string::npos;
+    });
+}
+
+int LogCapture::Count(LogLevel level) const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const LogEntry& e) { return e.level == level; }));
+}
+
+}  // namespace engine

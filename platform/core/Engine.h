@@ -1,0 +1,169 @@
+#pragma once
+// Engine: the runtime that owns every scene, object, clock and module, and runs the frame.
+//
+// One frame, Step(dt):
+//   1. clocks advance (unscaled by dt, game time by dt x TimeScale, frame count)
+//   2. Start of components pending start, in creation order
+//   3. fixed steps while the accumulator holds one: FixedUpdate, modules' OnFixedStep (physics),
+//      fixed clock += step
+//   4. input (modules' OnInput)
+//   5. Update
+//   6. delayed calls that are due (game time)
+//   7. routines that are due
+//   8. tweens (modules' OnTweens)
+//   9. LateUpdate
+//  10. render (modules' OnRender)
+//  11. end of frame: modules' OnEndOfFrame (scene unloads finish), then pending destroys
+//
+// Destroy order: when an object's destroy takes effect, every component of its subtree that is
+// running gets OnDisable (parents before children), then every awoken component gets OnDestroy
+// (children before parents), and only then do handles read as none and memory go.
+//
+// There is one current engine per thread of control (tests make a fresh one each); the static
+// facades (Time, Random, Application, WallClock) read it.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Application.h"
+#include "core/EngineModule.h"
+#include "core/Ref.h"
+#include "core/Time.h"
+#include "core/WallClock.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Component;
+class Lifecycle;
+class DelayedCalls;
+class RoutineScheduler;
+
+/// Settings of a new engine.
+struct EngineConfig {
+    std::filesystem::path persistentDataPath;  ///< Empty: the user's data folder for the product.
+    std::uint32_t seed = 12345;                ///< Random seed.
+    std::string firstSceneName = "Untitled";   ///< Name of the scene new root objects go to.
+};
+
+/// The runtime.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    /// Ends the run. Without a prior Quit, objects go without callbacks (as a killed process).
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The current engine; throws std::logic_error when there is none.
+    static Engine& Current();
+    /// The current engine, or null.
+    static Engine* TryCurrent();
+
+    /// Runs one frame of dt real seconds (see the frame order above).
+    void Step(float dt);
+    /// Runs n frames of dt each.
+    void StepFrames(int n, float dt);
+    /// Runs frames of dt until at least seconds of real time have passed.
+    void StepSeconds(double seconds, float dt);
+
+    /// Sends OnApplicationPause(paused) to every awoken component, then to the modules.
+    void Pause(bool paused);
+    /// OnApplicationQuit to every awoken component and module, then destroys every scene with
+    /// callbacks. Idempotent; Step does nothing afterwards.
+    void Quit();
+    /// Simulates a process killed in the background: pause, then the process ends with no quit.
+    void SimulateKilledInBackground();
+    /// True after Quit or a simulated kill.
+    bool HasEnded() const { return ended_; }
+
+    // Scenes -------------------------------------------------------------------------------------
+    /// Creates an empty loaded scene (the data layer fills scenes from files).
+    Scene& CreateScene(const std::string& name);
+    /// Scene that new root objects go to.
+    Scene& ActiveScene();
+    /// Makes a loaded scene active.
+    void SetActiveScene(Scene& scene);
+    /// Loaded scenes in load order (not counting the survives-scene-loads scene).
+    std::vector<Scene*> LoadedScenes() const;
+    /// A loaded scene by name (the first loaded of that name), or null.
+    Scene* FindScene(const std::string& name) const;
+    /// A loaded scene by handle, or null.
+    Scene* FindSceneByHandle(int handle) const;
+    /// The scene that holds objects marked to survive scene loads.
+    Scene& DontDestroyScene() { return *dontDestroy_; }
+    /// Unloads a scene now: OnDisable of every running component, then OnDestroy of every awoken
+    /// one while the rest of the scene is still readable, then frees it. When it was active, the
+    /// first loaded scene becomes active (a fresh empty one if none is left).
+    void UnloadSceneNow(Scene& scene);
+
+    // Modules ------------------------------------------------------------------------------------
+    /// The module of type T, created on first use as T(Engine&).
+    template <class T>
+    T& GetModule() {
+        auto it = moduleIndex_.find(typeid(T));
+        if (it != moduleIndex_.end()) return static_cast<T&>(*it->second);
+        auto module = std::make_unique<T>(*this);
+        T& ref = *module;
+        moduleIndex_[typeid(T)] = module.get();
+        modules_.push_back(std::move(module));
+        return ref;
+    }
+    /// The module of type T if it exists, else null.
+    template <class T>
+    T* FindModule() const {
+        auto it = moduleIndex_.find(typeid(T));
+        return it == moduleIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // State read by the static facades ------------------------------------------------------------
+    TimeState& Clocks() { return time_; }
+    WallClockState& Wall() { return wall_; }
+    ApplicationState& App() { return app_; }
+    std::mt19937& Rng() { return rng_; }
+    Lifecycle& Life() { return *lifecycle_; }
+    DelayedCalls& Invokes() { return *invokes_; }
+    RoutineScheduler& Routines() { return *routines_; }
+
+private:
+    void RunFixedSteps();
+    void EndOfFrame();
+    void FreeEverythingSilently();
+
+    EngineConfig config_;
+    Engine* previous_ = nullptr;
+    TimeState time_;
+    WallClockState wall_;
+    ApplicationState app_;
+    std::mt19937 rng_;
+    std::unique_ptr<Lifecycle> lifecycle_;
+    std::unique_ptr<DelayedCalls> invokes_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> dontDestroy_;
+    Scene* active_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unordered_map<std::type_index, EngineModule*> moduleIndex_;
+    bool ended_ = false;
+    bool inFrame_ = false;
+};
+
+/// While alive, objects and components created (scene loads, Instantiate) wait for their Awake
+/// and OnEnable until the batch closes; then they run in creation order for everything active.
+class ActivationBatch {
+public:
+    ActivationBatch();
+    ~ActivationBatch();
+    ActivationBatch(const ActivationBatch&) = delete;
+    ActivationBatch& operator=(const ActivationBatch&) = delete;
+};
+
+}  // namespace engine

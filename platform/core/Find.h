@@ -1,0 +1,50 @@
+#pragma once
+// Lookups across every loaded scene (and the survives-scene-loads scene), in scene load order,
+// each scene's roots in order, depth-first.
+
+#include <string_view>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/Scene.h"
+#include "core/SceneObject.h"
+
+namespace engine {
+
+/// Calls visit(object) over every object of every loaded scene while it returns true.
+template <class F>
+void VisitAllObjects(bool includeInactive, F&& visit) {
+    Engine& e = Engine::Current();
+    std::vector<Scene*> scenes = e.LoadedScenes();
+    scenes.push_back(&e.DontDestroyScene());
+    for (Scene* scene : scenes)
+        for (SceneObject* root : scene->GetRootObjects())
+            if (!root->VisitSubtree(includeInactive, visit)) return;
+}
+
+/// The first component of type T in the loaded scenes (active objects only unless asked).
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    VisitAllObjects(includeInactive, [&](const SceneObject& o) {
+        found = o.GetComponent<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+/// Every component of type T in the loaded scenes.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    VisitAllObjects(includeInactive, [&](const SceneObject& o) {
+        for (T* t : o.GetComponents<T>()) out.push_back(t);
+        return true;
+    });
+    return out;
+}
+
+/// The first active object with this name, or null.
+SceneObject* FindObjectByName(std::string_view name);
+
+}  // namespace engine

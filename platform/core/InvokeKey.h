@@ -1,0 +1,30 @@
+#pragma once
+// Identity of a method for delayed calls: the component's dynamic type plus the bytes of the
+// member-function pointer, so Invoke(&T::M), IsInvoking(&T::M) and CancelInvoke(&T::M) meet.
+
+#include <array>
+#include <cstring>
+#include <typeindex>
+
+namespace engine {
+
+/// Names one method of one component type.
+struct InvokeKey {
+    std::type_index type = typeid(void);
+    std::array<unsigned char, 16> bytes{};
+
+    bool operator==(const InvokeKey& other) const {
+        return type == other.type && bytes == other.bytes;
+    }
+
+    template <class T>
+    static InvokeKey Of(void (T::*method)()) {
+        static_assert(sizeof(method) <= 16, "member pointer larger than expected");
+        InvokeKey key;
+        key.type = typeid(T);
+        std::memcpy(key.bytes.data(), &method, sizeof(method));
+        return key;
+    }
+};
+
+}  // namespace engine

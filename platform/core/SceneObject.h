@@ -1,0 +1,178 @@
+#pragma once
+// SceneObject: a named node of a scene with a Transform, an ordered list of components, an active
+// flag, a layer (0..31), a tag and ordered children. The object owns its children and components;
+// a scene owns its root objects.
+//
+// Create objects with SceneObject::Create (the engine owns them; keep a Ref, not the pointer,
+// across frames). Destroy takes effect at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "core/ComponentType.h"
+#include "core/Object.h"
+#include "core/Ref.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+class Scene;
+
+/// A node of a scene.
+class SceneObject : public Object {
+public:
+    /// Creates an active object under parent (null: a root of the active scene).
+    static SceneObject* Create(std::string name, Transform* parent = nullptr);
+    /// Creates a root object in the given scene.
+    static SceneObject* CreateIn(std::string name, Scene& scene);
+    ~SceneObject() override;
+
+    /// The object's transform (always its first component).
+    Transform& GetTransform() const { return *transform_; }
+    /// The scene the object lives in (its root's scene).
+    Scene* GetScene() const;
+
+    /// Own active flag.
+    bool ActiveSelf() const { return activeSelf_; }
+    /// True when this object and every ancestor are active.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    /// Activates or deactivates; OnEnable/OnDisable (and first Awake) run inside this call.
+    void SetActive(bool active);
+
+    /// Layer index 0..31 (out-of-range values are refused with a warning).
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+    /// Tag ("Untagged" by default).
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    /// Adds a component of type T. A T deriving from Transform replaces the current transform,
+    /// keeping pose, parent and children.
+    template <class T>
+    T* AddComponent() {
+        static_assert(std::is_base_of_v<Component, T>);
+        return static_cast<T*>(AddComponentOf(std::make_unique<T>(), TypeInfoOf<T>()));
+    }
+    /// Adds an already constructed component (the data layer's factories use this).
+    Component* AddComponentOf(std::unique_ptr<Component> component, const ComponentTypeInfo& info);
+
+    /// First component of type T (exact or derived), or null.
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c)) return t;
+        return nullptr;
+    }
+    /// Every component of type T, in order.
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c)) out.push_back(t);
+        return out;
+    }
+    /// First T on this object or a descendant: self first, then depth-first in child order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+            found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    /// Every T on this object and its descendants, in the same order.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    /// First T on this object or an ancestor, nearest first.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (!includeInactive && !o->activeInHierarchy_) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    /// Every component, in order (including ones whose destroy is pending).
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    /// Parent object, or null for a root.
+    SceneObject* Parent() const { return parent_; }
+    /// Children in order.
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+    /// True once the engine moved it to the scene that survives scene loads.
+    bool SurvivesSceneLoads() const;
+
+    /// Calls visit(object) for self and descendants, depth-first, while it returns true.
+    template <class F>
+    bool VisitSubtree(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !activeInHierarchy_) return true;
+        if (!visit(*this)) return false;
+        for (auto& child : children_)
+            if (!child->VisitSubtree(includeInactive, visit)) return false;
+        return true;
+    }
+
+    /// True when Destroy was called and has not taken effect yet.
+    bool DestroyPending() const { return destroyPending_; }
+
+private:
+    friend class Engine;
+    friend class Lifecycle;
+    friend class Transform;
+    friend class Scene;
+    friend void DontDestroyOnLoad(SceneObject* obj);
+    explicit SceneObject(std::string name);
+    static bool IsDestroyedComponent(const Component& c);
+    /// Takes the object out of its parent's children or its scene's roots.
+    std::unique_ptr<SceneObject> Detach();
+    /// Puts an owned object under parent (null: a root of scene) at the end of the order.
+    static void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
+
+    Transform* transform_ = nullptr;
+    SceneObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on roots; children ask their root
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+};
+
+/// Schedules obj (a scene object or a component) for destruction at the end of the frame, or
+/// after delay game seconds. Destroying something already gone is a no-op.
+void Destroy(Object* obj, float delay = 0);
+template <class T>
+void Destroy(const Ref<T>& ref, float delay = 0) {
+    Destroy(static_cast<Object*>(ref.Get()), delay);
+}
+/// Destroys at once, with the same callbacks; for editor-style code paths only (never from inside
+/// the object's own callbacks).
+void DestroyImmediate(Object* obj);
+/// Moves a root object to the scene that survives scene loads.
+void DontDestroyOnLoad(SceneObject* obj);
+
+/// True when the component's dynamic type is exactly T.
+template <class T>
+bool IsExactly(const Component& c) {
+    return typeid(c) == typeid(T);
+}
+
+}  // namespace engine
+
+#include "core/Component.h"

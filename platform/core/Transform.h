@@ -1,0 +1,117 @@
+#pragma once
+// Transform: an object's pose in the hierarchy (every scene object has exactly one, its first
+// component). Local pose is stored; the world matrix is cached and recomputed when a dirty flag
+// says the object or an ancestor moved. The hierarchy itself (parent, ordered children) lives in
+// the SceneObject; the Transform exposes it the way mainstream engines do.
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/Component.h"
+#include "core/math/Math.h"
+
+namespace engine {
+
+/// Position, rotation and scale of a scene object, relative to its parent.
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    // Local pose --------------------------------------------------------------------------------
+    /// Position relative to the parent.
+    const Vector3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& position);
+    /// Rotation relative to the parent.
+    const Quaternion& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& rotation);
+    /// Local rotation as Euler angles in degrees, each in [0, 360).
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees);
+    /// Scale relative to the parent.
+    const Vector3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale);
+
+    // World pose --------------------------------------------------------------------------------
+    /// World position.
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    /// World rotation.
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    /// World rotation as Euler angles in degrees.
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees);
+    /// Approximate world scale (exact without skew).
+    Vector3 LossyScale() const;
+    /// Sets local position and rotation from a world pose in one step.
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    /// World direction of local +Z, +Y and +X.
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+
+    /// Local-to-world matrix (cached).
+    const Matrix4x4& LocalToWorldMatrix() const;
+    /// World-to-local matrix.
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    /// Local point to world point.
+    Vector3 TransformPoint(const Vector3& point) const;
+    /// World point to local point.
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    /// Local direction to world direction (rotation only).
+    Vector3 TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
+    /// World direction to local direction (rotation only).
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    /// Local vector to world vector (rotation and scale).
+    Vector3 TransformVector(const Vector3& vector) const;
+
+    /// Moves by an offset along the object's own axes (or world axes with local = false).
+    void Translate(const Vector3& offset, bool local = true);
+    /// Rotates by Euler degrees, about the local axes (or world axes with local = false).
+    void Rotate(const Vector3& degrees, bool local = true);
+    /// Turns so that forward points at the target.
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::Up());
+
+    // Hierarchy ---------------------------------------------------------------------------------
+    /// Parent transform, or null for a root.
+    Transform* Parent() const;
+    /// Re-parents (null: to the scene root), keeping the world pose when worldPositionStays.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// Number of children.
+    int ChildCount() const;
+    /// The child at index; null and an error line when out of range.
+    Transform* GetChild(int index) const;
+    /// Finds a descendant by name, or by a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    /// Position among the siblings.
+    int GetSiblingIndex() const;
+    /// Moves among the siblings (clamped to the valid range).
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// The topmost ancestor (self for a root).
+    Transform& Root() const;
+    /// True when this is parent or one of its descendants.
+    bool IsChildOf(const Transform& parent) const;
+
+    /// Incremented whenever the world pose may have changed (self or an ancestor moved).
+    std::uint32_t ChangeCount() const { return changeCount_; }
+
+protected:
+    /// Marks the world matrix stale for this transform and every descendant.
+    void MarkDirty();
+    /// Copies the local pose from another transform (used when a derived transform replaces one).
+    void CopyPoseFrom(const Transform& other);
+    friend class SceneObject;
+
+private:
+    Vector3 localPosition_ = Vector3::Zero();
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_ = Vector3::One();
+    mutable Matrix4x4 world_ = Matrix4x4::Identity();
+    mutable bool dirty_ = true;
+    std::uint32_t changeCount_ = 0;
+};
+
+}  // namespace engine
