@@ -1,0 +1,100 @@
+#include "tween/TweenModule.h"
+
+#include <algorithm>
+
+#include "core/Time.h"
+
+namespace engine {
+
+TweenModule::TweenModule(Engine&) {}
+
+TweenModule::~TweenModule() {
+    for (auto& t : tweens_)
+        t->Drop();
+}
+
+TweenHandle TweenModule::Add(std::shared_ptr<tween_detail::TweenCore> tween) {
+    TweenHandle handle(tween);
+    if (tween)
+        tweens_.push_back(std::move(tween));
+    return handle;
+}
+
+void TweenModule::OnTweens() {
+    const double scaled = Time::DeltaTime();
+    const double unscaled = Time::UnscaledDeltaTime();
+    // Raw pointers are safe: tweens_ only loses entries in Compact, at the end of this step (kills
+    // elsewhere only mark), and tweens created by callbacks are appended past `count`.
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        tween_detail::TweenCore* t = tweens_[i].get();
+        if (t->Killed() || t->Nested())
+            continue;
+        if (!t->TargetsAlive()) {
+            t->Drop();
+            continue;
+        }
+        const double dt = t->unscaled ? unscaled : scaled;
+        if (dt > 0)
+            t->Advance(dt);
+        if (!t->Killed() && t->Completed())
+            t->Kill(false);
+    }
+    Compact();
+}
+
+void TweenModule::Compact() {
+    std::erase_if(tweens_, [](const auto& t) { return t->Killed() || t->Nested(); });
+}
+
+int TweenModule::KillTarget(const Object* target, bool complete) {
+    return target ? KillToken(target->Token().get(), complete) : 0;
+}
+
+int TweenModule::KillToken(const LifeToken* token, bool complete) {
+    if (!token)
+        return 0;
+    int killed = 0;
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        tween_detail::TweenCore* t = tweens_[i].get();
+        if (t->Killed() || t->Nested() || !t->UsesTarget(token))
+            continue;
+        t->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+int TweenModule::KillAll(bool complete) {
+    int killed = 0;
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        tween_detail::TweenCore* t = tweens_[i].get();
+        if (t->Killed() || t->Nested())
+            continue;
+        t->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+bool TweenModule::IsTweening(const Object* target) const {
+    return target && IsTweeningToken(target->Token().get());
+}
+
+bool TweenModule::IsTweeningToken(const LifeToken* token) const {
+    if (!token)
+        return false;
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
+        return !t->Killed() && !t->Nested() && t->UsesTarget(token);
+    });
+}
+
+int TweenModule::ActiveCount() const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
+        return !t->Killed() && !t->Nested();
+    }));
+}
+
+}  // namespace engine

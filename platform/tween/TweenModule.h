@@ -1,0 +1,53 @@
+#pragma once
+// TweenModule: owns every running tween of one Engine and advances them at frame step 8
+// (OnTweens), each by Time::DeltaTime or, when set to unscaled, Time::UnscaledDeltaTime.
+//
+// Tweens run in creation order. A tween created before the tween step of a frame (in Update, a
+// routine, or between frames in a test) gets that frame's full time; one created during the
+// tween step (inside a tween callback) starts with the next frame. Before each step a tween whose
+// target (or link) died is dropped without any callback. Killed and finished tweens are removed
+// after the step, so killing anything from inside any callback is safe.
+
+#include <memory>
+#include <vector>
+
+#include "core/EngineModule.h"
+#include "core/Object.h"
+#include "tween/TweenCore.h"
+#include "tween/TweenHandle.h"
+
+namespace engine {
+
+class Engine;
+
+/// The engine's tween runner (Engine::GetModule<TweenModule>()).
+class TweenModule : public EngineModule {
+  public:
+    explicit TweenModule(Engine& engine);
+    /// Drops every tween without callbacks (the engine is going).
+    ~TweenModule() override;
+
+    /// Advances every tween by this frame's time.
+    void OnTweens() override;
+
+    /// Starts running a new tween (wrappers in other modules build cores and add them here).
+    TweenHandle Add(std::shared_ptr<tween_detail::TweenCore> tween);
+    /// Kills every tween bound to target (sequences holding one included); returns how many.
+    int KillTarget(const Object* target, bool complete);
+    /// The same by the target's life token (works with handles to dead objects: nothing matches).
+    int KillToken(const LifeToken* token, bool complete);
+    /// Kills every tween; returns how many.
+    int KillAll(bool complete);
+    /// True when some live tween is bound to target.
+    bool IsTweening(const Object* target) const;
+    /// The same by the target's life token.
+    bool IsTweeningToken(const LifeToken* token) const;
+    /// Live top-level tweens and sequences.
+    int ActiveCount() const;
+
+  private:
+    void Compact();
+    std::vector<std::shared_ptr<tween_detail::TweenCore>> tweens_;
+};
+
+}  // namespace engine
