@@ -18,6 +18,9 @@ namespace {
 
 Engine* current = nullptr;
 
+// Module phases loop by index: a module created during a phase (GetModule on first use) is
+// appended to the list and joins at its next phase.
+
 // At most this much game time is caught up in fixed steps per frame, so one long frame does not
 // snowball into a storm of physics steps.
 constexpr double kMaxFixedCatchUp = 1.0 / 3.0;
@@ -104,7 +107,7 @@ void Engine::Step(float dt) {
     // 3. Fixed steps.
     RunFixedSteps();
     // 4. Input.
-    for (auto& m : modules_) m->OnInput();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInput();
     // 5. Update.
     lifecycle_->List(Lifecycle::kUpdate).ForEach([](Component& c) {
         CallGuarded(&c, "Update", [&] { c.Update(); });
@@ -113,13 +116,13 @@ void Engine::Step(float dt) {
     invokes_->RunDue();
     routines_->RunDue();
     // 8. Tweens.
-    for (auto& m : modules_) m->OnTweens();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTweens();
     // 9. LateUpdate.
     lifecycle_->List(Lifecycle::kLateUpdate).ForEach([](Component& c) {
         CallGuarded(&c, "LateUpdate", [&] { c.LateUpdate(); });
     });
     // 10. Render.
-    for (auto& m : modules_) m->OnRender();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnRender();
     // 11. End of frame.
     EndOfFrame();
     inFrame_ = false;
@@ -134,7 +137,7 @@ void Engine::RunFixedSteps() {
         lifecycle_->List(Lifecycle::kFixedUpdate).ForEach([](Component& c) {
             CallGuarded(&c, "FixedUpdate", [&] { c.FixedUpdate(); });
         });
-        for (auto& m : modules_) m->OnFixedStep(time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep(time_.fixedDeltaTime);
         time_.fixedTime += step;
         time_.fixedAccumulator -= step;
     }
@@ -142,7 +145,7 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::EndOfFrame() {
-    for (auto& m : modules_) m->OnEndOfFrame();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
     lifecycle_->FlushDestroys();
 }
 
@@ -161,7 +164,7 @@ void Engine::Pause(bool paused) {
     for (auto& ref : AwokenComponents(*this))
         if (Component* c = ref.Get())
             CallGuarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-    for (auto& m : modules_) m->OnApplicationPause(paused);
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnApplicationPause(paused);
 }
 
 void Engine::Quit() {
@@ -170,7 +173,7 @@ void Engine::Quit() {
     for (auto& ref : AwokenComponents(*this))
         if (Component* c = ref.Get())
             CallGuarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    for (auto& m : modules_) m->OnApplicationQuit();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnApplicationQuit();
     while (!scenes_.empty()) UnloadSceneNow(*scenes_.back());
     lifecycle_->DestroyRoots(*dontDestroy_, true);
     ended_ = true;
