@@ -1,0 +1,83 @@
+#pragma once
+// InputModule: the engine module that owns the touches, the screen size and the simulated input.
+//
+// Frame step 4 (OnInput): touches that ended or were canceled last frame are dropped, the others
+// become Stationary, then the queued simulated events are applied in order. A finger shows
+// Began for exactly one frame: a move in that frame only updates its position, and a release
+// (or cancel) in that frame, with everything queued after it for that finger, waits for the next
+// frame. Touches are listed in the order their fingers went down. Then the pointer listeners run
+// in the order they were added, still inside the input phase: the UI event system either adds one,
+// or gets this module in its own module constructor so its OnInput runs after this one (modules
+// run in creation order).
+
+#include <functional>
+#include <vector>
+
+#include "core/EngineModule.h"
+#include "core/Object.h"
+#include "core/math/Vector2.h"
+#include "input/Touch.h"
+
+namespace engine {
+
+class Engine;
+
+/// The input module of an engine.
+class InputModule : public EngineModule {
+  public:
+    explicit InputModule(Engine& engine);
+
+    /// Applies queued events and runs the pointer listeners (frame step 4).
+    void OnInput() override;
+
+    /// Fingers down this frame (including those that ended this frame).
+    const std::vector<Touch>& Touches() const { return touches_; }
+    /// Position of the first touch, or the last position a finger had (zero before any).
+    Vector2 PointerPosition() const;
+
+    /// Queues a finger press at a screen position, applied at the next input phase.
+    void QueuePress(int fingerId, Vector2 position);
+    /// Queues a move of a finger that is down.
+    void QueueMove(int fingerId, Vector2 position);
+    /// Queues the release of a finger.
+    void QueueRelease(int fingerId);
+    /// Queues the cancel of a finger (the system took the touch away).
+    void QueueCancel(int fingerId);
+
+    /// Screen size in pixels (default 1920 x 1080).
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+    /// Adds a function called every input phase right after touches are read; owner (may be
+    /// null) names it in error logs. Returns an id for RemovePointerListener.
+    int AddPointerListener(std::function<void()> listener, const Object* owner = nullptr);
+    /// Removes a listener; unknown ids are ignored.
+    void RemovePointerListener(int id);
+
+  private:
+    enum class EventKind { Press, Move, Release, Cancel };
+    struct Event {
+        EventKind kind;
+        int fingerId;
+        Vector2 position;
+    };
+    struct Listener {
+        int id;
+        std::function<void()> fn;
+        const Object* owner;
+    };
+    // Returns false when the event must wait for the next frame.
+    bool Apply(const Event& e, std::vector<int>& begunNow);
+    Touch* Find(int fingerId);
+
+    std::vector<Event> queue_;
+    std::vector<Touch> touches_;
+    Vector2 lastPosition_;
+    int screenWidth_ = 1920;
+    int screenHeight_ = 1080;
+    std::vector<Listener> listeners_;
+    int nextListenerId_ = 1;
+};
+
+}  // namespace engine

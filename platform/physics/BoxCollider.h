@@ -1,0 +1,29 @@
+#pragma once
+// BoxCollider: a box of the given size around center, in the object's local space.
+
+#include "physics/Collider.h"
+
+namespace engine {
+
+/// A box collider.
+class BoxCollider : public Collider {
+  public:
+    BoxCollider() = default;
+    /// Full size along the local axes (default (1, 1, 1)); negative parts count as positive.
+    const Vector3& Size() const { return size_; }
+    void SetSize(const Vector3& size);
+
+    WorldShape ComputeWorldShape() const override;
+
+    /// Saved fields: the base's, then "size".
+    template <class V>
+    void VisitFields(V& v) {
+        Collider::VisitFields(v);
+        v("size", size_);
+    }
+
+  private:
+    Vector3 size_ = Vector3::One();
+};
+
+}  // namespace engine

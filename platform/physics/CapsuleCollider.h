@@ -1,0 +1,42 @@
+#pragma once
+// CapsuleCollider: a capsule around center along one local axis. height is the full length
+// including both caps (a height under twice the radius gives a sphere); the radius scales with
+// the larger of the two other axis scales, the height with the axis's own scale.
+
+#include "physics/Collider.h"
+
+namespace engine {
+
+/// A capsule collider.
+class CapsuleCollider : public Collider {
+  public:
+    CapsuleCollider() = default;
+    /// Radius in local units (default 0.5).
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);
+    /// Full length including the caps, in local units (default 2).
+    float Height() const { return height_; }
+    void SetHeight(float height);
+    /// Local axis the capsule runs along: 0 = X, 1 = Y (default), 2 = Z; others are refused
+    /// with a warning.
+    int Direction() const { return direction_; }
+    void SetDirection(int axis);
+
+    WorldShape ComputeWorldShape() const override;
+
+    /// Saved fields: the base's, then "radius", "height", "direction".
+    template <class V>
+    void VisitFields(V& v) {
+        Collider::VisitFields(v);
+        v("radius", radius_);
+        v("height", height_);
+        v("direction", direction_);
+    }
+
+  private:
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    int direction_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Collider: base of the shapes that ray casts, overlaps and contacts see.
+//
+// A collider takes part while it is enabled and its object is active in the hierarchy: it joins
+// the physics world's broad phase in OnEnable and leaves it in OnDisable (which also runs before
+// a destroy takes effect). Its layer is its object's layer, read at query time. Shapes follow
+// the object's world transform (position, rotation, scale); the broad phase notices moves through
+// Transform::ChangeCount and shape edits through the setters (which call MarkShapeChanged). Trap:
+// code that writes the saved fields directly on a live collider must call MarkShapeChanged()
+// afterwards.
+
+#include <cstdint>
+
+#include "core/Component.h"
+#include "core/math/Vector3.h"
+#include "physics/Bounds.h"
+#include "physics/WorldShape.h"
+
+namespace engine {
+
+class Rigidbody;
+
+/// Base of box, sphere and capsule colliders.
+class Collider : public Component {
+  public:
+    /// True when contacts raise trigger enter/exit instead of collisions (default false).
+    bool IsTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    /// Shape center in the object's local space (default zero).
+    const Vector3& Center() const { return center_; }
+    void SetCenter(const Vector3& center);
+    /// The object's layer (0..31).
+    int Layer() const { return GetSceneObject().Layer(); }
+
+    /// The nearest rigid body on this object or an ancestor, or null (a static collider).
+    Rigidbody* AttachedRigidbody() const;
+    /// World axis-aligned bounds of the shape now.
+    Bounds GetBounds() const { return ComputeWorldShape().bounds; }
+    /// The point of the shape nearest to a world point (the point itself when inside).
+    Vector3 ClosestPoint(const Vector3& point) const;
+    /// The shape in world space now.
+    virtual WorldShape ComputeWorldShape() const = 0;
+
+    /// Tells the broad phase the shape changed (setters call it).
+    void MarkShapeChanged();
+
+    /// Saved fields: "isTrigger", "center".
+    template <class V>
+    void VisitFields(V& v) {
+        v("isTrigger", isTrigger_);
+        v("center", center_);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    Collider() = default;
+
+    /// The object's world frame: the center in world space, unit axes and axis scales.
+    struct Frame {
+        Vector3 center;
+        Vector3 axis[3];
+        float scale[3] = {1, 1, 1};
+    };
+    Frame WorldFrame() const;
+
+  private:
+    bool isTrigger_ = false;
+    Vector3 center_;
+};
+
+}  // namespace engine

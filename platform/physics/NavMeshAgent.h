@@ -1,0 +1,66 @@
+#pragma once
+// NavMeshAgent: moves its object in a straight line over the ground towards a destination.
+//
+// There is no navigation mesh: the path is the straight segment on the horizontal plane (the
+// agent keeps its own height; distances ignore y). SetDestination makes the path pending until
+// the agent's next Update, which computes it (hasPath) and starts moving at `speed`. The agent
+// stops, with zero velocity, once the remaining distance is at most `stoppingDistance`; the path
+// stays (hasPath true) until ResetPath or a new destination.
+
+#include "core/Component.h"
+#include "core/math/Vector3.h"
+
+namespace engine {
+
+/// A straight-line navigation agent.
+class NavMeshAgent : public Component {
+  public:
+    NavMeshAgent() = default;
+
+    /// Target point in world space (the agent's position until one is set).
+    const Vector3& Destination() const { return destination_; }
+    /// Sets the destination; the path is pending until the next Update. Returns true.
+    bool SetDestination(const Vector3& destination);
+    /// Drops the path: the agent stops where it is.
+    void ResetPath();
+
+    /// Maximum speed in world units per second (default 3.5).
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed; }
+    /// Distance from the destination at which the agent stops (default 0).
+    float StoppingDistance() const { return stoppingDistance_; }
+    void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
+    /// While true the agent keeps its path but does not move (default false).
+    bool IsStopped() const { return isStopped_; }
+    void SetIsStopped(bool stopped);
+
+    /// Horizontal distance left to the destination; 0 without a path.
+    float RemainingDistance() const;
+    /// True once a path was computed and until ResetPath.
+    bool HasPath() const { return hasPath_; }
+    /// True between SetDestination and the Update that computes the path.
+    bool PathPending() const { return pathPending_; }
+    /// Velocity of the last Update in world units per second (zero when standing).
+    const Vector3& Velocity() const { return velocity_; }
+
+    /// Saved fields: "speed", "stoppingDistance".
+    template <class V>
+    void VisitFields(V& v) {
+        v("speed", speed_);
+        v("stoppingDistance", stoppingDistance_);
+    }
+
+    void Update() override;
+    void OnDisable() override;
+
+  private:
+    Vector3 destination_;
+    float speed_ = 3.5f;
+    float stoppingDistance_ = 0.0f;
+    bool isStopped_ = false;
+    bool hasPath_ = false;
+    bool pathPending_ = false;
+    Vector3 velocity_;
+};
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#include "physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+#include "core/SceneObject.h"
+#include "core/Transform.h"
+#include "physics/Collider.h"
+#include "physics/Rigidbody.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Engine& engine) {
+    (void)engine;
+}
+
+// Registration --------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (slotOf_.count(collider.GetInstanceID()))
+        return;
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(entries_.size());
+        entries_.emplace_back();
+        shapes_.emplace_back();
+    }
+    Entry& e = entries_[slot];
+    e.ref = Ref<Collider>(&collider);
+    e.collider = &collider;
+    e.id = collider.GetInstanceID();
+    e.live = true;
+    slotOf_[e.id] = slot;
+    Refresh(slot);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    auto it = slotOf_.find(collider.GetInstanceID());
+    if (it != slotOf_.end())
+        FreeSlot(it->second);
+}
+
+void PhysicsWorld::ShapeChanged(Collider& collider) {
+    auto it = slotOf_.find(collider.GetInstanceID());
+    if (it != slotOf_.end())
+        dirtySlots_.push_back(it->second);
+}
+
+void PhysicsWorld::FreeSlot(int slot) {
+    Entry& e = entries_[slot];
+    if (!e.live)
+        return;
+    grid_.Remove(slot);
+    slotOf_.erase(e.id);
+    e = Entry{};
+    freeSlots_.push_back(slot);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    Ref<Rigidbody> ref(&body);
+    if (std::find(bodies_.begin(), bodies_.end(), ref) == bodies_.end())
+        bodies_.push_back(ref);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    Ref<Rigidbody> ref(&body);
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), ref), bodies_.end());
+}
+
+void PhysicsWorld::SetCellSize(float size) {
+    grid_ = BroadPhaseGrid(size);
+    for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot)
+        if (entries_[slot].live)
+            grid_.Insert(slot, shapes_[slot].bounds);
+}
+
+// Keeping the broad phase current -------------------------------------------------------------
+
+void PhysicsWorld::Refresh(int slot) {
+    Entry& e = entries_[slot];
+    Transform& t = e.collider->GetTransform();
+    e.transform = Ref<Transform>(&t);
+    e.changeCount = t.ChangeCount();
+    shapes_[slot] = e.collider->ComputeWorldShape();
+    grid_.Move(slot, shapes_[slot].bounds);
+}
+
+void PhysicsWorld::Sync() {
+    for (int slot : dirtySlots_)
+        if (entries_[slot].live && entries_[slot].ref)
+            Refresh(slot);
+    dirtySlots_.clear();
+    for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot) {
+        Entry& e = entries_[slot];
+        if (!e.live)
+            continue;
+        if (const Transform* t = e.transform.Get()) {
+            if (t->ChangeCount() != e.changeCount)
+                Refresh(slot);
+        } else if (e.ref) {
+            Refresh(slot);  // the object got a new (derived) transform
+        } else {
+            FreeSlot(slot);  // freed without OnDisable (engine teardown)
+        }
+    }
+}
+
+// Queries -------------------------------------------------------------------------------------
+
+RaycastHit PhysicsWorld::MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const {
+    const Entry& e = entries_[slot];
+    RaycastHit out;
+    out.collider = e.ref;
+    out.sceneObject = Ref<SceneObject>(&e.collider->GetSceneObject());
+    out.rigidbody = Ref<Rigidbody>(e.collider->AttachedRigidbody());
+    out.distance = hit.distance;
+    out.point = ray.GetPoint(hit.distance);
+    out.normal = hit.normal;
+    return out;
+}
+
+namespace {
+bool Nearer(float d, ObjectId id, float bestD, ObjectId bestId) {
+    return d < bestD || (d == bestD && id < bestId);
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+    if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
+        return std::nullopt;
+    Sync();
+    const LayerMask mask(layerMask);
+    int bestSlot = -1;
+    ShapeHit best{kInfinity, {}};
+    grid_.CastRay(ray.origin, ray.direction, maxDistance, [&](int slot) {
+        const Entry& e = entries_[slot];
+        if (!mask.Contains(e.collider->Layer()))
+            return best.distance;
+        auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance);
+        if (hit &&
+            (bestSlot < 0 || Nearer(hit->distance, e.id, best.distance, entries_[bestSlot].id))) {
+            bestSlot = slot;
+            best = *hit;
+        }
+        return best.distance;
+    });
+    if (bestSlot < 0)
+        return std::nullopt;
+    return MakeHit(bestSlot, ray, best);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    std::vector<RaycastHit> hits;
+    if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
+        return hits;
+    Sync();
+    const LayerMask mask(layerMask);
+    std::vector<std::tuple<float, ObjectId, int, ShapeHit>> found;
+    grid_.CastRay(ray.origin, ray.direction, maxDistance, [&](int slot) {
+        const Entry& e = entries_[slot];
+        if (mask.Contains(e.collider->Layer()))
+            if (auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance))
+                found.emplace_back(hit->distance, e.id, slot, *hit);
+        return kInfinity;
+    });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return Nearer(std::get<0>(a), std::get<1>(a), std::get<0>(b), std::get<1>(b));
+    });
+    for (auto& f : found)
+        hits.push_back(MakeHit(std::get<2>(f), ray, std::get<3>(f)));
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxDistance,
+                                                          int layerMask) const {
+    if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
+        return std::nullopt;
+    const LayerMask mask(layerMask);
+    int bestSlot = -1;
+    ShapeHit best{kInfinity, {}};
+    for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot) {
+        const Entry& e = entries_[slot];
+        if (!e.live || !e.ref || !mask.Contains(e.collider->Layer()))
+            continue;
+        // The shape as of now, without the cache the broad phase keeps.
+        auto hit =
+            RayShape(e.collider->ComputeWorldShape(), ray.origin, ray.direction, maxDistance);
+        if (hit &&
+            (bestSlot < 0 || Nearer(hit->distance, e.id, best.distance, entries_[bestSlot].id))) {
+            bestSlot = slot;
+            best = *hit;
+        }
+    }
+    if (bestSlot < 0)
+        return std::nullopt;
+    return MakeHit(bestSlot, ray, best);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
+                                                       int layerMask) {
+    std::vector<Ref<Collider>> out;
+    if (!(radius >= 0))
+        return out;
+    Sync();
+    const LayerMask mask(layerMask);
+    std::vector<std::pair<ObjectId, int>> found;
+    Bounds region{center - Vector3(radius, radius, radius),
+                  center + Vector3(radius, radius, radius)};
+    grid_.Query(region, [&](int slot) {
+        const Entry& e = entries_[slot];
+        if (!mask.Contains(e.collider->Layer()))
+            return;
+        if (!shapes_[slot].bounds.Intersects(region))
+            return;
+        if (ShapeTouchesSphere(shapes_[slot], center, radius))
+            found.emplace_back(e.id, slot);
+    });
+    std::sort(found.begin(), found.end());
+    for (auto& [id, slot] : found)
+        out.push_back(entries_[slot].ref);
+    return out;
+}
+
+// Facade --------------------------------------------------------------------------------------
+
+namespace {
+PhysicsWorld& World() {
+    return Engine::Current().GetModule<PhysicsWorld>();
+}
+}  // namespace
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+    return World().Raycast(ray, maxDistance, layerMask);
+}
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                           int layerMask) {
+    return World().Raycast(Ray(origin, direction), maxDistance, layerMask);
+}
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    return World().RaycastAll(ray, maxDistance, layerMask);
+}
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
+    return World().OverlapSphere(center, radius, layerMask);
+}
+Vector3 Physics::Gravity() {
+    return World().Gravity();
+}
+void Physics::SetGravity(Vector3 gravity) {
+    World().SetGravity(gravity);
+}
+
+}  // namespace engine

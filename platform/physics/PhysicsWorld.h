@@ -1,0 +1,153 @@
+#pragma once
+// PhysicsWorld: the engine module that owns the broad phase, answers queries and steps bodies.
+//
+// Queries first bring the broad phase up to date: every registered collider whose transform
+// ChangeCount moved since the last look, or whose shape was edited (Collider::MarkShapeChanged),
+// gets new bounds; the others cost one integer compare each, so a cast right after a move sees
+// the new pose without any notification from the transform.
+//
+// The fixed step (after every FixedUpdate): each dynamic body gains gravity, moves by its
+// velocity and stops on the top of the highest non-trigger collider below its bounds (other
+// bodies' colliders included), also when a transform move pushed it into that top. Then every
+// body's colliders are tested against their neighbours: new solid contacts with a dynamic body
+// raise OnCollisionEnter on both objects (once until they separate), new contacts involving a
+// trigger raise OnTriggerEnter, ended ones OnTriggerExit (also when a party was disabled or
+// deactivated, but not when it was destroyed). Messages go, in pair order (lower collider id
+// first), to every component of each collider's object and of its body's object when that is a
+// different one, through CallGuarded; objects inactive at delivery get none.
+//
+// Query orders: RaycastAll by distance, then collider id (creation order); OverlapSphere by
+// collider id (creation order).
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "core/EngineModule.h"
+#include "core/Object.h"
+#include "core/Ref.h"
+#include "physics/BroadPhaseGrid.h"
+#include "physics/LayerMask.h"
+#include "physics/Ray.h"
+#include "physics/RaycastHit.h"
+#include "physics/WorldShape.h"
+
+namespace engine {
+
+class Engine;
+class Collider;
+class Rigidbody;
+class Transform;
+
+/// The physics module of an engine.
+class PhysicsWorld : public EngineModule {
+  public:
+    /// Contacts closer than this count as touching (world units).
+    static constexpr float kContactSkin = 0.01f;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(Engine& engine);
+
+    /// Steps bodies and contacts (frame step 3).
+    void OnFixedStep(float fixedDeltaTime) override;
+
+    /// Nearest hit within maxDistance on the mask's layers; ties go to the older collider.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+                                      int layerMask = kDefaultRaycastLayers);
+    /// Every hit within maxDistance, nearest first (ties: older collider first).
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                       int layerMask = kDefaultRaycastLayers);
+    /// Colliders touching the sphere, oldest first. Handles, valid until they die.
+    std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
+                                             int layerMask = kAllLayers);
+    /// The same answer as Raycast from testing every collider without the broad phase; the
+    /// reference that tests and benchmarks compare against.
+    std::optional<RaycastHit> RaycastBruteForce(const Ray& ray, float maxDistance = kInfinity,
+                                                int layerMask = kDefaultRaycastLayers) const;
+
+    /// Gravity in world units per second squared (default (0, -9.81, 0)).
+    Vector3 Gravity() const { return gravity_; }
+    void SetGravity(Vector3 gravity) { gravity_ = gravity; }
+    /// Broad-phase cell size in world units (default 2); changing it rebuilds the grid.
+    float CellSize() const { return grid_.CellSize(); }
+    void SetCellSize(float size);
+    /// Colliders taking part now.
+    int ColliderCount() const { return static_cast<int>(slotOf_.size()); }
+
+    // Registration (called by Collider and Rigidbody in OnEnable / OnDisable) ------------------
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    /// A registered collider's shape parameters changed.
+    void ShapeChanged(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+
+  private:
+    // The part of a registered collider that Sync reads for every collider on every query,
+    // kept small and apart from the shapes so the scan stays in cache.
+    struct Entry {
+        Ref<Transform> transform;  // none once the object died or its transform was replaced
+        std::uint32_t changeCount = 0;
+        bool live = false;
+        Collider* collider = nullptr;  // valid while ref is alive
+        Ref<Collider> ref;
+        ObjectId id = 0;
+    };
+    struct Contact {
+        Ref<Collider> a, b;  // a has the lower id
+        bool trigger = false;
+        Vector3 point;
+    };
+    // (lower collider id, higher collider id, trigger)
+    using PairKey = std::tuple<ObjectId, ObjectId, bool>;
+
+    void Sync();
+    void Refresh(int slot);
+    void FreeSlot(int slot);
+    RaycastHit MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const;
+
+    // Simulation (PhysicsStep.cpp).
+    void MoveBody(Rigidbody& body, float dt);
+    std::vector<int> SolidSlotsOf(const Rigidbody& body);
+    void FindContacts(std::map<PairKey, Contact>& out);
+    void DeliverContacts(std::map<PairKey, Contact>& now);
+
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    BroadPhaseGrid grid_;
+    std::vector<Entry> entries_;
+    std::vector<WorldShape> shapes_;  // by slot, world shapes as of the last Sync
+    std::vector<int> dirtySlots_;
+    std::vector<int> freeSlots_;
+    std::unordered_map<ObjectId, int> slotOf_;
+    std::vector<Ref<Rigidbody>> bodies_;
+    std::map<PairKey, Contact> contacts_;
+};
+
+/// Static facade over the current engine's PhysicsWorld.
+class Physics {
+  public:
+    /// Nearest hit within maxDistance on the mask's layers (see PhysicsWorld::Raycast).
+    static std::optional<RaycastHit> Raycast(const Ray& ray,
+                                             float maxDistance = PhysicsWorld::kInfinity,
+                                             int layerMask = kDefaultRaycastLayers);
+    /// Nearest hit of the ray from origin along direction.
+    static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
+                                             float maxDistance = PhysicsWorld::kInfinity,
+                                             int layerMask = kDefaultRaycastLayers);
+    /// Every hit, nearest first.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray,
+                                              float maxDistance = PhysicsWorld::kInfinity,
+                                              int layerMask = kDefaultRaycastLayers);
+    /// Colliders touching the sphere, oldest first.
+    static std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
+                                                    int layerMask = kAllLayers);
+    /// Gravity of the current world.
+    static Vector3 Gravity();
+    static void SetGravity(Vector3 gravity);
+};
+
+}  // namespace engine

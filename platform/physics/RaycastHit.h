@@ -1,0 +1,23 @@
+#pragma once
+// RaycastHit: what a ray cast found.
+
+#include "core/Ref.h"
+#include "core/SceneObject.h"
+#include "core/math/Vector3.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+/// One hit of a ray cast.
+struct RaycastHit {
+    Ref<Collider> collider;        ///< The collider hit.
+    Ref<SceneObject> sceneObject;  ///< The collider's object.
+    Ref<Rigidbody> rigidbody;      ///< The collider's attached body, or none.
+    Vector3 point;                 ///< World point where the ray entered the shape.
+    Vector3 normal;                ///< Unit surface normal at point, facing the ray.
+    float distance = 0;            ///< Distance from the ray origin to point.
+};
+
+}  // namespace engine

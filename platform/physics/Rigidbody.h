@@ -1,0 +1,51 @@
+#pragma once
+// Rigidbody: makes its object (and the colliders on it and its descendants that have no nearer
+// body) move under the physics world at the fixed step.
+//
+// A dynamic body (not kinematic) falls under gravity when useGravity is set and stops on the
+// top of colliders below it, losing its velocity (no bounce, no sliding, no rotation). Contacts of
+// a dynamic body raise OnCollisionEnter; a kinematic body only raises trigger messages and moves
+// only when code or a tween moves its transform. Turning a body kinematic clears its velocity.
+
+#include "core/Component.h"
+#include "core/math/Vector3.h"
+
+namespace engine {
+
+/// A simulated body.
+class Rigidbody : public Component {
+  public:
+    Rigidbody() = default;
+
+    /// True when physics does not move the body (default false).
+    bool IsKinematic() const { return isKinematic_; }
+    void SetIsKinematic(bool kinematic);
+    /// True when gravity accelerates the body (default true).
+    bool UseGravity() const { return useGravity_; }
+    void SetUseGravity(bool use) { useGravity_ = use; }
+    /// Velocity in world units per second (default zero; not saved).
+    const Vector3& Velocity() const { return velocity_; }
+    void SetVelocity(const Vector3& velocity) { velocity_ = velocity; }
+    /// Mass in kilograms (default 1; kept for data, the simple solver does not use it).
+    float Mass() const { return mass_; }
+    void SetMass(float mass) { mass_ = mass; }
+
+    /// Saved fields: "mass", "useGravity", "isKinematic".
+    template <class V>
+    void VisitFields(V& v) {
+        v("mass", mass_);
+        v("useGravity", useGravity_);
+        v("isKinematic", isKinematic_);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool isKinematic_ = false;
+    bool useGravity_ = true;
+    float mass_ = 1.0f;
+    Vector3 velocity_;
+};
+
+}  // namespace engine

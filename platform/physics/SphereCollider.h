@@ -1,0 +1,29 @@
+#pragma once
+// SphereCollider: a sphere around center; its radius scales with the largest axis scale.
+
+#include "physics/Collider.h"
+
+namespace engine {
+
+/// A sphere collider.
+class SphereCollider : public Collider {
+  public:
+    SphereCollider() = default;
+    /// Radius in local units (default 0.5).
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);
+
+    WorldShape ComputeWorldShape() const override;
+
+    /// Saved fields: the base's, then "radius".
+    template <class V>
+    void VisitFields(V& v) {
+        Collider::VisitFields(v);
+        v("radius", radius_);
+    }
+
+  private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine
