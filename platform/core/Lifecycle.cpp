@@ -65,7 +65,9 @@ void UpdateList::Compact(int which) {
 
 void Lifecycle::Attached(Component& c) {
     if (BatchOpen()) {
-        batchRoots_.emplace_back(&c.GetSceneObject());
+        // One record per object is enough: closing the batch wakes all of its components.
+        if (batchRoots_.empty() || batchRoots_.back().Get() != c.owner_)
+            batchRoots_.emplace_back(c.owner_);
         return;
     }
     if (c.owner_->activeInHierarchy_) Wake(c);

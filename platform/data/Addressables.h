@@ -1,0 +1,147 @@
+#pragma once
+// Addressables: asynchronous asset loads by address, with handles. The address is the asset's
+// name as the typed loaders know it (see AssetStore.h). A load completes on the main thread on a
+// later frame (in the input phase of the next frame, before Update), then its completion
+// callbacks run; a callback added after completion runs at once. A failed load (no such asset,
+// or a broken file) finishes with Status() Failed and the reason in Error(), and logs an error.
+//
+// Tests choose how loads complete with SetLoadMode:
+//   NextFrame  the default, as above
+//   Immediate  inside LoadAssetAsync
+//   Manual     only when the test calls Complete(address) / CompleteAll(), in the order it wants
+//   Fail       every load fails on the next frame with "forced failure"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "core/EngineModule.h"
+#include "core/Ref.h"
+#include "data/Asset.h"
+#include "data/AsyncOperation.h"
+
+namespace engine {
+
+class Engine;
+
+/// Status of an asset load.
+enum class AsyncOperationStatus : int { None = 0, Succeeded = 1, Failed = 2 };
+
+/// How loads complete (tests).
+enum class AddressableLoadMode : int { NextFrame = 0, Immediate = 1, Manual = 2, Fail = 3 };
+
+/// One asset load.
+class AssetLoadOperation : public AsyncOperation {
+  public:
+    AssetLoadOperation(std::type_index type, std::string address, int requestFrame)
+        : type_(type), address_(std::move(address)), requestFrame_(requestFrame) {}
+    /// The requested address.
+    const std::string& Address() const { return address_; }
+    /// The requested type.
+    std::type_index Type() const { return type_; }
+    /// The frame the load was asked in.
+    int RequestFrame() const { return requestFrame_; }
+    /// None while running, then Succeeded or Failed.
+    AsyncOperationStatus Status() const {
+        return !IsDone()
+                   ? AsyncOperationStatus::None
+                   : (Failed() ? AsyncOperationStatus::Failed : AsyncOperationStatus::Succeeded);
+    }
+    /// The loaded asset (none until succeeded).
+    const Ref<Asset>& Result() const { return result_; }
+    /// Sets the result (the loader does this before completing).
+    void SetResult(Ref<Asset> result) { result_ = std::move(result); }
+
+  private:
+    std::type_index type_;
+    std::string address_;
+    int requestFrame_;
+    Ref<Asset> result_;
+};
+
+/// A typed handle to an asset load; cheap to copy.
+template <class T>
+class AssetHandle {
+  public:
+    AssetHandle() = default;
+    explicit AssetHandle(std::shared_ptr<AssetLoadOperation> op) : op_(std::move(op)) {}
+    /// True when the handle refers to a load.
+    bool IsValid() const { return op_ != nullptr; }
+    /// True once finished.
+    bool IsDone() const { return op_ && op_->IsDone(); }
+    /// None, Succeeded or Failed.
+    AsyncOperationStatus Status() const { return op_ ? op_->Status() : AsyncOperationStatus::None; }
+    /// The asset (none unless succeeded).
+    Ref<T> Result() const { return op_ ? op_->Result().template As<T>() : Ref<T>(); }
+    /// Why it failed.
+    std::string Error() const { return op_ ? op_->Error() : std::string("invalid handle"); }
+    /// Adds a completion callback (runs at once when already done).
+    void Completed(std::function<void(const AssetHandle<T>&)> callback) const {
+        if (!op_ || !callback)
+            return;
+        AssetHandle<T> self = *this;
+        op_->OnCompleted([self, callback](AsyncOperation&) { callback(self); });
+    }
+    /// The operation, for co_await.
+    std::shared_ptr<AsyncOperation> Operation() const { return op_; }
+    /// Lets routines `co_await handle`.
+    operator std::shared_ptr<YieldInstruction>() const { return op_; }
+
+  private:
+    std::shared_ptr<AssetLoadOperation> op_;
+};
+
+/// Loading assets by address (static facade over the current engine's AddressableLoader).
+class Addressables {
+  public:
+    /// Starts loading the asset of type T at address.
+    template <class T>
+    static AssetHandle<T> LoadAssetAsync(const std::string& address) {
+        return AssetHandle<T>(Start(typeid(T), address));
+    }
+    /// Sets how loads complete (tests); affects loads started afterwards.
+    static void SetLoadMode(AddressableLoadMode mode);
+    /// Addresses of loads still waiting, in request order.
+    static std::vector<std::string> PendingAddresses();
+    /// Manual mode: completes the oldest pending load of address now; false when none.
+    static bool Complete(const std::string& address);
+    /// Manual mode: completes every pending load now, in request order.
+    static void CompleteAll();
+    /// Releases a handle (assets stay in the store; kept for callers written against handles).
+    template <class T>
+    static void Release(AssetHandle<T>& handle) {
+        handle = AssetHandle<T>();
+    }
+
+  private:
+    static std::shared_ptr<AssetLoadOperation> Start(std::type_index type,
+                                                     const std::string& address);
+};
+
+/// The engine module behind Addressables.
+class AddressableLoader : public EngineModule {
+  public:
+    explicit AddressableLoader(Engine& engine) : engine_(engine) {}
+    void OnInput() override;
+
+    std::shared_ptr<AssetLoadOperation> Start(std::type_index type, const std::string& address);
+    void SetMode(AddressableLoadMode mode) { mode_ = mode; }
+    std::vector<std::string> PendingAddresses() const;
+    bool Complete(const std::string& address);
+    void CompleteAll();
+
+  private:
+    struct PendingLoad {
+        std::shared_ptr<AssetLoadOperation> op;
+        AddressableLoadMode mode;
+    };
+    void Finish(AssetLoadOperation& op, bool forceFail);
+
+    Engine& engine_;
+    AddressableLoadMode mode_ = AddressableLoadMode::NextFrame;
+    std::vector<PendingLoad> pending_;
+};
+
+}  // namespace engine

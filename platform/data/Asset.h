@@ -1,0 +1,17 @@
+#pragma once
+// Asset: designer data loaded from files (sounds, materials, meshes, animator controllers,
+// sprites, data assets). Assets are owned by the asset store and reached through Ref<T>.
+
+#include <string>
+
+#include "core/Object.h"
+
+namespace engine {
+
+/// Base of every asset type.
+class Asset : public Object {
+  public:
+    using Object::Object;
+};
+
+}  // namespace engine

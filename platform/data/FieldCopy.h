@@ -1,0 +1,159 @@
+#pragma once
+// Field-by-field copies of declared fields between two objects of the same type (Instantiate).
+// The source's fields are collected as addresses in declaration order, then the destination's
+// fields are visited in the same order and assigned; references are re-pointed through a
+// RefRemap, events copy only their persistent listeners.
+
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "data/FieldTraits.h"
+#include "data/RefRemap.h"
+
+namespace engine {
+
+namespace detail {
+
+/// True when copying T may need more than assignment (it may hold references or events).
+template <class T>
+constexpr bool NeedsDeepCopy() {
+    if constexpr (kIsVector<T>)
+        return NeedsDeepCopy<typename T::value_type>();
+    else
+        return kIsRef<T> || kIsEvent<T> || HasVisitFields<T>;
+}
+
+template <class T>
+bool RecordHoldsReferences();
+
+/// Visits a record's field types and notes whether any of them holds a reference or an event.
+struct ReferenceProbe {
+    bool found = false;
+    template <class F>
+    void operator()(std::string_view, F&) {
+        found = found || Holds<F>();
+    }
+    template <class F>
+    static bool Holds() {
+        if constexpr (kIsVector<F>)
+            return Holds<typename F::value_type>();
+        else if constexpr (kIsRef<F> || kIsEvent<F>)
+            return true;
+        else if constexpr (HasVisitFields<F>)
+            return RecordHoldsReferences<F>();
+        else
+            return false;
+    }
+};
+
+/// True when a plain record type holds references or events anywhere inside (computed once per
+/// type on a default-constructed instance); records without them are copied by assignment.
+template <class T>
+bool RecordHoldsReferences() {
+    if constexpr (!std::is_default_constructible_v<T> || !std::is_copy_assignable_v<T>) {
+        return true;
+    } else {
+        static const bool holds = [] {
+            T sample{};
+            ReferenceProbe probe;
+            sample.VisitFields(probe);
+            return probe.found;
+        }();
+        return holds;
+    }
+}
+
+/// Field addresses in declaration order; most records have few fields, so no allocation then.
+class AddressList {
+  public:
+    void push_back(const void* p) {
+        if (size_ < kInline)
+            inline_[size_] = p;
+        else
+            overflow_.push_back(p);
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    const void* operator[](std::size_t i) const {
+        return i < kInline ? inline_[i] : overflow_[i - kInline];
+    }
+
+  private:
+    static constexpr std::size_t kInline = 24;
+    const void* inline_[kInline];
+    std::vector<const void*> overflow_;
+    std::size_t size_ = 0;
+};
+
+struct FieldAddressCollector {
+    AddressList* out;
+    template <class F>
+    void operator()(std::string_view, F& field) {
+        out->push_back(&field);
+    }
+};
+
+template <class T>
+void CopyRecordFields(const T& source, T& destination, const RefRemap& remap);
+
+template <class F>
+void CopyField(const F& source, F& destination, const RefRemap& remap) {
+    if constexpr (kIsEvent<F>) {
+        destination.CopyPersistentFrom(source, remap);
+    } else if constexpr (kIsRef<F>) {
+        destination = RemapRef(source, remap);
+    } else if constexpr (kIsVector<F> && NeedsDeepCopy<F>()) {
+        if constexpr (HasVisitFields<typename F::value_type>) {
+            if (!RecordHoldsReferences<typename F::value_type>()) {
+                destination = source;
+                return;
+            }
+        }
+        destination.clear();
+        destination.resize(source.size());
+        for (std::size_t i = 0; i < source.size(); ++i)
+            CopyField(source[i], destination[i], remap);
+    } else if constexpr (HasVisitFields<F>) {
+        if constexpr (std::is_copy_assignable_v<F>) {
+            if (!RecordHoldsReferences<F>()) {
+                destination = source;
+                return;
+            }
+        }
+        CopyRecordFields(source, destination, remap);
+    } else {
+        destination = source;
+    }
+}
+
+struct FieldCopier {
+    const AddressList* sources;
+    const RefRemap* remap;
+    std::size_t next = 0;
+    template <class F>
+    void operator()(std::string_view, F& field) {
+        if (next >= sources->size())
+            return;
+        CopyField(*static_cast<const F*>((*sources)[next++]), field, *remap);
+    }
+};
+
+template <class T>
+void CopyRecordFields(const T& source, T& destination, const RefRemap& remap) {
+    AddressList addresses;
+    FieldAddressCollector collector{&addresses};
+    const_cast<T&>(source).VisitFields(collector);
+    FieldCopier copier{&addresses, &remap};
+    destination.VisitFields(copier);
+}
+
+}  // namespace detail
+
+/// Copies every declared field of source into destination (same type), re-pointing references.
+template <class T>
+void CopyDeclaredFields(const T& source, T& destination, const RefRemap& remap) {
+    detail::CopyRecordFields(source, destination, remap);
+}
+
+}  // namespace engine

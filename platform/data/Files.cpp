@@ -1,0 +1,164 @@
+#include "data/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "core/Application.h"
+#include "core/Engine.h"
+#include "core/EngineModule.h"
+
+namespace engine {
+
+namespace {
+
+struct InjectedFailure {
+    FileOperation operation;
+    std::string suffix;
+    std::string message;
+};
+
+// Injected failures belong to one engine, so a test's faults never leak into the next test.
+class FileFaults : public EngineModule {
+  public:
+    explicit FileFaults(Engine&) {}
+    std::vector<InjectedFailure> failures;
+};
+
+bool Injected(FileOperation operation, const std::filesystem::path& path, std::string& message) {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine)
+        return false;
+    FileFaults* faults = engine->FindModule<FileFaults>();
+    if (!faults)
+        return false;
+    const std::string text = path.string();
+    for (auto& f : faults->failures) {
+        if (f.operation != operation)
+            continue;
+        if (text.size() >= f.suffix.size() &&
+            text.compare(text.size() - f.suffix.size(), f.suffix.size(), f.suffix) == 0) {
+            message = f.message;
+            return true;
+        }
+    }
+    return false;
+}
+
+FileResult Fail(std::string error) {
+    FileResult r;
+    r.error = std::move(error);
+    return r;
+}
+
+FileResult Ok() {
+    FileResult r;
+    r.ok = true;
+    return r;
+}
+
+}  // namespace
+
+std::filesystem::path Files::Resolve(const std::filesystem::path& path) {
+    if (path.is_absolute() || !Engine::TryCurrent())
+        return path;
+    return Application::PersistentDataPath() / path;
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Resolve(path), ec);
+}
+
+FileResult Files::ReadAllText(const std::filesystem::path& path) {
+    const std::filesystem::path full = Resolve(path);
+    std::string injected;
+    if (Injected(FileOperation::Read, full, injected))
+        return Fail(injected);
+    std::error_code ec;
+    if (!std::filesystem::exists(full, ec))
+        return Fail("Could not find file '" + full.string() + "'.");
+    if (std::filesystem::is_directory(full, ec))
+        return Fail("Access to the path '" + full.string() + "' is denied.");
+    std::ifstream in(full, std::ios::binary);
+    if (!in)
+        return Fail("Could not open file '" + full.string() + "': " + std::strerror(errno));
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad())
+        return Fail("Could not read file '" + full.string() + "'.");
+    FileResult r = Ok();
+    r.text = buffer.str();
+    return r;
+}
+
+FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+    const std::filesystem::path full = Resolve(path);
+    std::string injected;
+    if (Injected(FileOperation::Write, full, injected))
+        return Fail(injected);
+    std::error_code ec;
+    if (full.has_parent_path())
+        std::filesystem::create_directories(full.parent_path(), ec);
+    std::filesystem::path temp = full;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return Fail("Could not write file '" + full.string() + "': " + std::strerror(errno));
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return Fail("Could not write file '" + full.string() + "'.");
+        }
+    }
+    std::filesystem::rename(temp, full, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return Fail("Could not replace file '" + full.string() + "': " + ec.message());
+    }
+    return Ok();
+}
+
+FileResult Files::Delete(const std::filesystem::path& path) {
+    const std::filesystem::path full = Resolve(path);
+    std::string injected;
+    if (Injected(FileOperation::Delete, full, injected))
+        return Fail(injected);
+    std::error_code ec;
+    std::filesystem::remove(full, ec);
+    if (ec)
+        return Fail("Could not delete file '" + full.string() + "': " + ec.message());
+    return Ok();
+}
+
+FileResult Files::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::filesystem::path a = Resolve(from), b = Resolve(to);
+    std::string injected;
+    if (Injected(FileOperation::Write, b, injected))
+        return Fail(injected);
+    std::error_code ec;
+    std::filesystem::rename(a, b, ec);
+    if (ec)
+        return Fail("Could not move file '" + a.string() + "': " + ec.message());
+    return Ok();
+}
+
+void Files::InjectFailure(FileOperation operation, std::string pathSuffix, std::string message) {
+    Engine::Current().GetModule<FileFaults>().failures.push_back(
+        {operation, std::move(pathSuffix), std::move(message)});
+}
+
+void Files::ClearInjectedFailures() {
+    if (auto* faults = Engine::Current().FindModule<FileFaults>())
+        faults->failures.clear();
+}
+
+}  // namespace engine

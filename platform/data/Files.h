@@ -1,0 +1,50 @@
+#pragma once
+// Files: whole-text file access for the persistent data folder. Relative paths are taken inside
+// Application::PersistentDataPath(); absolute paths are used as they are. Writes are atomic: the
+// text goes to "<file>.tmp", which is then renamed over the file, so a failed write never leaves a
+// half-written file. Every I/O failure comes back as a FileResult with the reason; nothing throws.
+//
+// Tests can make operations fail: Files::InjectFailure(FileOperation::Write, "UserData.json",
+// "disk full") makes every write to a path ending in "UserData.json" fail with that message
+// (for the current engine, until ClearInjectedFailures).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The operations that can be made to fail in tests.
+enum class FileOperation : int { Read = 0, Write = 1, Delete = 2 };
+
+/// Result of a file operation: ok, or the reason it failed.
+struct FileResult {
+    bool ok = false;    ///< True when the operation succeeded.
+    std::string text;   ///< The text read (ReadAllText).
+    std::string error;  ///< Why it failed ("Could not find file '/x/y.json'.").
+    explicit operator bool() const { return ok; }
+};
+
+/// Whole-text file operations.
+class Files {
+  public:
+    /// A path inside the persistent data folder (absolute paths are returned unchanged).
+    static std::filesystem::path Resolve(const std::filesystem::path& path);
+    /// True when a regular file exists at the path.
+    static bool Exists(const std::filesystem::path& path);
+    /// Reads the whole file as text.
+    static FileResult ReadAllText(const std::filesystem::path& path);
+    /// Replaces the file's text atomically (temp file + rename); creates missing folders.
+    static FileResult WriteAllText(const std::filesystem::path& path, std::string_view text);
+    /// Deletes the file; a missing file is not an error.
+    static FileResult Delete(const std::filesystem::path& path);
+    /// Renames a file (replacing the destination).
+    static FileResult Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    /// Makes operations of this kind on paths ending in pathSuffix fail with message.
+    static void InjectFailure(FileOperation operation, std::string pathSuffix, std::string message);
+    /// Removes every injected failure.
+    static void ClearInjectedFailures();
+};
+
+}  // namespace engine

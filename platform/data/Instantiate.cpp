@@ -1,0 +1,174 @@
+#include "data/Instantiate.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/Debug.h"
+#include "core/Engine.h"
+#include "data/Prefab.h"
+#include "data/RefRemap.h"
+#include "data/SceneFile.h"
+#include "data/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+
+struct CopyPair {
+    const Component* source;
+    Component* copy;
+    const ComponentTypeEntry* entry;
+};
+
+class TreeCopier {
+  public:
+    explicit TreeCopier(const TypeRegistry& registry) : registry_(registry) {
+        remap_.Reserve(256);
+        pairs_.reserve(128);
+    }
+
+    SceneObject* Copy(const SceneObject& source, Transform* parent) {
+        SceneObject* copy = SceneObject::Create(source.Name(), parent);
+        remap_.Add(source.Token().get(), copy);
+        copy->SetLayer(source.Layer());
+        copy->SetTag(source.Tag());
+        const Transform& sourceTransform = source.GetTransform();
+        const auto& components = source.Components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            const Component& c = *components[i];
+            if (&c == &sourceTransform) {
+                CopyTransform(sourceTransform, *copy);
+                continue;
+            }
+            AddCopy(c, *copy);
+        }
+        for (const auto& child : source.Children())
+            Copy(*child, &copy->GetTransform());
+        if (!source.ActiveSelf())
+            copy->SetActive(false);
+        return copy;
+    }
+
+    void CopyFields() {
+        remap_.Seal();
+        for (const CopyPair& p : pairs_)
+            if (p.entry)
+                p.entry->copy(*p.source, *p.copy, remap_);
+    }
+
+    Object* CopyOf(const Object& original) const { return remap_.Find(original.Token().get()); }
+
+  private:
+    void CopyTransform(const Transform& source, SceneObject& copy) {
+        const ComponentTypeEntry* entry = nullptr;
+        if (typeid(source) != typeid(Transform)) {
+            entry = registry_.EntryOf(source);
+            if (entry)
+                entry->add(copy);
+            else
+                Warn(source);
+        }
+        Transform& t = copy.GetTransform();
+        t.SetLocalPosition(source.LocalPosition());
+        t.SetLocalRotation(source.LocalRotation());
+        t.SetLocalScale(source.LocalScale());
+        remap_.Add(source.Token().get(), &t);
+        if (entry)
+            pairs_.push_back({&source, &t, entry});
+    }
+
+    void AddCopy(const Component& source, SceneObject& copy) {
+        const ComponentTypeEntry* entry = registry_.EntryOf(source);
+        Component* made = nullptr;
+        if (entry) {
+            made = entry->add(copy);
+        } else if (source.TypeInfo().create) {
+            Warn(source);
+            made = copy.AddComponentOf(source.TypeInfo().create(), source.TypeInfo());
+        } else {
+            Warn(source);
+            return;
+        }
+        if (!made)
+            return;
+        if (!source.Enabled())
+            made->SetEnabled(false);
+        remap_.Add(source.Token().get(), made);
+        pairs_.push_back({&source, made, entry});
+    }
+
+    static void Warn(const Component& c) {
+        Debug::LogWarning("Instantiate: component type '" + c.TypeName() +
+                          "' is not registered; its fields are not copied");
+    }
+
+    const TypeRegistry& registry_;
+    RefRemap remap_;
+    std::vector<CopyPair> pairs_;
+};
+
+void PlaceRoot(SceneObject& root, Transform* parent, const Transform& originalTransform,
+               std::optional<Vector3> position, std::optional<Quaternion> rotation) {
+    Transform& t = root.GetTransform();
+    if (!parent)
+        t.SetPositionAndRotation(originalTransform.Position(), originalTransform.Rotation());
+    if (position)
+        t.SetPosition(*position);
+    if (rotation)
+        t.SetRotation(*rotation);
+}
+
+SceneObject* CopyTree(const SceneObject& original, Transform* parent,
+                      std::optional<Vector3> position, std::optional<Quaternion> rotation,
+                      const Component* counterpart, Component** counterpartCopy) {
+    ActivationBatch batch;
+    TreeCopier copier(TypeRegistry::Current());
+    SceneObject* root = copier.Copy(original, parent);
+    copier.CopyFields();
+    root->SetName(original.Name() + " (Clone)");
+    PlaceRoot(*root, parent, original.GetTransform(), position, rotation);
+    if (counterpart && counterpartCopy)
+        *counterpartCopy = dynamic_cast<Component*>(copier.CopyOf(*counterpart));
+    return root;
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const SceneObject& original, Transform* parent,
+                         std::optional<Vector3> position, std::optional<Quaternion> rotation) {
+    return CopyTree(original, parent, position, rotation, nullptr, nullptr);
+}
+
+namespace detail {
+Component* InstantiateComponent(const Component& original, Transform* parent,
+                                std::optional<Vector3> position,
+                                std::optional<Quaternion> rotation) {
+    Component* copy = nullptr;
+    CopyTree(original.GetSceneObject(), parent, position, rotation, &original, &copy);
+    return copy;
+}
+}  // namespace detail
+
+SceneObject* Instantiate(const Prefab& prefab, Transform* parent, std::optional<Vector3> position,
+                         std::optional<Quaternion> rotation) {
+    ActivationBatch batch;
+    SceneBuildResult result = SceneFile::BuildPrefab(prefab, parent);
+    for (auto& w : result.warnings)
+        Debug::LogWarning(w);
+    if (!result.ok) {
+        Debug::LogError("Instantiate: prefab '" + prefab.Name() + "' cannot be built");
+        for (auto& e : result.errors)
+            Debug::LogError(e);
+        return nullptr;
+    }
+    SceneObject* root = result.roots.front();
+    root->SetName(root->Name() + " (Clone)");
+    Transform& t = root->GetTransform();
+    if (position)
+        t.SetPosition(*position);
+    if (rotation)
+        t.SetRotation(*rotation);
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Resources: assets by name from the resources folder (assets/resources/<name>.json for data
+// assets; see AssetStore.h for the layout and typed loaders). A name loads once; later calls
+// return the same asset.
+
+#include <string>
+
+#include "core/Debug.h"
+#include "core/Ref.h"
+#include "data/AssetStore.h"
+
+namespace engine {
+
+/// Loading assets by name.
+class Resources {
+  public:
+    /// The asset of type T named name; none when it does not exist. A file that exists but
+    /// cannot be loaded logs "Resources.Load: <why>" and gives none.
+    template <class T>
+    static Ref<T> Load(const std::string& name) {
+        std::string error;
+        Asset* asset = AssetStore::Current().Load(typeid(T), name, error);
+        if (!asset && !error.empty())
+            Debug::LogError("Resources.Load: " + error);
+        return Ref<T>(dynamic_cast<T*>(asset));
+    }
+};
+
+}  // namespace engine

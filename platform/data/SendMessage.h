@@ -1,0 +1,26 @@
+#pragma once
+// SendMessage: calls a method by name on every component of one object that declares it in
+// VisitMethods (components of unregistered types are skipped). Disabled components receive it
+// too; an inactive object receives nothing. Each call is guarded: an exception is logged and the
+// next component still gets the message.
+
+#include <any>
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+
+/// Whether a message without any receiver is an error.
+enum class SendMessageOptions : int { RequireReceiver = 0, DontRequireReceiver = 1 };
+
+/// Calls the parameterless method `method` on every component of object; returns how many
+/// received it. With RequireReceiver, none logs "SendMessage <method> has no receiver!".
+int SendMessage(SceneObject& object, std::string_view method,
+                SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
+/// The same with one argument: calls methods whose single parameter has the argument's type.
+int SendMessage(SceneObject& object, std::string_view method, const std::any& argument,
+                SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
+}  // namespace engine

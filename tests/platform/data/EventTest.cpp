@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "DataTest.h"
+
+namespace engine::testing {
+namespace {
+
+class EventTest : public DataTest {};
+
+class Counter : public Component {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    void Ping() { journal->push_back("ping " + GetSceneObject().Name()); }
+    void Take(int v) { journal->push_back("take " + std::to_string(v)); }
+    void Boom() { throw std::runtime_error("boom"); }
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Ping", &Counter::Ping);
+        v("Take", &Counter::Take);
+        v("Boom", &Counter::Boom);
+    }
+};
+
+TEST_F(EventTest, PersistentThenCodeListenersInOrderWithRemoval) {
+    TypeRegistry::Current().Component<Counter>("Counter");
+    std::vector<std::string> journal;
+    SceneObject* a = Make("A");
+    auto* counter = a->AddComponent<Counter>();
+    counter->journal = &journal;
+    SceneObject* off = Make("Off");
+    auto* offCounter = off->AddComponent<Counter>();
+    offCounter->journal = &journal;
+    off->SetActive(false);
+
+    Event<int> e;
+    e.SetPersistentListeners({{Ref<Component>(counter), "Take",
+                               [](Component& c, int v) { static_cast<Counter&>(c).Take(v); }},
+                              {Ref<Component>(offCounter), "Ping",
+                               [](Component& c, int) { static_cast<Counter&>(c).Ping(); }}});
+    ListenerId first =
+        e.AddListener([&](int v) { journal.push_back("code1 " + std::to_string(v)); });
+    e.AddListener(counter, &Counter::Take);
+    ListenerId removedInside = 0;
+    e.AddListener([&](int) {
+        journal.push_back("code3");
+        e.RemoveListener(removedInside);
+        e.AddListener([&](int) { journal.push_back("late"); });
+    });
+    removedInside = e.AddListener([&](int) { journal.push_back("never"); });
+    EXPECT_EQ(e.PersistentListenerCount(), 2);
+    EXPECT_EQ(e.ListenerCount(), 4);
+
+    e.Invoke(3);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"take 3", "ping Off", "code1 3", "take 3", "code3"}));
+
+    journal.clear();
+    e.RemoveListener(first);
+    e.RemoveListener(counter, &Counter::Take);
+    e.RemoveAllListeners();
+    e.Invoke(4);
+    EXPECT_EQ(journal, (std::vector<std::string>{"take 4", "ping Off"}));
+    EXPECT_EQ(e.PersistentListenerCount(), 2);
+
+    journal.clear();
+    DestroyImmediate(off);
+    e.Invoke(5);  // a destroyed target is skipped
+    EXPECT_EQ(journal, std::vector<std::string>{"take 5"});
+}
+
+TEST_F(EventTest, AThrowingListenerIsLoggedAndTheRestStillRun) {
+    std::vector<std::string> journal;
+    Event<> e;
+    e.AddListener([] { throw std::runtime_error("bad data"); });
+    e.AddListener([&] { journal.push_back("after"); });
+    e.Invoke();
+    EXPECT_EQ(journal, std::vector<std::string>{"after"});
+    EXPECT_EQ(log_->Count(LogLevel::Error), 1);
+}
+
+TEST_F(EventTest, SendMessageCallsEveryComponentThatDeclaresTheMethod) {
+    TypeRegistry::Current().Component<Counter>("Counter");
+    std::vector<std::string> journal;
+    SceneObject* a = Make("A");
+    a->AddComponent<Counter>()->journal = &journal;
+    a->AddComponent<Lamp>();
+    auto* second = a->AddComponent<Counter>();
+    second->journal = &journal;
+    second->SetEnabled(false);
+    EXPECT_EQ(SendMessage(*a, "Ping"), 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ping A", "ping A"}));
+    EXPECT_EQ(SendMessage(*a, "Take", std::any(8)), 2);
+    EXPECT_EQ(SendMessage(*a, "Boom"), 2);  // each throw is logged, the next still runs
+    EXPECT_EQ(log_->Count(LogLevel::Error), 2);
+
+    log_->Clear();
+    EXPECT_EQ(SendMessage(*a, "Missing"), 0);
+    EXPECT_EQ(log_->Texts(), std::vector<std::string>{"SendMessage Missing has no receiver!"});
+    EXPECT_EQ(SendMessage(*a, "Missing", SendMessageOptions::DontRequireReceiver), 0);
+    a->SetActive(false);
+    EXPECT_EQ(SendMessage(*a, "Ping", SendMessageOptions::DontRequireReceiver), 0);
+}
+
+}  // namespace
+}  // namespace engine::testing

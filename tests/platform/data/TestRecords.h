@@ -1,0 +1,143 @@
+#pragma once
+// Records and components shared by the data-layer tests.
+
+#include <string>
+#include <vector>
+
+#include "data/Data.h"
+
+namespace engine::testing {
+
+enum class Mood : int { Calm = 0, Happy = 2, Angry = 5 };
+
+struct Item {
+    int id = 0;
+    std::string label;
+    Vector3 pos;
+    bool operator==(const Item&) const = default;
+    template <class V>
+    void VisitFields(V& v) {
+        v("id", id);
+        v("label", label);
+        v("pos", pos);
+    }
+};
+
+struct Profile {
+    bool sound = true;
+    int gold = 10;
+    Mood mood = Mood::Calm;
+    float speed = 0.1f;
+    double ratio = 0.5;
+    std::string name = "Lan";
+    Vector2 v2{1, 2};
+    Vector3 v3{1, 2, 3};
+    Vector4 v4{1, 2, 3, 4};
+    Quaternion rotation = Quaternion::Identity();
+    Color tint{1, 0.5f, 0, 1};
+    Rect area{0, 0, 10, 20};
+    Item best{7, "cup", {0, 1, 0}};
+    std::vector<int> ids{1, 2};
+    std::vector<Item> items;
+    std::vector<std::string> words;
+    std::vector<Mood> moods;
+    std::int64_t ticks = 0;
+    int runtimeOnly = 0;  // not declared
+    template <class V>
+    void VisitFields(V& v) {
+        v("sound", sound);
+        v("gold", gold);
+        v("mood", mood);
+        v("speed", speed);
+        v("ratio", ratio);
+        v("name", name);
+        v("v2", v2);
+        v("v3", v3);
+        v("v4", v4);
+        v("rotation", rotation);
+        v("tint", tint);
+        v("area", area);
+        v("best", best);
+        v("ids", ids);
+        v("items", items);
+        v("words", words);
+        v("moods", moods);
+        v("ticks", ticks);
+    }
+};
+
+/// A component with references, lists, a nested record and an event.
+class Door : public Component {
+  public:
+    int code = 0;
+    Mood mood = Mood::Calm;
+    Ref<SceneObject> frame;
+    Ref<Transform> hinge;
+    Ref<Door> partner;
+    std::vector<Ref<SceneObject>> panels;
+    Item item;
+    Event<> onOpen;
+    Event<int> onCode;
+    int opened = 0;
+    int lastCode = -1;
+    std::string lastText;
+
+    void Open() { ++opened; }
+    void SetCode(int c) { lastCode = c; }
+    void Say(const std::string& text) { lastText = text; }
+    void Awake() override { awakeCode = code; }
+    int awakeCode = -1;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("code", code);
+        v("mood", mood);
+        v("frame", frame);
+        v("hinge", hinge);
+        v("partner", partner);
+        v("panels", panels);
+        v("item", item);
+        v("onOpen", onOpen);
+        v("onCode", onCode);
+    }
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Open", &Door::Open);
+        v("SetCode", &Door::SetCode);
+        v("Say", &Door::Say);
+    }
+};
+
+/// A component without declared methods.
+class Lamp : public Component {
+  public:
+    float power = 1;
+    Color color = Color::White();
+    template <class V>
+    void VisitFields(V& v) {
+        v("power", power);
+        v("color", color);
+    }
+};
+
+/// A derived component: its fields follow the base's.
+class BigDoor : public Door {
+  public:
+    float width = 2;
+    template <class V>
+    void VisitFields(V& v) {
+        Door::VisitFields(v);
+        v("width", width);
+    }
+};
+
+inline void RegisterTestTypes(TypeRegistry& registry) {
+    RegisterDataTypes(registry);
+    registry.Component<Door>("Door");
+    registry.Component<Lamp>("Lamp");
+    registry.Component<BigDoor>("BigDoor");
+    registry.Record<Profile>("Profile");
+    registry.Enum<Mood>({{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
+}
+
+}  // namespace engine::testing
