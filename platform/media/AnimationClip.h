@@ -1,0 +1,24 @@
+#pragma once
+// AnimationClip: what the animator knows of a clip. Headless there are no curves; a clip is its
+// name, length, frame rate and loop flag, which is all the game reads (frame counting in state
+// behaviours, waits of a clip's length).
+
+#include <string>
+
+namespace engine {
+
+/// A clip of an animator controller.
+struct AnimationClip {
+    std::string name;         ///< Clip name.
+    float length = 1.0f;      ///< Length in seconds (0 allowed: the state then times as 1 s).
+    float frameRate = 30.0f;  ///< Frames per second (> 0).
+    bool loop = false;        ///< Whether the clip loops (reported in state info).
+};
+
+/// A clip playing on a layer, with its blend weight (1 unless a cross-fade is running).
+struct AnimatorClipInfo {
+    AnimationClip clip;
+    float weight = 1.0f;
+};
+
+}  // namespace engine

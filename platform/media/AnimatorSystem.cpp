@@ -1,0 +1,31 @@
+#include "media/AnimatorSystem.h"
+
+#include <algorithm>
+
+#include "core/Time.h"
+#include "media/Animator.h"
+
+namespace engine {
+
+void AnimatorSystem::Add(Animator& animator) {
+    animators_.emplace_back(&animator);
+}
+
+int AnimatorSystem::Count() const {
+    return static_cast<int>(std::count_if(animators_.begin(), animators_.end(),
+                                          [](const Ref<Animator>& a) { return bool(a); }));
+}
+
+void AnimatorSystem::OnTweens() {
+    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+    const float dt = Time::DeltaTime();
+    // Index loop: animators enabled during the pass are appended and wait for the next frame.
+    const std::size_t count = animators_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Animator* animator = animators_[i].Get();
+        if (animator && animator->IsActiveAndEnabled())
+            animator->Update(dt);
+    }
+}
+
+}  // namespace engine

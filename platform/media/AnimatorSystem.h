@@ -1,0 +1,33 @@
+#pragma once
+// AnimatorSystem: the engine module that advances every animator once per frame, in frame step 8
+// (EngineModule::OnTweens: after Update, delayed calls and routines, before LateUpdate), by the
+// game delta time. Animators join it when first enabled; inactive, disabled and destroyed ones
+// are skipped, destroyed ones dropped.
+
+#include <vector>
+
+#include "core/EngineModule.h"
+#include "core/Ref.h"
+
+namespace engine {
+
+class Animator;
+class Engine;
+
+/// Advances animators each frame.
+class AnimatorSystem : public EngineModule {
+  public:
+    explicit AnimatorSystem(Engine& engine) { (void)engine; }
+
+    /// Adds an animator (once; the animator calls it when first enabled).
+    void Add(Animator& animator);
+    /// Number of live animators known.
+    int Count() const;
+
+    void OnTweens() override;
+
+  private:
+    std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace engine

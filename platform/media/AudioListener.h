@@ -1,0 +1,18 @@
+#pragma once
+// AudioListener: marks the object whose ears the front end uses, and holds the master volume.
+
+#include "core/Component.h"
+
+namespace engine {
+
+/// The listener of the scene (one per scene, usually on the main camera).
+class AudioListener : public Component {
+  public:
+    AudioListener() = default;
+
+    /// Master volume 0..1 applied by the front end to every source (default 1; clamped).
+    static float Volume();
+    static void SetVolume(float volume);
+};
+
+}  // namespace engine

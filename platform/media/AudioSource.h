@@ -1,0 +1,100 @@
+#pragma once
+// AudioSource: plays clips on a scene object. Headless the play is timing only: a non-looping play
+// ends after its clip's length in game time, a one-shot after its own clip's length; the front end
+// hears every start and stop through AudioOutput.
+//
+// Play restarts the clip from the beginning. A one-shot plays beside the main clip without
+// changing `clip`; IsPlaying is true while the main clip or any one-shot still sounds. Stop ends
+// both. Becoming inactive or disabled stops the source; playOnAwake plays the clip each time the
+// source becomes active and enabled. Time advances in the component's Update.
+
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "media/AudioClip.h"
+#include "media/AudioOutput.h"
+
+namespace engine {
+
+/// A sound player on a scene object.
+class AudioSource : public Component {
+  public:
+    AudioSource() = default;
+
+    /// The main clip (may be none). Changing it stops the current play.
+    const Ref<AudioClip>& Clip() const { return clip_; }
+    void SetClip(Ref<AudioClip> clip);
+    /// Whether the main clip repeats (default false).
+    bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    /// Volume 0..1 (default 1; values outside are clamped).
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);
+    /// Silences the source without changing its volume (default false).
+    bool Mute() const { return mute_; }
+    void SetMute(bool mute);
+    /// Whether the clip plays when the source becomes active and enabled (default true).
+    bool PlayOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+
+    /// Plays the main clip from its start (warns when there is no clip or the source is inactive).
+    void Play();
+    /// Stops the main clip and every one-shot.
+    void Stop();
+    /// Pauses the main clip where it is (one-shots go on).
+    void Pause();
+    /// Resumes a paused main clip.
+    void UnPause();
+    /// Plays clip once beside the main clip at volume x volumeScale (scale clamped to 0..1).
+    void PlayOneShot(Ref<AudioClip> clip, float volumeScale = 1.0f);
+
+    /// True while the main clip or a one-shot plays (false while paused with no one-shot).
+    bool IsPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
+    /// True while the main clip is paused.
+    bool IsPaused() const { return playing_ && paused_; }
+    /// Seconds into the main clip.
+    float PlaybackTime() const { return time_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("clip", clip_);
+        v("loop", loop_);
+        v("volume", volume_);
+        v("mute", mute_);
+        v("playOnAwake", playOnAwake_);
+    }
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Play", &AudioSource::Play);
+        v("Stop", &AudioSource::Stop);
+        v("Pause", &AudioSource::Pause);
+        v("UnPause", &AudioSource::UnPause);
+    }
+
+  private:
+    struct OneShot {
+        Ref<AudioClip> clip;
+        float remaining = 0;
+    };
+    bool CanPlay(const char* operation);
+    void EmitMain(AudioEventKind kind) const;
+    float EffectiveVolume() const;
+
+    Ref<AudioClip> clip_;
+    bool loop_ = false;
+    float volume_ = 1.0f;
+    bool mute_ = false;
+    bool playOnAwake_ = true;
+
+    bool playing_ = false;
+    bool paused_ = false;
+    float time_ = 0;
+    std::vector<OneShot> oneShots_;
+};
+
+}  // namespace engine

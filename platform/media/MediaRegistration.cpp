@@ -1,0 +1,73 @@
+#include "media/MediaRegistration.h"
+
+#include "core/Engine.h"
+#include "data/AssetStore.h"
+#include "data/TypeRegistry.h"
+#include "media/Animator.h"
+#include "media/AnimatorController.h"
+#include "media/AnimatorSystem.h"
+#include "media/AudioClip.h"
+#include "media/AudioListener.h"
+#include "media/AudioSource.h"
+#include "media/Material.h"
+#include "media/MeshRenderer.h"
+#include "media/ParticleSystem.h"
+#include "media/SkeletonAnimation2D.h"
+#include "media/SkeletonData.h"
+#include "media/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+namespace {
+// Reads resources/<name>.json and hands it to T::FromJson; the asset is named after the file.
+template <class T>
+void RegisterJsonLoader(AssetStore& store) {
+    store.RegisterLoader<T>([&store](const std::string& name) {
+        AssetLoadResult result;
+        Json value;
+        bool missing = false;
+        const auto path = store.ResourceFile(name);
+        if (!AssetStore::ReadJsonFile(path, value, result.error, missing))
+            return result;
+        std::string error;
+        std::unique_ptr<T> asset = T::FromJson(nlohmann::json(value), error);
+        if (!asset) {
+            result.error =
+                std::filesystem::relative(path, store.Root()).generic_string() + ": " + error;
+            return result;
+        }
+        asset->SetName(name);
+        result.asset = std::move(asset);
+        return result;
+    });
+}
+}  // namespace
+
+void RegisterMediaTypes(TypeRegistry& registry) {
+    // Made now, at boot, rather than by the first animator: a module created while the engine
+    // runs a module phase would be added to the list being walked.
+    Engine::Current().GetModule<AnimatorSystem>();
+    registry.Component<MeshRenderer>("MeshRenderer")
+        .Component<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .Component<ParticleSystem>("ParticleSystem")
+        .Component<Animator>("Animator")
+        .Component<AudioSource>("AudioSource")
+        .Component<AudioListener>("AudioListener")
+        .Component<SkeletonAnimation2D>("SkeletonAnimation2D")
+        .Enum<MeshShape>({{"Cube", MeshShape::Cube},
+                          {"Sphere", MeshShape::Sphere},
+                          {"Capsule", MeshShape::Capsule},
+                          {"Cylinder", MeshShape::Cylinder},
+                          {"Plane", MeshShape::Plane},
+                          {"Quad", MeshShape::Quad},
+                          {"Named", MeshShape::Named}});
+}
+
+void RegisterMediaAssets(AssetStore& store) {
+    RegisterJsonLoader<Material>(store);
+    RegisterJsonLoader<AudioClip>(store);
+    RegisterJsonLoader<AnimatorController>(store);
+    RegisterJsonLoader<SkeletonData>(store);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// MeshRenderer: draws one mesh with the renderer's materials. Headless there is nothing to draw;
+// the desktop front end reads the shape (a primitive, or a named mesh asset) and the colour.
+
+#include <string>
+
+#include "core/math/Color.h"
+#include "media/Renderer.h"
+
+namespace engine {
+
+/// What a mesh renderer draws.
+enum class MeshShape : int {
+    Cube = 0,
+    Sphere = 1,
+    Capsule = 2,
+    Cylinder = 3,
+    Plane = 4,
+    Quad = 5,
+    Named = 6
+};
+
+/// A renderer of one mesh.
+class MeshRenderer : public Renderer {
+  public:
+    MeshRenderer() = default;
+
+    /// The shape drawn (default Cube).
+    MeshShape Shape() const { return shape_; }
+    void SetShape(MeshShape shape) { shape_ = shape; }
+    /// Name of the mesh asset drawn when the shape is Named ("" otherwise).
+    const std::string& MeshName() const { return meshName_; }
+    /// Draws a named mesh asset (sets the shape to Named).
+    void SetMesh(std::string meshName);
+    /// Colour the front end draws with: the main colour of slot 0's material, or white without one.
+    Color DrawColor() const;
+
+    template <class V>
+    void VisitFields(V& v) {
+        Renderer::VisitFields(v);
+        v("shape", shape_);
+        v("meshName", meshName_);
+    }
+
+  private:
+    MeshShape shape_ = MeshShape::Cube;
+    std::string meshName_;
+};
+
+}  // namespace engine
