@@ -1,0 +1,17 @@
+#include "ui/Button.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (!IsInteractable())
+        return;
+    onClick_.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left)
+        return;
+    Press();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Button: invokes onClick when clicked (press and release on it without a drag) while
+// interactable.
+
+#include "data/Event.h"
+#include "ui/EventHandlers.h"
+#include "ui/Selectable.h"
+
+namespace engine {
+
+/// A clickable control.
+class Button : public Selectable, public IPointerClickHandler {
+  public:
+    Button() = default;
+
+    /// Raised by a click; designers bind persistent listeners, code adds its own.
+    Event<>& OnClick() { return onClick_; }
+
+    /// Raises onClick when interactable (the click handler, also usable from code).
+    void Press();
+    void OnPointerClick(PointerEventData& eventData) override;
+
+    /// Saved fields: the selectable's, then "onClick".
+    template <class V>
+    void VisitFields(V& v) {
+        Selectable::VisitFields(v);
+        v("onClick", onClick_);
+    }
+    /// Methods callable by name: "Press".
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Press", &Button::Press);
+    }
+
+  private:
+    Event<> onClick_;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// Canvas: the root of a UI tree. A root canvas (no canvas above it) in a screen-space mode sets
+// its own RectTransform from the screen at every layout: an overlay canvas maps canvas units to
+// screen pixels through the scale factor (world space then equals screen pixels), a camera canvas
+// is placed planeDistance in front of its camera and fills its view. A camera canvas without a
+// camera behaves as an overlay. A world-space canvas is left where it is and seen through its
+// camera (or the main camera). A nested canvas lays out as a plain rect; with overrideSorting
+// its subtree draws and hits with its own sortingOrder.
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "core/math/Math.h"
+#include "input/Camera.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+/// How a canvas is placed.
+enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+/// The root of a UI tree.
+class Canvas : public Component {
+  public:
+    Canvas() = default;
+
+    /// Placement mode (default ScreenSpaceOverlay).
+    RenderMode GetRenderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
+    /// Draw and hit order among canvases: higher is on top (default 0).
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    /// A nested canvas with this set uses its own sortingOrder (default false).
+    bool OverrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    /// The camera of a camera or world-space canvas (none by default).
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera);
+    /// Distance of a camera canvas in front of its camera, world units (default 100).
+    float PlaneDistance() const { return planeDistance_; }
+    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    /// Scale factor without a CanvasScaler (default 1).
+    void SetScaleFactor(float factor) { scaleFactor_ = factor; }
+    /// Screen pixels per canvas unit: the CanvasScaler's when one is enabled on this object.
+    float ScaleFactor() const;
+
+    /// True when no canvas is above this one.
+    bool IsRootCanvas() const;
+    /// The root canvas of this tree (self for a root).
+    Canvas& RootCanvas();
+    /// The camera hits and conversions use: null for overlay (and camera mode without camera),
+    /// the world camera for camera mode, the world camera or the main camera for world space.
+    Camera* EventCamera() const;
+    /// True when the root canvas draws over everything in screen space (overlay).
+    bool IsOverlay() const;
+    /// The canvas's RectTransform (null before the object has one).
+    RectTransform* GetRectTransform() const;
+
+    /// Sets a root screen-space canvas's rect from the screen, then lays out its tree.
+    void UpdateLayout();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Saved fields: "renderMode", "sortingOrder", "overrideSorting", "worldCamera",
+    /// "planeDistance", "scaleFactor".
+    template <class V>
+    void VisitFields(V& v) {
+        v("renderMode", renderMode_);
+        v("sortingOrder", sortingOrder_);
+        v("overrideSorting", overrideSorting_);
+        v("worldCamera", worldCamera_);
+        v("planeDistance", planeDistance_);
+        v("scaleFactor", scaleFactor_);
+    }
+
+  private:
+    /// Pixel rect the canvas covers (the screen, or its camera's pixel rect).
+    Rect TargetPixelRect() const;
+    void PlaceForCamera(RectTransform& rect, const Camera& camera, float scale);
+
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    Ref<Camera> worldCamera_;
+    float planeDistance_ = 100.0f;
+    float scaleFactor_ = 1.0f;
+};
+
+}  // namespace engine

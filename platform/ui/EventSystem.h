@@ -1,0 +1,105 @@
+#pragma once
+// EventSystem: the engine module that turns touches into UI pointer events. It runs in the input
+// phase right after the input module has read the touches (it creates that module first, so it
+// comes after it in the module order).
+//
+// Each frame: every root canvas lays out (screen size changes apply here), then every finger is
+// routed, in the order the fingers went down. A finger goes to the top-most graphic under it
+// that takes rays: overlay canvases above camera and world canvases, then higher sortingOrder,
+// then later in draw order (sibling order, children over parents). Only canvases with an enabled
+// GraphicRaycaster are hit; raycastTarget, canvas groups and raycast filters are respected;
+// inactive objects and disabled graphics or canvases are skipped. A finger over no graphic goes
+// to no UI handler: the game reads it from Input (the scene's own full-screen surface is itself a
+// UI element when the game wants one).
+//
+// Event order per finger:
+//   press:   enter, down (on the hit object or nearest ancestor with a down handler; else the
+//            nearest click handler becomes the pressed object), initialize-potential-drag
+//   move:    enter/exit as the pointer crosses elements; a drag begins once the pointer is
+//            DragThreshold reference pixels (default 10, scaled by screen width / 1920) from the
+//            press point: begin-drag then drag; every later frame with movement: drag. When the
+//            drag object is not the pressed object, the pressed object gets its up at drag start.
+//   release: up (to the pressed object, wherever the finger is), then click when no drag began
+//            and the finger is over the pressed object's click handler, otherwise drop (on the
+//            element under the finger, nearest ancestor with a drop handler) when dragging; then
+//            end-drag; then exit. A canceled touch gets up, end-drag and exit, never click or drop.
+
+#include <map>
+#include <vector>
+
+#include "core/EngineModule.h"
+#include "core/Ref.h"
+#include "input/Touch.h"
+#include "ui/PointerEventData.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Graphic;
+class InputModule;
+
+/// One graphic in draw order.
+struct DrawEntry {
+    Ref<Graphic> graphic;  ///< The graphic.
+    Ref<Canvas> canvas;    ///< Its root canvas (cameras and raycasters come from it).
+    int sortingOrder = 0;  ///< Sorting order of the canvas it draws with.
+    bool overlay = true;   ///< Drawn by an overlay canvas.
+    int depth = 0;         ///< Position in the full draw order.
+};
+
+/// The UI event system of an engine.
+class EventSystem : public EngineModule {
+  public:
+    explicit EventSystem(Engine& engine);
+    /// The event system of the current engine (created on first use).
+    static EventSystem& Current();
+
+    /// Lays out the canvases and routes this frame's touches (frame step 4).
+    void OnInput() override;
+
+    /// Drag threshold in reference pixels of a 1920-wide screen (default 10).
+    float DragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float referencePixels) { dragThreshold_ = referencePixels; }
+    /// The threshold in pixels of the current screen.
+    float DragThresholdPixels() const;
+    /// Off: fingers are not routed to UI (the canvases still lay out). Default on.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    /// True when the finger (or, for -1, any finger) is over a UI graphic this frame; a finger
+    /// lifted this frame still answers for the rest of the frame.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+    /// The event data of a finger known this frame, or null.
+    const PointerEventData* Pointer(int pointerId) const;
+
+    /// Every graphic in draw order (last is drawn on top), after laying out the canvases.
+    std::vector<DrawEntry> DrawOrder();
+    /// Every graphic hit at a screen point, top-most first.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+
+    /// Canvases register themselves while enabled.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    /// Lays out every enabled root canvas.
+    void UpdateCanvases();
+
+  private:
+    void ProcessTouch(const Touch& touch, const std::vector<DrawEntry>& draw);
+    void Press(PointerEventData& p);
+    void ProcessDrag(PointerEventData& p);
+    void Release(PointerEventData& p, bool canceled);
+    void HandleEnterExit(PointerEventData& p, SceneObject* newEnter);
+    void CancelAll();
+    RaycastResult FirstHit(const std::vector<DrawEntry>& draw, Vector2 screenPoint) const;
+    std::vector<Canvas*> RootCanvases() const;
+
+    InputModule& input_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::map<int, PointerEventData> pointers_;
+    std::vector<int> released_;  // fingers lifted last frame, dropped at the next input phase
+    float dragThreshold_ = 10.0f;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Graphic: base of everything a canvas draws (images, raw images, texts). A graphic catches
+// pointers when raycastTarget is set, its object is active, it is enabled, the point lies in its
+// rect and every raycast filter above it agrees (see EventSystem.h).
+
+#include <string>
+
+#include "core/Component.h"
+#include "core/math/Math.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+/// Base of UI graphics.
+class Graphic : public Component {
+  public:
+    Graphic() = default;
+
+    /// Tint colour with alpha (default opaque white).
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    /// Catches pointers (default true).
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    /// Name of the material the renderer uses ("" for the default UI material).
+    const std::string& MaterialName() const { return material_; }
+    void SetMaterialName(std::string name) { material_ = std::move(name); }
+
+    /// The object's RectTransform (null until the object has one).
+    RectTransform* GetRectTransform() const;
+    /// The nearest canvas above (or on) this object, or null.
+    Canvas* GetCanvas() const;
+    /// Colour alpha times the alpha of the canvas groups above: what the player sees.
+    float EffectiveAlpha() const;
+
+    /// True when the screen point hits this graphic's rect and every filter above allows it;
+    /// does not look at raycastTarget or activity (the event system does).
+    bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+
+    void Awake() override;
+
+    /// Saved fields: "color", "raycastTarget", "material".
+    template <class V>
+    void VisitFields(V& v) {
+        v("color", color_);
+        v("raycastTarget", raycastTarget_);
+        v("material", material_);
+    }
+
+  private:
+    bool FiltersAllow(Vector2 screenPoint, const Camera* eventCamera) const;
+
+    Color color_ = Color::White();
+    bool raycastTarget_ = true;
+    std::string material_;
+};
+
+}  // namespace engine

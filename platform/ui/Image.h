@@ -1,0 +1,81 @@
+#pragma once
+// Image: a sprite drawn in its rect, tinted by the colour. Filled images show fillAmount (0..1)
+// of the sprite, growing from fillOrigin along fillMethod; the renderer reads the values, and
+// hits still cover the whole rect.
+
+#include <string>
+
+#include "core/Ref.h"
+#include "ui/Graphic.h"
+#include "ui/Sprite.h"
+
+namespace engine {
+
+/// How an image stretches its sprite.
+enum class ImageType : int { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+/// Direction in which a filled image grows.
+enum class FillMethod : int {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial90 = 2,
+    Radial180 = 3,
+    Radial360 = 4
+};
+
+/// A UI picture.
+class Image : public Graphic {
+  public:
+    Image() = default;
+
+    /// The sprite (none draws a plain rectangle in the colour).
+    Sprite* GetSprite() const { return sprite_.Get(); }
+    const Ref<Sprite>& SpriteRef() const { return sprite_; }
+    void SetSprite(Ref<Sprite> sprite) { sprite_ = std::move(sprite); }
+    /// Name of the sprite, "" without one.
+    std::string SpriteName() const { return sprite_ ? sprite_->Name() : std::string(); }
+    /// Stretch mode (default Simple).
+    ImageType Type() const { return type_; }
+    void SetType(ImageType type) { type_ = type; }
+    /// Fill direction for Filled images (default Horizontal).
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    /// Start edge or corner of the fill, by method (default 0: left, bottom, or first corner).
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    /// Shown part of a Filled image, clamped to 0..1 (default 1).
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+    /// Radial fills turn clockwise (default true).
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool value) { fillClockwise_ = value; }
+    /// Keeps the sprite's aspect inside the rect (default false).
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    /// Sets sizeDelta to the sprite's pixel size (nothing without a sprite).
+    void SetNativeSize();
+
+    /// Saved fields: the graphic's, then "sprite", "type", "fillMethod", "fillOrigin",
+    /// "fillAmount", "fillClockwise", "preserveAspect".
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("sprite", sprite_);
+        v("type", type_);
+        v("fillMethod", fillMethod_);
+        v("fillOrigin", fillOrigin_);
+        v("fillAmount", fillAmount_);
+        v("fillClockwise", fillClockwise_);
+        v("preserveAspect", preserveAspect_);
+    }
+
+  private:
+    Ref<Sprite> sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    int fillOrigin_ = 0;
+    float fillAmount_ = 1.0f;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace engine

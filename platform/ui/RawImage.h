@@ -1,0 +1,36 @@
+#pragma once
+// RawImage: a texture drawn in its rect by name (a render target or a loose picture), with the
+// part of the texture shown given as a normalised uvRect.
+
+#include <string>
+
+#include "ui/Graphic.h"
+
+namespace engine {
+
+/// A UI texture.
+class RawImage : public Graphic {
+  public:
+    RawImage() = default;
+
+    /// Name of the texture ("" draws the colour).
+    const std::string& TextureName() const { return texture_; }
+    void SetTextureName(std::string name) { texture_ = std::move(name); }
+    /// Shown part of the texture in 0..1 units (default the whole texture).
+    const Rect& UvRect() const { return uvRect_; }
+    void SetUvRect(const Rect& rect) { uvRect_ = rect; }
+
+    /// Saved fields: the graphic's, then "texture", "uvRect".
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("texture", texture_);
+        v("uvRect", uvRect_);
+    }
+
+  private:
+    std::string texture_;
+    Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "ui/RectTransform.h"
+
+#include "ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+bool SameXY(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+}  // namespace
+
+RectTransform& RectTransform::Ensure(SceneObject& object) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform()))
+        return *rect;
+    return *object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Create(std::string name, Transform* parent) {
+    SceneObject* object = SceneObject::Create(std::move(name), parent);
+    RectTransform& rect = Ensure(*object);
+    rect.ApplyLayout();
+    return &rect;
+}
+
+Rect RectTransform::ParentRect() const {
+    Transform* parent = Parent();
+    if (auto* rect = dynamic_cast<RectTransform*>(parent))
+        return rect->GetRect();
+    return Rect();
+}
+
+Vector2 RectTransform::Size() const {
+    Rect parent = ParentRect();
+    Vector2 span = anchorMax_ - anchorMin_;
+    return Vector2(parent.width * span.x, parent.height * span.y) + sizeDelta_;
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size = Size();
+    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parent = ParentRect();
+    Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return Vector2(parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y);
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    Vector2 local(LocalPosition());
+    if (!drivenByCanvas_ && !SameXY(local, appliedLocal_))
+        return local - AnchorReference();
+    return anchoredPosition_;
+}
+
+void RectTransform::AdoptExternalMove() {
+    if (drivenByCanvas_)
+        return;
+    Vector2 local(LocalPosition());
+    if (!SameXY(local, appliedLocal_)) {
+        anchoredPosition_ = local - AnchorReference();
+        appliedLocal_ = local;
+    }
+}
+
+void RectTransform::ApplyLayout() {
+    if (drivenByCanvas_)
+        return;
+    AdoptExternalMove();
+    Vector2 target = AnchorReference() + anchoredPosition_;
+    Vector3 local = LocalPosition();
+    appliedLocal_ = target;
+    if (!SameXY(Vector2(local), target))
+        SetLocalPosition(Vector3(target.x, target.y, local.z));
+}
+
+void RectTransform::ApplyLayoutToSubtree() {
+    ApplyLayout();
+    RelayoutChildren();
+}
+
+void RectTransform::RelayoutChildren() {
+    GetSceneObject().VisitSubtree(true, [this](const SceneObject& object) {
+        if (&object == &GetSceneObject())
+            return true;
+        if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform()))
+            rect->ApplyLayout();
+        return true;
+    });
+}
+
+void RectTransform::ApplyLayoutUpwards() {
+    std::vector<RectTransform*> chain;
+    for (Transform* t = Parent(); t; t = t->Parent())
+        if (auto* rect = dynamic_cast<RectTransform*>(t))
+            chain.push_back(rect);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->ApplyLayout();
+    ApplyLayout();
+}
+
+void RectTransform::ForceUpdateRectTransforms() {
+    ApplyLayoutUpwards();
+    RelayoutChildren();
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    SetAnchors(anchor, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    SetAnchors(anchorMin_, anchor);
+}
+
+void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+    AdoptExternalMove();
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    ApplyLayoutToSubtree();
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    AdoptExternalMove();
+    pivot_ = pivot;
+    ApplyLayoutToSubtree();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    AdoptExternalMove();
+    anchoredPosition_ = position;
+    ApplyLayout();  // a move does not change the children's reference points
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+    AdoptExternalMove();
+    sizeDelta_ = size;
+    ApplyLayoutToSubtree();
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    AdoptExternalMove();
+    Vector2 change = offset - OffsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += Vector2::Scale(change, Vector2::One() - pivot_);
+    ApplyLayoutToSubtree();
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    AdoptExternalMove();
+    Vector2 change = offset - OffsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += Vector2::Scale(change, pivot_);
+    ApplyLayoutToSubtree();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    AdoptExternalMove();
+    int i = static_cast<int>(axis);
+    Rect parent = ParentRect();
+    float parentSize = i == 0 ? parent.width : parent.height;
+    sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+    ApplyLayoutToSubtree();
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = GetRect();
+    return {Vector3(r.x, r.y, 0), Vector3(r.x, r.y + r.height, 0),
+            Vector3(r.x + r.width, r.y + r.height, 0), Vector3(r.x + r.width, r.y, 0)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    for (Vector3& c : corners)
+        c = TransformPoint(c);
+    return corners;
+}
+
+Canvas* RectTransform::FindCanvas() const {
+    return GetComponentInParent<Canvas>(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// ScrollRect: a viewport that shows part of a larger content rect, moved by dragging (past the
+// drag threshold) or by normalised positions. Movement is clamped to keep the content covering
+// the viewport (Elastic behaves as Clamped here); inertia is off by default and, when on, keeps
+// the release velocity and slows it by decelerationRate per second. The content is expected to
+// be a child of the viewport (or of the scroll rect when no viewport is set), unrotated.
+
+#include "core/Ref.h"
+#include "data/Event.h"
+#include "ui/EventHandlers.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// How far the content may move.
+enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+
+/// A scroll view.
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+  public:
+    ScrollRect() = default;
+
+    /// The moving content rect.
+    RectTransform* Content() const { return content_.Get(); }
+    void SetContent(RectTransform* content) { content_ = Ref<RectTransform>(content); }
+    /// The visible area (none: the scroll rect's own rect).
+    RectTransform* Viewport() const { return viewport_.Get(); }
+    void SetViewport(RectTransform* viewport) { viewport_ = Ref<RectTransform>(viewport); }
+    /// Axes that scroll (both by default).
+    bool Horizontal() const { return horizontal_; }
+    void SetHorizontal(bool value) { horizontal_ = value; }
+    bool Vertical() const { return vertical_; }
+    void SetVertical(bool value) { vertical_ = value; }
+    /// Movement limit (default Clamped).
+    MovementType GetMovementType() const { return movementType_; }
+    void SetMovementType(MovementType type) { movementType_ = type; }
+    /// Keeps moving after release (default false).
+    bool Inertia() const { return inertia_; }
+    void SetInertia(bool value) { inertia_ = value; }
+    /// Fraction of velocity kept per second with inertia (default 0.135).
+    float DecelerationRate() const { return decelerationRate_; }
+    void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
+    /// Current velocity in viewport units per second.
+    Vector2 Velocity() const { return velocity_; }
+
+    /// Scroll position 0..1 per axis: 0 shows the left / bottom end of the content.
+    Vector2 NormalizedPosition() const;
+    void SetNormalizedPosition(Vector2 position);
+    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float value);
+    float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float value);
+    /// Raised with the normalised position whenever the content moved.
+    Event<Vector2>& OnValueChanged() { return onValueChanged_; }
+
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+    void LateUpdate() override;
+
+    /// Saved fields: "content", "viewport", "horizontal", "vertical", "movementType", "inertia",
+    /// "decelerationRate", "onValueChanged".
+    template <class V>
+    void VisitFields(V& v) {
+        v("content", content_);
+        v("viewport", viewport_);
+        v("horizontal", horizontal_);
+        v("vertical", vertical_);
+        v("movementType", movementType_);
+        v("inertia", inertia_);
+        v("decelerationRate", decelerationRate_);
+        v("onValueChanged", onValueChanged_);
+    }
+
+  private:
+    RectTransform* ViewRect() const;
+    /// Content bounds in the view's local space.
+    Rect ContentBounds() const;
+    /// Moves the content to an anchored position, clamped per movement type; notifies on change.
+    void MoveContent(Vector2 anchoredPosition);
+
+    Ref<RectTransform> content_;
+    Ref<RectTransform> viewport_;
+    bool horizontal_ = true;
+    bool vertical_ = true;
+    MovementType movementType_ = MovementType::Clamped;
+    bool inertia_ = false;
+    float decelerationRate_ = 0.135f;
+    Event<Vector2> onValueChanged_;
+
+    bool dragging_ = false;
+    Vector2 pointerStartLocal_;
+    Vector2 contentStart_;
+    Vector2 velocity_;
+    Vector2 lastPosition_;
+};
+
+}  // namespace engine

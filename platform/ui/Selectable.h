@@ -1,0 +1,39 @@
+#pragma once
+// Selectable: base of controls. A control reacts only while it is active and enabled, its
+// interactable flag is set and every canvas group above allows interaction.
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "ui/Graphic.h"
+
+namespace engine {
+
+/// Base of UI controls.
+class Selectable : public Component {
+  public:
+    Selectable() = default;
+
+    /// Own interactable flag (default true).
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
+    /// The graphic that shows the control (its image); may be none.
+    Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
+    void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = Ref<Graphic>(graphic); }
+    /// Interactable, active and enabled, and allowed by the canvas groups above.
+    bool IsInteractable() const;
+
+    void Awake() override;
+
+    /// Saved fields: "interactable", "targetGraphic".
+    template <class V>
+    void VisitFields(V& v) {
+        v("interactable", interactable_);
+        v("targetGraphic", targetGraphic_);
+    }
+
+  private:
+    bool interactable_ = true;
+    Ref<Graphic> targetGraphic_;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// Slider: a value between minValue and maxValue (optionally whole numbers), set by code or by
+// pressing and dragging along the slider's rect. onValueChanged fires only when the stored value
+// actually changes: setting the same value, or a value that clamps or rounds to the current one,
+// raises nothing. Changing the limits or wholeNumbers re-clamps the value, which notifies when it
+// moves. The fill rect's anchors and the handle rect's anchors follow the normalised value.
+
+#include "data/Event.h"
+#include "ui/EventHandlers.h"
+#include "ui/Selectable.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// Axis and sense along which a slider grows.
+enum class SliderDirection : int {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3
+};
+
+/// A value control.
+class Slider : public Selectable,
+               public IPointerDownHandler,
+               public IInitializePotentialDragHandler,
+               public IDragHandler {
+  public:
+    Slider() = default;
+
+    /// The value (default 0).
+    float Value() const { return value_; }
+    /// Sets the value (clamped, rounded with wholeNumbers); notifies when it changed.
+    void SetValue(float value);
+    /// Sets the value without notifying.
+    void SetValueWithoutNotify(float value);
+    /// Lower limit (default 0).
+    float MinValue() const { return minValue_; }
+    void SetMinValue(float value);
+    /// Upper limit (default 1).
+    float MaxValue() const { return maxValue_; }
+    void SetMaxValue(float value);
+    /// Values are rounded to integers (default false).
+    bool WholeNumbers() const { return wholeNumbers_; }
+    void SetWholeNumbers(bool value);
+    /// The value as 0..1 between the limits (0 when the limits coincide).
+    float NormalizedValue() const;
+    void SetNormalizedValue(float value);
+    /// Growth direction (default LeftToRight).
+    SliderDirection Direction() const { return direction_; }
+    void SetDirection(SliderDirection direction) { direction_ = direction; }
+    /// Rect stretched from the start to the value (may be none).
+    void SetFillRect(RectTransform* rect);
+    /// Rect placed at the value (may be none).
+    void SetHandleRect(RectTransform* rect);
+    /// Raised with the new value.
+    Event<float>& OnValueChanged() { return onValueChanged_; }
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEnable() override;
+
+    /// Saved fields: the selectable's, then "fillRect", "handleRect", "direction", "minValue",
+    /// "maxValue", "wholeNumbers", "value", "onValueChanged".
+    template <class V>
+    void VisitFields(V& v) {
+        Selectable::VisitFields(v);
+        v("fillRect", fillRect_);
+        v("handleRect", handleRect_);
+        v("direction", direction_);
+        v("minValue", minValue_);
+        v("maxValue", maxValue_);
+        v("wholeNumbers", wholeNumbers_);
+        v("value", value_);
+        v("onValueChanged", onValueChanged_);
+    }
+
+  private:
+    float ClampValue(float value) const;
+    void Set(float value, bool notify);
+    void UpdateVisuals();
+    void UpdateFromPointer(const PointerEventData& eventData);
+
+    Ref<RectTransform> fillRect_;
+    Ref<RectTransform> handleRect_;
+    SliderDirection direction_ = SliderDirection::LeftToRight;
+    float minValue_ = 0.0f;
+    float maxValue_ = 1.0f;
+    bool wholeNumbers_ = false;
+    float value_ = 0.0f;
+    Event<float> onValueChanged_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "ui/Text.h"
+
+#include "ui/RectTransform.h"
+#include "ui/RectTransformUtility.h"
+
+namespace engine {
+
+ParsedRichText Text::Parsed() const {
+    return ParseRichText(text_, richText_);
+}
+
+std::vector<TextGlyph> Text::Layout() const {
+    RectTransform* rect = GetRectTransform();
+    Rect area = rect ? rect->GetRect() : Rect();
+    return LayoutRichText(Parsed(), area, static_cast<float>(fontSize_), alignment_,
+                          horizontalOverflow_ == HorizontalWrapMode::Wrap);
+}
+
+int Text::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const {
+    RectTransform* rect = GetRectTransform();
+    Vector2 local;
+    if (!rect || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint,
+                                                                           camera, local))
+        return -1;
+    ParsedRichText parsed = Parsed();
+    std::vector<TextGlyph> glyphs =
+        LayoutRichText(parsed, rect->GetRect(), static_cast<float>(fontSize_), alignment_,
+                       horizontalOverflow_ == HorizontalWrapMode::Wrap);
+    for (const TextGlyph& g : glyphs)
+        if (g.box.Contains(local))
+            return parsed.chars[static_cast<std::size_t>(g.charIndex)].link;
+    return -1;
+}
+
+std::string Text::LinkIdAt(Vector2 screenPoint, const Camera* camera) const {
+    int index = FindIntersectingLink(screenPoint, camera);
+    if (index < 0)
+        return std::string();
+    std::vector<RichTextLink> links = Links();
+    return index < static_cast<int>(links.size()) ? links[static_cast<std::size_t>(index)].id
+                                                  : std::string();
+}
+
+}  // namespace engine

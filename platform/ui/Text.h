@@ -1,0 +1,76 @@
+#pragma once
+// Text: a UI text with optional rich-text tags (see RichText.h for the tags and the approximate
+// fixed-advance layout). Links (<link="id">) can be hit-tested by screen point.
+
+#include <string>
+#include <vector>
+
+#include "ui/Graphic.h"
+#include "ui/RichText.h"
+
+namespace engine {
+
+/// What a line longer than the rect does.
+enum class HorizontalWrapMode : int { Wrap = 0, Overflow = 1 };
+
+/// A UI text.
+class Text : public Graphic {
+  public:
+    Text() = default;
+
+    /// The source text, tags included.
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    /// Font size in canvas units (default 14).
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    /// Placement in the rect (default UpperLeft).
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    /// Tags are read (default true); off shows them literally.
+    bool RichText() const { return richText_; }
+    void SetRichText(bool value) { richText_ = value; }
+    /// Wrapping of long lines (default Wrap).
+    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    /// Font name ("" for the default font).
+    const std::string& FontName() const { return font_; }
+    void SetFontName(std::string name) { font_ = std::move(name); }
+
+    /// The parsed characters and links of the current text.
+    ParsedRichText Parsed() const;
+    /// The text without tags.
+    std::string GetParsedText() const { return Parsed().PlainText(); }
+    /// The links of the current text, in order.
+    std::vector<RichTextLink> Links() const { return Parsed().links; }
+    /// Character boxes in the rect's local space.
+    std::vector<TextGlyph> Layout() const;
+
+    /// Index of the link under a screen point, or -1 (camera: the canvas's event camera).
+    int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
+    /// Id of the link under a screen point, or "" (camera as above).
+    std::string LinkIdAt(Vector2 screenPoint, const Camera* camera) const;
+
+    /// Saved fields: the graphic's, then "text", "fontSize", "alignment", "richText",
+    /// "horizontalOverflow", "font".
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("text", text_);
+        v("fontSize", fontSize_);
+        v("alignment", alignment_);
+        v("richText", richText_);
+        v("horizontalOverflow", horizontalOverflow_);
+        v("font", font_);
+    }
+
+  private:
+    std::string text_;
+    int fontSize_ = 14;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    std::string font_;
+};
+
+}  // namespace engine

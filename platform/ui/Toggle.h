@@ -1,0 +1,48 @@
+#pragma once
+// Toggle: an on/off control. A click flips isOn; onValueChanged fires only when isOn changes.
+// The graphic (a checkmark) is enabled exactly while the toggle is on.
+
+#include "data/Event.h"
+#include "ui/EventHandlers.h"
+#include "ui/Selectable.h"
+
+namespace engine {
+
+/// An on/off control.
+class Toggle : public Selectable, public IPointerClickHandler {
+  public:
+    Toggle() = default;
+
+    /// The state (default true).
+    bool IsOn() const { return isOn_; }
+    /// Sets the state; raises onValueChanged when it changed.
+    void SetIsOn(bool value);
+    /// Sets the state without raising onValueChanged.
+    void SetIsOnWithoutNotify(bool value);
+    /// The checkmark graphic (may be none).
+    Graphic* CheckGraphic() const { return graphic_.Get(); }
+    void SetCheckGraphic(Graphic* graphic);
+    /// Raised with the new state.
+    Event<bool>& OnValueChanged() { return onValueChanged_; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnEnable() override;
+
+    /// Saved fields: the selectable's, then "isOn", "graphic", "onValueChanged".
+    template <class V>
+    void VisitFields(V& v) {
+        Selectable::VisitFields(v);
+        v("isOn", isOn_);
+        v("graphic", graphic_);
+        v("onValueChanged", onValueChanged_);
+    }
+
+  private:
+    void UpdateGraphic();
+
+    bool isOn_ = true;
+    Ref<Graphic> graphic_;
+    Event<bool> onValueChanged_;
+};
+
+}  // namespace engine
