@@ -1,0 +1,16 @@
+#include "foundation/game/events/DailyQuestEvent.h"
+
+#include <utility>
+
+#include "events/EventBus.h"
+
+DailyQuestEvent DailyQuestEvent::e;
+
+DailyQuestEvent::DailyQuestEvent(DailyQuestEventType eventType, std::string mapName)
+    : EventType(eventType), mapName(std::move(mapName)) {}
+
+void DailyQuestEvent::UpdateUI() {
+    e.EventType = DailyQuestEventType::UpdateUI;
+    const DailyQuestEvent copy = e;
+    engine::EventBus<DailyQuestEvent>::Raise(copy);
+}
