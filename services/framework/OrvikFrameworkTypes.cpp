@@ -1,0 +1,17 @@
+#include "services/framework/OrvikFrameworkTypes.h"
+
+#include "data/Data.h"
+#include "services/framework/utilities/MainThreadDispatcher.h"
+#include "services/framework/utilities/ManagerStatus.h"
+#include "services/framework/utilities/NotificationCenter.h"
+#include "services/framework/utilities/ServiceManager.h"
+
+void RegisterOrvikFrameworkTypes(engine::TypeRegistry& registry) {
+    using namespace Orvik::Utilities;
+    registry.Component<MainThreadDispatcher>("MainThreadDispatcher");
+    registry.Component<NotificationCenter>("NotificationCenter");
+    registry.Component<ServiceManager>("ServiceManager");
+    registry.Enum<ManagerStatus>({{"Idle", ManagerStatus::Idle},
+                                  {"Starting", ManagerStatus::Starting},
+                                  {"Finished", ManagerStatus::Finished}});
+}
