@@ -146,6 +146,8 @@ void CopyRecordFields(const T& source, T& destination, const RefRemap& remap) {
     const_cast<T&>(source).VisitFields(collector);
     FieldCopier copier{&addresses, &remap};
     destination.VisitFields(copier);
+    if constexpr (requires { destination.OnAfterDeserialize(); })
+        destination.OnAfterDeserialize();
 }
 
 }  // namespace detail

@@ -393,6 +393,9 @@ void ReadRecord(const Json& j, T& record, FieldReadContext& ctx) {
     record.VisitFields(reader);
     if (ctx.Mode() == FieldMode::Scene)
         reader.WarnUnknownKeys();
+    // Records that keep derived state (a lookup table built from stored lists) rebuild it here.
+    if constexpr (requires { record.OnAfterDeserialize(); })
+        record.OnAfterDeserialize();
 }
 
 template <class T>
@@ -463,6 +466,9 @@ Json WriteValue(T& value, FieldWriteContext& ctx) {
 /// The JSON object of a record's declared fields.
 template <class T>
 Json WriteRecord(T& record, FieldWriteContext& ctx) {
+    // Records that keep derived state bring their stored lists up to date first.
+    if constexpr (requires { record.OnBeforeSerialize(); })
+        record.OnBeforeSerialize();
     Json out = Json::object();
     FieldWriter writer(out, ctx);
     record.VisitFields(writer);

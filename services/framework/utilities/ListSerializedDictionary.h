@@ -3,8 +3,8 @@
 // lists `keys` and `values` (values[i] belongs to keys[i]). The map keeps insertion order.
 //
 // OnBeforeSerialize copies the map into the lists; OnAfterDeserialize rebuilds the map from them.
-// The data layer fills the lists, not the map: the owner calls OnAfterDeserialize after its fields
-// were loaded or copied (in its Awake). Rebuilding logs an error for lists of unequal length and
+// The data layer calls both hooks itself: OnBeforeSerialize before writing, OnAfterDeserialize
+// after reading or copying the lists, so an owner needs no step of its own. Rebuilding logs an error for lists of unequal length and
 // keeps the pairs both lists have; a key that occurs twice keeps its first pair, logs an error and
 // goes on.
 

@@ -24,15 +24,14 @@ using ListSerializedDictionaryTest = engine::testing::EngineTest;
 
 TEST_F(ListSerializedDictionaryTest, StoresAsTwoListsAndRebuildsUnchanged) {
     Map map{{"a", 1}, {"b", 2}};
-    map.OnBeforeSerialize();
-    EXPECT_EQ(map.keys, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(map.values, (std::vector<int>{1, 2}));
+    // The serialiser runs both hooks itself: no owner step is needed either way.
     const std::string json = engine::ToJson(map);
     EXPECT_EQ(json, R"({"keys":["a","b"],"values":[1,2]})");
+    EXPECT_EQ(map.keys, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(map.values, (std::vector<int>{1, 2}));
 
     Map loaded;
     ASSERT_TRUE(engine::FromJsonOverwrite(json, loaded));
-    loaded.OnAfterDeserialize();
     EXPECT_EQ(PairsOf(loaded), (Pairs{{"a", 1}, {"b", 2}}));
     EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0);
 }
