@@ -1,0 +1,84 @@
+#include "desktop/RenderModule.h"
+
+#include "core/Debug.h"
+#include "desktop/SceneDrawer.h"
+#include "desktop/TextureCache.h"
+#include "desktop/UiDrawer.h"
+#include "input/Camera.h"
+
+namespace engine {
+
+RenderModule::RenderModule(Engine& engine) {
+    (void)engine;
+}
+
+void RenderModule::Attach(SDL_Renderer* renderer, TextureCache* textures, bool present) {
+    renderer_ = renderer;
+    textures_ = textures;
+    present_ = present;
+}
+
+void RenderModule::Detach() {
+    renderer_ = nullptr;
+    textures_ = nullptr;
+}
+
+void RenderModule::RequestScreenshot(std::filesystem::path file) {
+    pending_.push_back(std::move(file));
+}
+
+std::optional<PngImage> RenderModule::Capture() const {
+    if (!renderer_)
+        return std::nullopt;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return std::nullopt;
+    PngImage image;
+    image.width = w;
+    image.height = h;
+    image.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             w * 4) != 0)
+        return std::nullopt;
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        image.pixels[i] = 255;  // opaque frame
+    return image;
+}
+
+void RenderModule::OnRender() {
+    if (!renderer_ || !textures_)
+        return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
+    SDL_RenderClear(renderer_);
+    if (const Camera* camera = Camera::Main())
+        SceneDrawer::Draw(renderer_, *camera, h);
+    UiDrawer::Draw(renderer_, *textures_, h);
+    textures_->EndFrame();
+    WriteScreenshots();
+    if (present_)
+        SDL_RenderPresent(renderer_);
+}
+
+void RenderModule::WriteScreenshots() {
+    if (pending_.empty())
+        return;
+    std::optional<PngImage> frame = Capture();
+    for (const auto& file : pending_) {
+        std::string error;
+        if (!frame) {
+            Debug::LogError("Screenshot not written: " + file.string() +
+                            ": cannot read the frame (" + SDL_GetError() + ")");
+        } else if (!WritePngFile(file, *frame, error)) {
+            Debug::LogError("Screenshot not written: " + error);
+        } else {
+            ++written_;
+            Debug::Log("Screenshot written: " + file.string());
+        }
+    }
+    pending_.clear();
+}
+
+}  // namespace engine

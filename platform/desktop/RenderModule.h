@@ -1,0 +1,55 @@
+#pragma once
+// RenderModule: the engine module that draws each frame at frame step 10 (OnRender) once a front
+// end attached an SDL renderer: the background, the scene through Camera::Main() (nothing of the
+// scene without a main camera), then the UI canvases. Screenshots asked for during a frame are
+// read back after that frame is drawn, before it is shown. Headless without a front end it does
+// nothing.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/EngineModule.h"
+#include "desktop/PngImage.h"
+
+namespace engine {
+
+class Engine;
+class TextureCache;
+
+/// Draws frames into an attached SDL renderer.
+class RenderModule : public EngineModule {
+  public:
+    explicit RenderModule(Engine& engine);
+
+    /// Draws into renderer with textures (neither owned; Detach before they go); present shows
+    /// each frame (a window), otherwise frames stay in the target (offscreen).
+    void Attach(SDL_Renderer* renderer, TextureCache* textures, bool present);
+    /// Stops drawing.
+    void Detach();
+    /// True while a renderer is attached.
+    bool Attached() const { return renderer_ != nullptr; }
+
+    /// Writes the next drawn frame to file (a PNG) and logs "Screenshot written: <file>".
+    void RequestScreenshot(std::filesystem::path file);
+    /// Number of screenshots written so far.
+    int ScreenshotsWritten() const { return written_; }
+    /// The pixels of the renderer's target as last drawn (nothing when detached).
+    std::optional<PngImage> Capture() const;
+
+    /// Draws the frame (frame step 10).
+    void OnRender() override;
+
+  private:
+    void WriteScreenshots();
+
+    SDL_Renderer* renderer_ = nullptr;
+    TextureCache* textures_ = nullptr;
+    bool present_ = false;
+    std::vector<std::filesystem::path> pending_;
+    int written_ = 0;
+};
+
+}  // namespace engine

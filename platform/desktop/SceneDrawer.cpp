@@ -1,0 +1,168 @@
+#include "desktop/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/Scene.h"
+#include "core/SceneObject.h"
+#include "core/Transform.h"
+#include "desktop/DrawUtil.h"
+#include "desktop/MeshGeometry.h"
+#include "input/Camera.h"
+#include "media/MeshRenderer.h"
+#include "media/ParticleSystem.h"
+
+namespace engine {
+
+namespace {
+
+// Towards the light: above, a little left and in front of a camera looking along +Z.
+const Vector3 kLight = Vector3(-0.35f, 1.0f, -0.55f).Normalized();
+
+struct Item {
+    float depth = 0;
+    bool ground = false;  // planes: painted before everything else
+    std::vector<SDL_Vertex> polygon;
+};
+
+struct View {
+    const Camera& camera;
+    Vector3 position;
+    Vector3 forward;
+    float nearPlane;
+    int screenHeight;
+};
+
+// Cuts the part of a polygon that lies nearer than the near plane (distance along forward).
+std::vector<Vector3> ClipNear(const std::vector<Vector3>& polygon, const View& view) {
+    std::vector<Vector3> out;
+    auto d = [&](Vector3 p) {
+        return Vector3::Dot(p - view.position, view.forward) - view.nearPlane;
+    };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        float da = d(a), db = d(b);
+        if (da >= 0)
+            out.push_back(a);
+        if ((da >= 0) != (db >= 0))
+            out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return out;
+}
+
+Color Shade(Color base, Vector3 normal) {
+    float light = 0.5f + 0.5f * std::max(0.0f, Vector3::Dot(normal, kLight));
+    return Color(base.r * light, base.g * light, base.b * light, base.a);
+}
+
+bool Project(const std::vector<Vector3>& world, const View& view, SDL_Color color, Item& item) {
+    float depth = 0;
+    item.polygon.clear();
+    for (Vector3 p : world) {
+        Vector3 s = view.camera.WorldToScreenPoint(p);
+        if (!std::isfinite(s.x) || !std::isfinite(s.y))
+            return false;
+        item.polygon.push_back(MakeVertex(s.x, static_cast<float>(view.screenHeight) - s.y, color));
+        depth += s.z;
+    }
+    item.depth = depth / static_cast<float>(world.size());
+    return item.polygon.size() >= 3;
+}
+
+void AddMesh(const MeshRenderer& renderer, const View& view, std::vector<Item>& items) {
+    const Transform& t = renderer.GetTransform();
+    const Matrix4x4& m = t.LocalToWorldMatrix();
+    Matrix4x4 normalMatrix = m.Inverse().Transpose();
+    bool closed = IsClosedShape(renderer.Shape());
+    Color base = renderer.DrawColor();
+    std::vector<Vector3> world;
+    for (const MeshFace& face : PrimitiveFaces(renderer.Shape())) {
+        world.clear();
+        Vector3 center;
+        for (const Vector3& c : face.corners) {
+            world.push_back(m.MultiplyPoint3x4(c));
+            center += world.back();
+        }
+        center /= static_cast<float>(world.size());
+        Vector3 normal = normalMatrix.MultiplyVector(face.normal).Normalized();
+        Vector3 toFace = view.camera.Orthographic() ? view.forward : center - view.position;
+        if (Vector3::Dot(normal, toFace) >= 0) {
+            if (closed)
+                continue;      // a back face of a solid: hidden by its front
+            normal = -normal;  // the underside of a plane or quad
+        }
+        std::vector<Vector3> clipped = ClipNear(world, view);
+        if (clipped.size() < 3)
+            continue;
+        Item item;
+        item.ground = renderer.Shape() == MeshShape::Plane;
+        if (Project(clipped, view, ToSdlColor(Shade(base, normal)), item))
+            items.push_back(std::move(item));
+    }
+}
+
+void AddParticles(const ParticleSystem& system, const View& view, std::vector<Item>& items) {
+    constexpr int kSprites = 8;
+    constexpr float kPi = std::numbers::pi_v<float>;
+    Vector3 center = system.GetTransform().Position();
+    Vector3 up = view.camera.GetTransform().Up(), right = view.camera.GetTransform().Right();
+    float time = system.CycleTime();
+    float half = 0.06f;  // sprite half size in world units
+    for (int i = 0; i < kSprites; ++i) {
+        float phase = std::fmod(time * 0.7f + static_cast<float>(i) / kSprites, 1.0f);
+        float angle = 2 * kPi * static_cast<float>(i) / kSprites + time;
+        Vector3 p = center +
+                    (right * std::cos(angle) + up * std::sin(angle)) * (0.15f + 0.5f * phase) +
+                    up * (0.4f * phase);
+        std::vector<Vector3> quad = {p - right * half - up * half, p - right * half + up * half,
+                                     p + right * half + up * half, p + right * half - up * half};
+        if (ClipNear(quad, view).size() != 4)
+            continue;
+        Item item;
+        SDL_Color color = ToSdlColor(Color(1.0f, 0.92f, 0.55f, 1.0f - 0.8f * phase));
+        if (Project(quad, view, color, item))
+            items.push_back(std::move(item));
+    }
+}
+
+template <class F>
+void ForEachRoot(F&& visit) {
+    Engine& engine = Engine::Current();
+    for (Scene* scene : engine.LoadedScenes())
+        for (SceneObject* root : scene->GetRootObjects())
+            visit(*root);
+    for (SceneObject* root : engine.DontDestroyScene().GetRootObjects())
+        visit(*root);
+}
+
+}  // namespace
+
+void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenHeight) {
+    const Transform& ct = camera.GetTransform();
+    View view{camera, ct.Position(), ct.Forward(), camera.NearClipPlane(), screenHeight};
+    std::vector<Item> items;
+    ForEachRoot([&](SceneObject& root) {
+        for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>())
+            if (r->IsVisible())
+                AddMesh(*r, view, items);
+        for (ParticleSystem* p : root.GetComponentsInChildren<ParticleSystem>())
+            if (p->IsActiveAndEnabled() && p->IsAlive())
+                AddParticles(*p, view, items);
+    });
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.ground != b.ground)
+            return a.ground;
+        return a.depth > b.depth;
+    });
+    std::vector<SDL_Vertex> vertices;
+    for (const Item& item : items)
+        AppendFan(vertices, item.polygon);
+    if (!vertices.empty())
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           nullptr, 0);
+}
+
+}  // namespace engine

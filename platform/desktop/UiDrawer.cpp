@@ -1,0 +1,219 @@
+#include "desktop/UiDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "desktop/DrawUtil.h"
+#include "desktop/TextureCache.h"
+#include "input/Camera.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
+#include "ui/Image.h"
+#include "ui/RawImage.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// The four corners of a graphic on screen (SDL pixels, y down): bottom-left, top-left,
+// top-right, bottom-right.
+using Quad = std::array<SDL_FPoint, 4>;
+
+bool ScreenCorners(const Graphic& graphic, const DrawEntry& entry, int screenHeight, Quad& out) {
+    RectTransform* rect = graphic.GetRectTransform();
+    Canvas* canvas = entry.canvas.Get();
+    if (!rect || !canvas)
+        return false;
+    auto world = rect->GetWorldCorners();
+    const Camera* camera = nullptr;
+    if (!entry.overlay) {
+        camera = canvas->EventCamera();
+        if (!camera)
+            camera = Camera::Main();
+        if (!camera)
+            return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        Vector3 p = camera ? camera->WorldToScreenPoint(world[i]) : world[i];
+        if (camera && p.z <= camera->NearClipPlane())
+            return false;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+        out[i] = SDL_FPoint{p.x, static_cast<float>(screenHeight) - p.y};
+    }
+    return true;
+}
+
+// Point at (u, v) of the rect, u to the right and v up, both 0..1.
+SDL_FPoint At(const Quad& q, float u, float v) {
+    float x =
+        q[0].x * (1 - u) * (1 - v) + q[3].x * u * (1 - v) + q[1].x * (1 - u) * v + q[2].x * u * v;
+    float y =
+        q[0].y * (1 - u) * (1 - v) + q[3].y * u * (1 - v) + q[1].y * (1 - u) * v + q[2].y * u * v;
+    return SDL_FPoint{x, y};
+}
+
+using UvPolygon = std::vector<std::pair<float, float>>;
+
+const UvPolygon kFullRect = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
+// A radial fill: a fan from the fill centre, its outline on the rect's edges (with the corners
+// the sweep passes kept exact).
+UvPolygon RadialFill(const Image& image, float f) {
+    // Centre, the angle where the fill starts and the full sweep (degrees, counter-clockwise
+    // positive, y up), by method and origin.
+    float cx = 0.5f, cy = 0.5f, start = 0, sweep = 360;
+    int o = ((image.FillOrigin() % 4) + 4) % 4;
+    if (image.GetFillMethod() == FillMethod::Radial90) {
+        static constexpr float kCx[4] = {0, 0, 1, 1}, kCy[4] = {0, 1, 1, 0};
+        static constexpr float kStart[4] = {90, 0, -90, 180};
+        cx = kCx[o], cy = kCy[o], start = kStart[o], sweep = 90;
+    } else if (image.GetFillMethod() == FillMethod::Radial180) {
+        static constexpr float kCx[4] = {0.5f, 0, 0.5f, 1}, kCy[4] = {0, 0.5f, 1, 0.5f};
+        static constexpr float kStart[4] = {180, 90, 0, -90};
+        cx = kCx[o], cy = kCy[o], start = kStart[o], sweep = 180;
+    } else {
+        static constexpr float kStart[4] = {-90, 0, 90, 180};
+        start = kStart[o];
+    }
+    float from = start, to = start - sweep * f;  // clockwise: the angle falls
+    if (!image.FillClockwise()) {
+        from = start - sweep;
+        to = from + sweep * f;
+    }
+    float lo = std::min(from, to), hi = std::max(from, to);
+    std::vector<float> angles;
+    for (float a = lo; a < hi; a += 10.0f)
+        angles.push_back(a);
+    angles.push_back(hi);
+    for (auto [u, v] : kFullRect) {
+        float a = std::atan2(v - cy, u - cx) * 180.0f / kPi;
+        for (float turn = -720; turn <= 720; turn += 360)
+            if (a + turn > lo && a + turn < hi)
+                angles.push_back(a + turn);
+    }
+    std::sort(angles.begin(), angles.end());
+    UvPolygon polygon = {{cx, cy}};
+    for (float a : angles) {
+        float dx = std::cos(a * kPi / 180.0f), dy = std::sin(a * kPi / 180.0f);
+        float tx = dx > 1e-6f ? (1 - cx) / dx : dx < -1e-6f ? -cx / dx : 1e9f;
+        float ty = dy > 1e-6f ? (1 - cy) / dy : dy < -1e-6f ? -cy / dy : 1e9f;
+        float t = std::min(tx, ty);
+        polygon.emplace_back(cx + dx * t, cy + dy * t);
+    }
+    return polygon;
+}
+
+// The shown part of an image in (u, v), convex as seen from its first point.
+UvPolygon FillPolygon(const Image& image) {
+    float f = image.FillAmount();
+    if (image.Type() != ImageType::Filled || f >= 1.0f)
+        return kFullRect;
+    if (f <= 0.0f)
+        return {};
+    bool fromFar = image.FillOrigin() == 1;  // right for horizontal, top for vertical
+    float a = fromFar ? 1 - f : 0, b = fromFar ? 1 : f;
+    switch (image.GetFillMethod()) {
+        case FillMethod::Horizontal:
+            return {{a, 0}, {a, 1}, {b, 1}, {b, 0}};
+        case FillMethod::Vertical:
+            return {{0, a}, {0, b}, {1, b}, {1, a}};
+        default:
+            return RadialFill(image, f);
+    }
+}
+
+void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& image, const Quad& q) {
+    Color c = image.GetColor();
+    c.a = image.EffectiveAlpha();
+    if (c.a <= 0)
+        return;
+    SDL_Texture* texture = nullptr;
+    if (const engine::Sprite* sprite = image.GetSprite(); sprite && !sprite->File().empty())
+        texture = textures.Sprite(sprite->File()).texture;
+    std::vector<SDL_Vertex> polygon, triangles;
+    SDL_Color color = ToSdlColor(c);
+    for (auto [u, v] : FillPolygon(image)) {
+        SDL_FPoint p = At(q, u, v);
+        polygon.push_back(MakeVertex(p.x, p.y, color, u, 1 - v));
+    }
+    AppendFan(triangles, polygon);
+    if (!triangles.empty())
+        SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()),
+                           nullptr, 0);
+}
+
+void DrawRect(SDL_Renderer* renderer, const Graphic& graphic, const Quad& q) {
+    Color c = graphic.GetColor();
+    c.a = graphic.EffectiveAlpha();
+    if (c.a <= 0)
+        return;
+    SDL_Color color = ToSdlColor(c);
+    std::vector<SDL_Vertex> polygon, triangles;
+    for (int i = 0; i < 4; ++i)
+        polygon.push_back(MakeVertex(q[i].x, q[i].y, color));
+    AppendFan(triangles, polygon);
+    SDL_RenderGeometry(renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()),
+                       nullptr, 0);
+}
+
+void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, const Quad& q) {
+    RectTransform* rect = text.GetRectTransform();
+    float localHeight = rect ? rect->GetRect().height : 0;
+    float left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
+    float right = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    float top = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
+    float bottom = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    float scale = localHeight > 0 ? (bottom - top) / localHeight : 1.0f;
+    int pixelSize = std::clamp(static_cast<int>(std::lround(text.FontSize() * scale)), 4, 400);
+    Color c = text.GetColor();
+    c.a = text.EffectiveAlpha();
+    if (c.a <= 0)
+        return;
+    int anchor = static_cast<int>(text.Alignment());
+    int column = ((anchor % 3) + 3) % 3, row = std::clamp(anchor / 3, 0, 2);
+    int wrap = text.HorizontalOverflow() == HorizontalWrapMode::Wrap
+                   ? std::max(1, static_cast<int>(right - left))
+                   : 0;
+    std::string shown = text.RichText() ? text.GetParsedText() : text.GetText();
+    const CachedTexture& t =
+        textures.Text(shown, pixelSize, wrap, static_cast<TextLineAlign>(column));
+    if (!t.texture)
+        return;
+    float x = column == 0 ? left : column == 1 ? (left + right - t.width) / 2 : right - t.width;
+    float y = row == 0 ? top : row == 1 ? (top + bottom - t.height) / 2 : bottom - t.height;
+    SDL_Color color = ToSdlColor(c);
+    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t.texture, color.a);
+    SDL_FRect target{std::round(x), std::round(y), static_cast<float>(t.width),
+                     static_cast<float>(t.height)};
+    SDL_RenderCopyF(renderer, t.texture, nullptr, &target);
+}
+
+}  // namespace
+
+void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenHeight) {
+    for (const DrawEntry& entry : EventSystem::Current().DrawOrder()) {
+        const Graphic* graphic = entry.graphic.Get();
+        if (!graphic || !graphic->IsActiveAndEnabled())
+            continue;
+        Quad q;
+        if (!ScreenCorners(*graphic, entry, screenHeight, q))
+            continue;
+        if (auto* image = dynamic_cast<const Image*>(graphic))
+            DrawImage(renderer, textures, *image, q);
+        else if (auto* text = dynamic_cast<const Text*>(graphic))
+            DrawText(renderer, textures, *text, q);
+        else if (dynamic_cast<const RawImage*>(graphic))
+            DrawRect(renderer, *graphic, q);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+// Frames drawn offscreen: meshes through the main camera, UI on top with fills, alpha, sprites
+// and text, and screenshots of what was drawn.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/AssetStore.h"
+#include "desktop/Desktop.h"
+#include "input/Camera.h"
+#include "input/Screen.h"
+#include "media/Material.h"
+#include "media/MeshRenderer.h"
+#include "support/EngineTest.h"
+#include "ui/Ui.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb PixelAt(const PngImage& image, int x, int y) {
+    std::uint32_t p = image.At(x, y);
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF),
+            static_cast<int>((p >> 8) & 0xFF)};
+}
+bool IsBackground(Rgb c) {
+    return c.r == 154 && c.g == 196 && c.b == 226;
+}
+
+class RenderTest : public testing::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        assets_ = std::make_unique<testing::TempDir>();
+        AssetStore::Current().SetRoot(assets_->Path());
+        FrontEndOptions options;
+        options.mode = FrontEndMode::Offscreen;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.assetsRoot = assets_->Path();
+        options.screenshotDir = assets_->Path() / "shots";
+        frontEnd_ = std::make_unique<DesktopFrontEnd>(*engine_, options);
+        std::string error;
+        ASSERT_TRUE(frontEnd_->Open(error)) << error;
+    }
+    void TearDown() override {
+        frontEnd_.reset();
+        EngineTest::TearDown();
+    }
+
+    Camera* MakeCamera() {
+        SceneObject* eye = Make("Eye");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition({0, 0, -5});
+        return eye->AddComponent<Camera>();
+    }
+    MeshRenderer* MakeMesh(const std::string& name, MeshShape shape, Color color, Vector3 at) {
+        SceneObject* o = Make(name);
+        o->GetTransform().SetPosition(at);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetShape(shape);
+        auto material = std::make_shared<Material>(name);
+        material->SetColor(color);
+        r->SetRuntimeMaterial(material);
+        return r;
+    }
+    RectTransform* MakeCanvas() {
+        RectTransform* canvas = RectTransform::Create("Canvas");
+        canvas->GetSceneObject().AddComponent<Canvas>();
+        canvas->GetSceneObject().AddComponent<CanvasScaler>();  // 1920 units span the 320 pixels
+        return canvas;
+    }
+    // An image filling the given anchor box of its parent.
+    Image* MakeImage(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                     Color c) {
+        RectTransform* rect = RectTransform::Create(name, parent);
+        rect->SetAnchors(min, max);
+        rect->SetSizeDelta({0, 0});
+        auto* image = rect->GetSceneObject().AddComponent<Image>();
+        image->SetColor(c);
+        return image;
+    }
+    PngImage Frame() {
+        Step(1);
+        auto frame = frontEnd_->Capture();
+        EXPECT_TRUE(frame);
+        return frame ? *frame : PngImage{};
+    }
+
+    std::unique_ptr<testing::TempDir> assets_;
+    std::unique_ptr<DesktopFrontEnd> frontEnd_;
+};
+
+TEST_F(RenderTest, ScreenFollowsTheSurfaceAndAnEmptySceneIsBackground) {
+    EXPECT_EQ(Screen::Width(), kWidth);
+    EXPECT_EQ(Screen::Height(), kHeight);
+    PngImage frame = Frame();
+    EXPECT_EQ(frame.width, kWidth);
+    EXPECT_EQ(frame.height, kHeight);
+    EXPECT_EQ(frame.DistinctColors(), 1);
+    EXPECT_TRUE(IsBackground(PixelAt(frame, 10, 10)));
+}
+
+TEST_F(RenderTest, MeshesDrawInTheirColourNearestInFront) {
+    MakeCamera();
+    MeshRenderer* red = MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0});
+    PngImage frame = Frame();
+    Rgb center = PixelAt(frame, kWidth / 2, kHeight / 2);
+    EXPECT_GT(center.r, 100);
+    EXPECT_EQ(center.g, 0);
+    EXPECT_EQ(center.b, 0);
+    EXPECT_TRUE(IsBackground(PixelAt(frame, 5, 5)));
+
+    MakeMesh("Blue", MeshShape::Sphere, Color::Blue(), {0, 0, -1.5f});  // nearer, drawn later
+    Rgb covered = PixelAt(Frame(), kWidth / 2, kHeight / 2);
+    EXPECT_EQ(covered.r, 0);
+    EXPECT_GT(covered.b, 100);
+
+    red->SetEnabled(false);
+    MakeMesh("Behind", MeshShape::Cube, Color::Green(), {0, 0, -8});  // behind the camera
+    frame = Frame();
+    int redPixels = 0, greenPixels = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Rgb c = PixelAt(frame, x, y);
+            redPixels += c.r > 100 && c.g == 0 && c.b == 0;
+            greenPixels += c.g > 100 && c.r == 0 && c.b == 0;
+        }
+    EXPECT_EQ(redPixels, 0);
+    EXPECT_EQ(greenPixels, 0);
+}
+
+TEST_F(RenderTest, PlaneReachingBehindTheCameraIsClippedNotDropped) {
+    Camera* camera = MakeCamera();
+    camera->GetTransform().SetPosition({0, 2, -5});
+    camera->GetTransform().SetEulerAngles({20, 0, 0});
+    MakeMesh("Floor", MeshShape::Plane, Color::Green(), {0, 0, 0})
+        ->GetTransform()
+        .SetLocalScale({5, 1, 5});
+    Rgb bottom = PixelAt(Frame(), kWidth / 2, kHeight - 2);
+    EXPECT_GT(bottom.g, 100);
+    EXPECT_EQ(bottom.r, 0);
+}
+
+TEST_F(RenderTest, UiDrawsOverTheSceneWithFillAndAlpha) {
+    MakeCamera();
+    MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0})
+        ->GetTransform()
+        .SetLocalScale({20, 20, 1});
+    RectTransform* canvas = MakeCanvas();
+    Image* fill = MakeImage("Fill", canvas, {0, 0}, {0.5f, 1}, Color::Green());
+    fill->SetType(ImageType::Filled);
+    fill->SetFillMethod(FillMethod::Horizontal);
+    fill->SetFillAmount(0.5f);  // the left quarter of the screen
+    Image* half = MakeImage("Half", canvas, {0.5f, 0}, {1, 0.5f}, Color(0, 0, 1, 0.5f));
+    Image* hidden = MakeImage("Hidden", canvas, {0.75f, 0.5f}, {1, 1}, Color::White());
+    hidden->GetSceneObject().AddComponent<CanvasGroup>()->SetAlpha(0);
+    (void)half;
+
+    PngImage frame = Frame();
+    Rgb quarter = PixelAt(frame, 40, 90);
+    EXPECT_EQ(quarter.g, 255);
+    EXPECT_EQ(quarter.r, 0);
+    Rgb unfilled = PixelAt(frame, 120, 90);  // fill stops here: the red scene shows
+    EXPECT_GT(unfilled.r, 100);
+    EXPECT_EQ(unfilled.g, 0);
+    Rgb blended = PixelAt(frame, 240, 170);  // half-transparent blue over red
+    EXPECT_NEAR(blended.b, 128, 2);
+    EXPECT_GT(blended.r, 40);
+    Rgb underHidden = PixelAt(frame, 300, 10);
+    EXPECT_GT(underHidden.r, 100);
+    EXPECT_EQ(underHidden.g, 0);
+
+    fill->SetFillMethod(FillMethod::Radial360);
+    fill->SetFillAmount(0.25f);  // clockwise from the bottom: the lower-left quarter of its rect
+    frame = Frame();
+    EXPECT_EQ(PixelAt(frame, 20, 170).g, 255);
+    EXPECT_EQ(PixelAt(frame, 60, 10).g, 0);
+}
+
+TEST_F(RenderTest, SpriteFilesAndTextAreDrawn) {
+    // Left half red, right half blue (four texels, so nearest sampling cannot blur the halves).
+    PngImage checker{4, 1, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
+    std::string error;
+    ASSERT_TRUE(WritePngFile(assets_->Path() / "sprites" / "pair.png", checker, error)) << error;
+    Ref<Sprite> sprite = AssetStore::Current().Add<Sprite>(
+        "pair", std::make_unique<Sprite>("pair", Vector2(4, 1), "pair.png"));
+    RectTransform* canvas = MakeCanvas();
+    MakeImage("Picture", canvas, {0, 0}, {0.5f, 1}, Color::White())->SetSprite(sprite);
+    RectTransform* textRect = RectTransform::Create("Caption", canvas);
+    textRect->SetAnchors({0.5f, 0}, {1, 1});
+    textRect->SetSizeDelta({0, 0});
+    auto* text = textRect->GetSceneObject().AddComponent<Text>();
+    text->SetText("<b>Hello</b>");
+    text->SetFontSize(200);
+    text->SetColor(Color::Black());
+    text->SetAlignment(TextAnchor::MiddleCenter);
+
+    PngImage frame = Frame();
+    Rgb left = PixelAt(frame, 20, 90), right = PixelAt(frame, 140, 90);
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.b, 0);
+    EXPECT_EQ(right.b, 255);
+    EXPECT_EQ(right.r, 0);
+    int dark = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = kWidth / 2; x < kWidth; ++x) {
+            Rgb c = PixelAt(frame, x, y);
+            dark += c.r < 60 && c.g < 60 && c.b < 60;
+        }
+    EXPECT_GT(dark, 50);  // glyphs drawn (tags are not shown as text)
+}
+
+TEST_F(RenderTest, ScreenshotsWriteTheDrawnFrame) {
+    MakeCamera();
+    MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0});
+    frontEnd_->RequestScreenshot("shot");
+    Step(1);
+    EXPECT_TRUE(
+        log_->Contains("Screenshot written: " + (assets_->Path() / "shots" / "shot.png").string()));
+    std::string error;
+    auto image = ReadPngFile(assets_->Path() / "shots" / "shot.png", error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, kWidth);
+    EXPECT_EQ(image->height, kHeight);
+    EXPECT_GT(PixelAt(*image, kWidth / 2, kHeight / 2).r, 100);
+}
+
+}  // namespace
+}  // namespace engine
