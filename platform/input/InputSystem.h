@@ -4,5 +4,6 @@
 #include "input/Camera.h"
 #include "input/Input.h"
 #include "input/InputModule.h"
+#include "input/InputTypes.h"
 #include "input/Screen.h"
 #include "input/Touch.h"

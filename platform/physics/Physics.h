@@ -9,6 +9,7 @@
 #include "physics/Collision.h"
 #include "physics/LayerMask.h"
 #include "physics/NavMeshAgent.h"
+#include "physics/PhysicsTypes.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Ray.h"
 #include "physics/RaycastHit.h"

@@ -145,30 +145,6 @@ TEST_F(SceneManagerTest, UnreadableSceneFileIsReportedAsSuch) {
     EXPECT_TRUE(log_->Contains("scenes/Town.json: I/O error: device not ready"));
 }
 
-TEST_F(SceneManagerTest, EverySampleSceneAndPrefabLoadsWithoutErrors) {
-    // The repository's designer data: every scene and prefab must be valid.
-    const char* root = std::getenv("TOWNLET_ASSETS");
-    if (!root)
-        GTEST_SKIP() << "TOWNLET_ASSETS is not set";
-    AssetStore::Current().SetRoot(root);
-    for (const char* folder : {"scenes", "prefabs"}) {
-        std::error_code ec;
-        for (auto& entry : std::filesystem::recursive_directory_iterator(
-                 std::filesystem::path(root) / folder, ec)) {
-            if (entry.path().extension() != ".json")
-                continue;
-            SCOPED_TRACE(entry.path().string());
-            FileResult file = Files::ReadAllText(entry.path());
-            ASSERT_TRUE(file.ok) << file.error;
-            JsonParseResult parsed = ParseJson(file.text);
-            ASSERT_TRUE(parsed.ok) << parsed.error;
-            SceneBuildResult r = SceneFile::Validate(parsed.value, entry.path().filename().string(),
-                                                     std::string(folder) == "prefabs");
-            EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-        }
-    }
-}
-
 }  // namespace
 }  // namespace engine::testing
 

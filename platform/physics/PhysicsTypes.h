@@ -1,0 +1,9 @@
+#pragma once
+// Registration of the physics components that scene files may name.
+
+namespace engine {
+class TypeRegistry;
+
+/// Registers BoxCollider, SphereCollider, CapsuleCollider, Rigidbody and NavMeshAgent.
+void RegisterPhysicsTypes(TypeRegistry& registry);
+}  // namespace engine
