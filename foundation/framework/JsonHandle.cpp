@@ -89,10 +89,14 @@ void JsonHandle::StoreText(const std::string& json, const std::string& nameData,
     }
 }
 
-JsonSourceText JsonHandle::ReadForPopulate(const std::string& nameData, bool filePriority) {
-    const std::string operation = "JsonLoadAndPopulatePreferences";
+// The stored text by the source rules: the file first when it has priority and holds text,
+// then the preference value. fileRead tells whether a file was read at all, keyFound whether a
+// source answered (an empty preference value answers, and has logged its warning).
+JsonSourceText JsonHandle::ReadSource(const std::string& operation, const std::string& nameData,
+                                      bool filePriority, bool& fileRead, bool& keyFound) {
     JsonSourceText out;
-    bool fileRead = false;
+    fileRead = false;
+    keyFound = true;
     if (filePriority) {
         FileText file = ReadFile(operation, nameData);
         fileRead = file.read;
@@ -103,8 +107,15 @@ JsonSourceText JsonHandle::ReadForPopulate(const std::string& nameData, bool fil
             return out;
         }
     }
-    if (ReadPreference(operation, nameData, out))
-        return out;
+    keyFound = ReadPreference(operation, nameData, out);
+    return out;
+}
+
+JsonSourceText JsonHandle::ReadForPopulate(const std::string& nameData, bool filePriority) {
+    const std::string operation = "JsonLoadAndPopulatePreferences";
+    bool fileRead = false, keyFound = false;
+    JsonSourceText out = ReadSource(operation, nameData, filePriority, fileRead, keyFound);
+    if (keyFound) return out;
     if (!filePriority) {
         engine::Debug::LogWarning(operation + ": Không tìm thấy khóa " + StoreName() + " '" +
                                   nameData + "'.");
@@ -117,20 +128,9 @@ JsonSourceText JsonHandle::ReadForPopulate(const std::string& nameData, bool fil
 
 JsonSourceText JsonHandle::ReadForLoad(const std::string& nameData, bool filePriority) {
     const std::string operation = "JsonLoad<T>";
-    JsonSourceText out;
-    bool fileRead = false;
-    if (filePriority) {
-        FileText file = ReadFile(operation, nameData);
-        fileRead = file.read;
-        if (file.read && !file.text.empty()) {
-            out.json = file.text;
-            out.source = "file '" + file.path + "'";
-            out.found = true;
-            return out;
-        }
-    }
-    if (ReadPreference(operation, nameData, out))
-        return out;
+    bool fileRead = false, keyFound = false;
+    JsonSourceText out = ReadSource(operation, nameData, filePriority, fileRead, keyFound);
+    if (keyFound) return out;
     if (!filePriority) {
         engine::Debug::LogWarning(operation + ": Không tìm thấy dữ liệu cho khóa '" + nameData +
                                   "' trong " + StoreName() + ".");

@@ -63,6 +63,9 @@ class JsonHandle {
     static JsonSourceText ReadForPopulate(const std::string& nameData, bool filePriority);
     /// Finds the text for JsonLoad<T> (logging its failures).
     static JsonSourceText ReadForLoad(const std::string& nameData, bool filePriority);
+    /// The stored text for the load operations (file first with priority, then the preference).
+    static JsonSourceText ReadSource(const std::string& operation, const std::string& nameData,
+                                     bool filePriority, bool& fileRead, bool& keyFound);
     /// Logs a serialisation failure of JsonSavePreferences.
     static void LogSerializeError(const std::string& nameData, const std::string& message);
 };

@@ -20,6 +20,8 @@ struct DailyQuestEvent {
     /// The shared record the raisers write into.
     static DailyQuestEvent e;
 
+    /// Raises StartPlayBuilding with the building's map name.
+    static void StartPlayBuilding(const std::string& mapName);
     /// Raises UpdateUI (mapName unchanged).
     static void UpdateUI();
 };

@@ -1,0 +1,92 @@
+#pragma once
+// The character designer data assets reached through DataAssetManager: the preset characters,
+// the outfit forms and colours, the emotion face offsets, the hand-held items and the request
+// pictures. All are read-only at run time.
+
+#include <string>
+#include <vector>
+
+#include "characters/character/CharacterRequestType.h"
+#include "characters/character/EmotionOffsetInfor.h"
+#include "characters/character/EmotionType.h"
+#include "data/Data.h"
+#include "foundation/framework/AssetReference.h"
+#include "foundation/framework/SerializableDictionary.h"
+#include "foundation/game/CharacterInfor.h"
+#include "foundation/game/GameEnums.h"
+#include "ui/Sprite.h"
+
+/// The preset characters; a preset's list position is its characterID.
+class CharacterAvailableSO : public engine::Asset {
+  public:
+    std::vector<Tessik::Shared<CharacterInfor>> characterInfors;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("characterInfors", characterInfors);
+    }
+};
+
+/// The slots a random outfit fills.
+class CharacterForm {
+  public:
+    std::vector<CustomType> itemType;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("itemType", itemType);
+    }
+};
+
+/// Outfit forms, body colours (by body colour id) and hair colours (by hair colour id).
+class CharacterFormSO : public engine::Asset {
+  public:
+    std::vector<CharacterForm> form;
+    std::vector<engine::Color> color;
+    std::vector<engine::Color> itemColor;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("form", form);
+        v("color", color);
+        v("itemColor", itemColor);
+    }
+};
+
+/// The face offsets of each emotion.
+class EmotionOffsetSO : public engine::Asset {
+  public:
+    Tessik::SerializableDictionary<EmotionType, EmotionOffsetInfor> emotionOffset;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("emotionOffset", emotionOffset);
+    }
+};
+
+/// The addresses of the hand-held item templates; an item's id is its list position.
+class HandheldItemSO : public engine::Asset {
+  public:
+    std::vector<Tessik::AssetReference> assetReferences;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("assetReferences", assetReferences);
+    }
+};
+
+/// Request bubble pictures (by request kind) and the faces shown while asking.
+class CharacterRequetSO : public engine::Asset {
+  public:
+    std::vector<engine::Ref<engine::Sprite>> requestSpr;
+    std::vector<EmotionType> emotionTypes;
+    Tessik::SerializableDictionary<CharacterRequestType, std::vector<EmotionType>>
+        requestEmotionTypes;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("requestSpr", requestSpr);
+        v("emotionTypes", emotionTypes);
+        v("requestEmotionTypes", requestEmotionTypes);
+    }
+};

@@ -1,0 +1,96 @@
+#include "foundation/game/UIInvertMask.h"
+
+#include "input/Screen.h"
+#include "tween/Tween.h"
+#include "ui/RectTransformUtility.h"
+
+namespace {
+
+engine::Vector2 Flat(engine::Vector3 v) {
+    return {v.x, v.y};
+}
+
+}  // namespace
+
+void UIInvertMask::ResetMask() {
+    engine::RectTransform* rect = mask.Get();
+    if (rect) {
+        engine::Tween::Kill(rect);
+        rect->SetSizeDelta({static_cast<float>(engine::Screen::Width()),
+                            static_cast<float>(engine::Screen::Height())});
+        rect->SetAnchoredPosition({0, 0});
+    }
+    GetSceneObject().SetActive(true);
+}
+
+void UIInvertMask::Show(engine::RectTransform* target, float displaySpeed, float duration,
+                        Callback onComplete, Callback onDisableCallback) {
+    duration_ = duration;
+    ResetMask();
+    onDisable = std::move(onDisableCallback);
+    engine::RectTransform* rect = mask.Get();
+    if (!rect || !target)
+        return;
+    if (engine::Image* picture = image.Get()) {
+        engine::Image* targetImage = target->GetSceneObject().GetComponent<engine::Image>();
+        picture->SetSprite(targetImage ? targetImage->SpriteRef() : engine::Ref<engine::Sprite>());
+    }
+    // The target's centre, as a point of the mask's parent rect.
+    const std::array<engine::Vector3, 4> corners = target->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::Vector2 goal = Flat(centre);
+    if (engine::Transform* parent = rect->Parent()) {
+        goal = Flat(parent->InverseTransformPoint(centre));
+        if (auto* parentRect = dynamic_cast<engine::RectTransform*>(parent))
+            goal = goal - parentRect->GetRect().Center();
+    }
+    const engine::Vector2 size = target->GetRect().Size() * 1.15f;
+    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Tween::To([ref] { return ref->AnchoredPosition(); },
+                      [ref](engine::Vector2 p) { ref->SetAnchoredPosition(p); }, goal, displaySpeed,
+                      rect);
+    engine::Tween::To([ref] { return ref->SizeDelta(); },
+                      [ref](engine::Vector2 s) { ref->SetSizeDelta(s); }, size, displaySpeed, rect)
+        .OnComplete([onComplete] {
+            if (onComplete)
+                onComplete();
+        });
+}
+
+void UIInvertMask::Show(engine::Vector3 targetPos, float width, float height, float displaySpeed,
+                        float duration, Callback onComplete, Callback onDisableCallback) {
+    duration_ = duration;
+    ResetMask();
+    onDisable = std::move(onDisableCallback);
+    engine::RectTransform* rect = mask.Get();
+    if (!rect)
+        return;
+    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Tween::Move(*rect, targetPos, displaySpeed);
+    engine::Tween::To([ref] { return ref->SizeDelta(); },
+                      [ref](engine::Vector2 s) { ref->SetSizeDelta(s); },
+                      engine::Vector2(width + 20, height + 20), displaySpeed, rect)
+        .OnComplete([onComplete] {
+            if (onComplete)
+                onComplete();
+        });
+}
+
+void UIInvertMask::DisableMask() {
+    if (engine::RectTransform* rect = mask.Get())
+        engine::Tween::Kill(rect);
+    GetSceneObject().SetActive(false);
+    Callback callback = std::move(onDisable);
+    onDisable = {};
+    if (callback)
+        callback();
+}
+
+bool UIInvertMask::IsRaycastLocationValid(engine::Vector2 screenPoint,
+                                          const engine::Camera* eventCamera) {
+    engine::RectTransform* rect = mask.Get();
+    if (!IsActiveAndEnabled() || !rect)
+        return true;
+    return !engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint,
+                                                                       eventCamera);
+}

@@ -1,0 +1,14 @@
+#include "foundation/game/events/DragInteractiveObjectEvent.h"
+
+#include <utility>
+
+#include "events/EventBus.h"
+
+DragInteractiveObjectEvent DragInteractiveObjectEvent::e;
+
+void DragInteractiveObjectEvent::StartDragTriggerEvent(
+    engine::Ref<InteractiveObjects> interactiveObjects, DragInteractiveObjectEventType eventType) {
+    e.eventType = eventType;
+    e.interactiveObjects = std::move(interactiveObjects);
+    engine::EventBus<DragInteractiveObjectEvent>::Raise(DragInteractiveObjectEvent(e));
+}

@@ -1,0 +1,8 @@
+#include "foundation/game/scene/EnableToggleObject.h"
+
+void EnableToggleObject::OnEnable() {
+    if (engine::SceneObject* on = activeObj.Get())
+        on->SetActive(true);
+    if (engine::SceneObject* off = disableObj.Get())
+        off->SetActive(false);
+}

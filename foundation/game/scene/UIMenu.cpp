@@ -1,0 +1,7 @@
+#include "foundation/game/scene/UIMenu.h"
+
+#include "data/SceneManager.h"
+
+void UIMenu::StartScene(const std::string& sceneName) {
+    engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Single);
+}

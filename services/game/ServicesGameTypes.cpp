@@ -1,0 +1,8 @@
+#include "services/game/ServicesGameTypes.h"
+
+#include "data/Data.h"
+#include "services/game/BreakAdsUI.h"
+
+void RegisterServicesGameTypes(engine::TypeRegistry& registry) {
+    registry.Component<BreakAdsUI>("BreakAdsUI");
+}

@@ -1,0 +1,14 @@
+#include "town/TownTypes.h"
+
+#include "data/Data.h"
+#include "town/hud/ClaimGoldEffect.h"
+#include "town/hud/CoinCounter.h"
+#include "town/hud/SettingUI.h"
+#include "town/tutorial/TutotialManager.h"
+
+void RegisterTownTypes(engine::TypeRegistry& registry) {
+    registry.Component<CoinCounter>("CoinCounter");
+    registry.Component<ClaimGoldEffect>("ClaimGoldEffect");
+    registry.Record<SettingUI>("SettingUI");
+    registry.Component<TutotialManager>("TutotialManager");
+}

@@ -1,0 +1,24 @@
+#pragma once
+// TutotialManager: the tutorial's scene singleton. For now it has no steps: every track counts as
+// complete, so nothing is shown or played; the tracks arrive with the tutorial.
+
+#include "core/Core.h"
+#include "foundation/framework/Singleton.h"
+#include "foundation/game/GameEnums.h"
+
+/// The tutorial tracks.
+class TutotialManager : public Tessik::Singleton<TutotialManager> {
+  public:
+    /// Whether the track still has a step to show (none yet: false).
+    bool CanShowTut(SceneTutorial track) const;
+    /// Creates the track's current step, playing it when playNow (nothing to show yet).
+    void ShowTut(SceneTutorial track, bool playNow);
+    /// Plays the created step, if any (none yet).
+    void PlayTut();
+
+    /// Saved fields.
+    template <class V>
+    void VisitFields(V& v) {
+        Tessik::Singleton<TutotialManager>::VisitFields(v);
+    }
+};
