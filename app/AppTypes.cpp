@@ -1,15 +1,18 @@
 #include "AppTypes.h"
 
-#include "TapCounter.h"
+#include "characters/CharactersTypes.h"
 #include "data/AssetStore.h"
 #include "data/DataTypes.h"
 #include "data/TypeRegistry.h"
+#include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
 #include "media/MediaRegistration.h"
 #include "physics/PhysicsTypes.h"
+#include "services/framework/OrvikFrameworkTypes.h"
+#include "services/framework/ads/OrvikAdsTypes.h"
+#include "services/game/ServicesGameTypes.h"
+#include "town/TownTypes.h"
 #include "ui/UiTypes.h"
-
-#include "foundation/FoundationTypes.h"
 
 void RegisterAllTypes(engine::TypeRegistry& registry, engine::AssetStore& store) {
     engine::RegisterDataTypes(registry);
@@ -20,5 +23,9 @@ void RegisterAllTypes(engine::TypeRegistry& registry, engine::AssetStore& store)
     engine::RegisterUiAssetLoaders(store);
     engine::RegisterMediaAssets(store);
     RegisterFoundationTypes(registry);
-    registry.Component<TapCounter>("TapCounter");
+    RegisterCharactersTypes(registry);
+    RegisterTownTypes(registry);
+    RegisterServicesGameTypes(registry);
+    RegisterOrvikAdsTypes(registry);
+    RegisterOrvikFrameworkTypes(registry);
 }

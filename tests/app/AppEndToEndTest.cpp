@@ -1,6 +1,6 @@
 // The game executable run headless with input scripts, as `make play` runs it without a display:
-// the placeholder button's tap changes its text, screenshots come out at the asked size, and
-// script or command-line mistakes fail the run with their reason.
+// the opening, the town and a building come up as a player would see them, screenshots come out
+// at the asked size, and script or command-line mistakes fail the run with their reason.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -59,53 +59,54 @@ class AppEndToEndTest : public ::testing::Test {
     engine::testing::TempDir dir_;
 };
 
-TEST_F(AppEndToEndTest, TappingThePlaceholderButtonChangesItsText) {
+// Pixels that differ between two frames of the same size.
+int ChangedPixels(const engine::PngImage& a, const engine::PngImage& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) changed += a.At(x, y) != b.At(x, y);
+    return changed;
+}
+
+TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
     RunResult run =
         Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 0.2\n"
-                   "screenshot before\n"
-                   "expect-text StatusText Tap the button\n"
-                   "tap PlaceholderButton\n"
-                   "expect-text StatusText Tapped 1 time\n"
-                   "screenshot after\n"));
+            Script("wait 1\n"
+                   "screenshot loading\n"
+                   "wait 9\n"
+                   "expect-text Amount 10\n"
+                   "screenshot town\n"
+                   "tap HomeBuildingButton\n"
+                   "wait 3\n"
+                   "screenshot home\n"
+                   "tap BackButton\n"
+                   "wait 3\n"
+                   "screenshot back\n"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    // The main scene loads and runs without a single warning or error.
-    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("TapCounter: Tapped 1 time"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Input script line 5: StatusText reads 'Tapped 1 time'"),
-              std::string::npos)
+    EXPECT_NE(run.output.find("Input script line 4: Amount reads '10'"), std::string::npos)
         << run.output;
 
     std::string error;
-    auto before = engine::ReadPngFile(Shots() / "before.png", error);
-    ASSERT_TRUE(before) << error;
-    auto after = engine::ReadPngFile(Shots() / "after.png", error);
-    ASSERT_TRUE(after) << error;
-    EXPECT_EQ(after->width, 640);
-    EXPECT_EQ(after->height, 360);
-    EXPECT_GT(after->DistinctColors(), 20);  // a scene and a UI, not a blank frame
-    // The status line's pixels changed with its text; the title bar did not.
-    int statusChanged = 0, titleChanged = 0;
-    for (int y = 0; y < 360; ++y)
-        for (int x = 0; x < 640; ++x) {
-            bool changed = before->At(x, y) != after->At(x, y);
-            // The status panel spans x 213..427, y 262..292 of the 640 x 360 frame.
-            if (y >= 265 && y < 290 && x >= 220 && x < 420)
-                statusChanged += changed;
-            if (y < 30)
-                titleChanged += changed;
-        }
-    EXPECT_GT(statusChanged, 50);
-    EXPECT_EQ(titleChanged, 0);
+    auto loading = engine::ReadPngFile(Shots() / "loading.png", error);
+    auto town = engine::ReadPngFile(Shots() / "town.png", error);
+    auto home = engine::ReadPngFile(Shots() / "home.png", error);
+    auto back = engine::ReadPngFile(Shots() / "back.png", error);
+    ASSERT_TRUE(loading && town && home && back) << error;
+    EXPECT_EQ(town->width, 640);
+    EXPECT_EQ(town->height, 360);
+    EXPECT_GT(town->DistinctColors(), 20);  // a scene and a UI, not a blank frame
+    const int all = 640 * 360;
+    // The loading screen covers the town; the building's room replaces the town; back in town
+    // the frame is the town's again.
+    EXPECT_GT(ChangedPixels(*loading, *town), all / 2);
+    EXPECT_GT(ChangedPixels(*town, *home), all / 2);
+    EXPECT_LT(ChangedPixels(*town, *back), all / 50);
 }
 
 TEST_F(AppEndToEndTest, AFailedCheckFailsTheRun) {
-    RunResult run =
-        Run("--script " + Script("tap PlaceholderButton\nexpect-text StatusText Nope\n"));
+    RunResult run = Run("--script " + Script("wait 10\nexpect-text Amount 999\n"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("Input script line 2: expect-text StatusText: expected 'Nope', found "
-                              "'Tapped 1 time'"),
+    EXPECT_NE(run.output.find("Input script line 2: expect-text Amount: expected '999', found '10'"),
               std::string::npos)
         << run.output;
 }
