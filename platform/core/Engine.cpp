@@ -62,6 +62,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), rng_(config_.s
     invokes_ = std::make_unique<DelayedCalls>();
     routines_ = std::make_unique<RoutineScheduler>();
     dontDestroy_ = std::make_unique<Scene>("DontDestroyOnLoad", nextSceneHandle_++);
+    templates_ = std::make_unique<Scene>("Templates", nextSceneHandle_++);
     CreateScene(config_.firstSceneName);
 }
 
@@ -80,6 +81,7 @@ void Engine::FreeEverythingSilently() {
     ended_ = true;
     scenes_.clear();
     dontDestroy_.reset();
+    templates_.reset();
     active_ = nullptr;
 }
 
@@ -200,7 +202,7 @@ Scene& Engine::ActiveScene() {
 }
 
 void Engine::SetActiveScene(Scene& scene) {
-    if (&scene == dontDestroy_.get()) return;
+    if (&scene == dontDestroy_.get() || &scene == templates_.get()) return;
     active_ = &scene;
 }
 

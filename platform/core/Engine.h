@@ -99,6 +99,9 @@ public:
     Scene* FindSceneByHandle(int handle) const;
     /// The scene that holds objects marked to survive scene loads.
     Scene& DontDestroyScene() { return *dontDestroy_; }
+    /// A hidden scene for templates kept by assets (built prefabs): never listed, searched or
+    /// unloaded; its roots stay inactive, so nothing in it wakes. Freed with the engine.
+    Scene& TemplateScene() { return *templates_; }
     /// Unloads a scene now: OnDisable of every running component, then OnDestroy of every awoken
     /// one while the rest of the scene is still readable, then frees it. When it was active, the
     /// first loaded scene becomes active (a fresh empty one if none is left).
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroy_;
+    std::unique_ptr<Scene> templates_;
     Scene* active_ = nullptr;
     int nextSceneHandle_ = 1;
     std::vector<std::unique_ptr<EngineModule>> modules_;

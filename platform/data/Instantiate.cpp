@@ -151,24 +151,26 @@ Component* InstantiateComponent(const Component& original, Transform* parent,
 
 SceneObject* Instantiate(const Prefab& prefab, Transform* parent, std::optional<Vector3> position,
                          std::optional<Quaternion> rotation) {
-    ActivationBatch batch;
-    SceneBuildResult result = SceneFile::BuildPrefab(prefab, parent);
-    for (auto& w : result.warnings)
-        Debug::LogWarning(w);
-    if (!result.ok) {
-        Debug::LogError("Instantiate: prefab '" + prefab.Name() + "' cannot be built");
-        for (auto& e : result.errors)
-            Debug::LogError(e);
-        return nullptr;
+    if (!prefab.Template()) {
+        SceneBuildResult result = SceneFile::BuildPrefabTemplate(prefab);
+        for (auto& w : result.warnings)
+            Debug::LogWarning(w);
+        if (!result.ok) {
+            Debug::LogError("Instantiate: prefab '" + prefab.Name() + "' cannot be built");
+            for (auto& e : result.errors)
+                Debug::LogError(e);
+            return nullptr;
+        }
+        const Json& root = prefab.Root();
+        bool active = !root.is_object() || !root.contains("active") || !root["active"].is_boolean() ||
+                      root["active"].get<bool>();
+        prefab.SetTemplate(result.roots.front(), active);
     }
-    SceneObject* root = result.roots.front();
-    root->SetName(root->Name() + " (Clone)");
-    Transform& t = root->GetTransform();
-    if (position)
-        t.SetPosition(*position);
-    if (rotation)
-        t.SetRotation(*rotation);
-    return root;
+    const SceneObject& original = *prefab.Template();
+    SceneObject* copy = Instantiate(original, parent, position, rotation);
+    if (copy && prefab.RootActive())
+        copy->SetActive(true);  // the copy of the inactive template wakes now, fields all set
+    return copy;
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 // Prefab: an asset holding one object tree in the scene-file node shape (see SceneFile.h). It is
-// parsed when loaded and built on each Instantiate(prefab, ...); every problem found while
-// building is reported with the prefab's file, object and field, and a failed build leaves
-// nothing behind.
+// parsed when loaded; the first Instantiate(prefab, ...) builds it once into the engine's hidden
+// template scene (inactive, so nothing in it wakes) and every instance is a copy of that live
+// tree. Every problem found while building is reported with the prefab's file, object and field,
+// and a failed build leaves nothing behind (and is tried again at the next Instantiate).
 
 #include <string>
 
+#include "core/Ref.h"
+#include "core/SceneObject.h"
 #include "data/Asset.h"
 #include "data/FieldContext.h"
 
@@ -21,10 +24,21 @@ class Prefab : public Asset {
     const std::string& File() const { return file_; }
     /// The root node.
     const Json& Root() const { return root_; }
+    /// The built template tree, or none before the first successful Instantiate.
+    const Ref<SceneObject>& Template() const { return template_; }
+    /// Remembers the built template tree and whether the prefab's root is declared active.
+    void SetTemplate(SceneObject* root, bool rootActive) const {
+        template_ = Ref<SceneObject>(root);
+        rootActive_ = rootActive;
+    }
+    /// The root's declared active flag (instances take it; the template itself stays inactive).
+    bool RootActive() const { return rootActive_; }
 
   private:
     std::string file_;
     Json root_;
+    mutable Ref<SceneObject> template_;
+    mutable bool rootActive_ = true;
 };
 
 }  // namespace engine

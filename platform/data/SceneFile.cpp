@@ -434,11 +434,20 @@ SceneBuildResult SceneFile::LoadTextInto(Scene& scene, std::string_view text,
 }
 
 SceneBuildResult SceneFile::BuildPrefab(const Prefab& prefab, Transform* parent) {
+    return BuildPrefabInto(prefab, parent, parent ? nullptr : &Engine::Current().ActiveScene(),
+                           false);
+}
+
+SceneBuildResult SceneFile::BuildPrefabTemplate(const Prefab& prefab) {
+    return BuildPrefabInto(prefab, nullptr, &Engine::Current().TemplateScene(), true);
+}
+
+SceneBuildResult SceneFile::BuildPrefabInto(const Prefab& prefab, Transform* parent, Scene* scene,
+                                            bool asTemplate) {
     SceneBuildResult result;
     ActivationBatch batch;
     NodeBuilder builder;
     IdTable& ids = builder.NewIdTable();
-    Scene* scene = parent ? nullptr : &Engine::Current().ActiveScene();
     // Instances inside the prefab must not expand the prefab itself again.
     Json wrapper = Json::object();
     wrapper["prefab"] = prefab.Name();
@@ -456,6 +465,8 @@ SceneBuildResult SceneFile::BuildPrefab(const Prefab& prefab, Transform* parent)
     if (!result.ok) {
         DestroyBuilt(result.roots);
         result.roots.clear();
+    } else if (asTemplate) {
+        root->SetActive(false);  // before the batch closes: a template never wakes
     }
     return result;
 }

@@ -72,10 +72,17 @@ class SceneFile {
                                          const std::string& label);
     /// Builds one prefab instance under parent (null: a root of the active scene).
     static SceneBuildResult BuildPrefab(const Prefab& prefab, Transform* parent);
+    /// Builds the prefab once into the engine's hidden template scene, its root inactive (so
+    /// nothing in it wakes); Instantiate copies that live tree from then on.
+    static SceneBuildResult BuildPrefabTemplate(const Prefab& prefab);
     /// Builds a file into a scratch scene and throws it away: the problems a load would report.
     static SceneBuildResult Validate(const Json& file, const std::string& label, bool isPrefab);
     /// Logs every warning and error of a result.
     static void Report(const SceneBuildResult& result);
+
+  private:
+    static SceneBuildResult BuildPrefabInto(const Prefab& prefab, Transform* parent, Scene* scene,
+                                            bool asTemplate);
 };
 
 }  // namespace engine
