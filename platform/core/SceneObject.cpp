@@ -19,6 +19,15 @@ SceneObject::~SceneObject() {
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    return Make(std::move(name), parent ? &parent->GetSceneObject() : nullptr,
+                parent ? nullptr : &Engine::Current().ActiveScene());
+}
+
+SceneObject* SceneObject::CreateIn(std::string name, Scene& scene) {
+    return Make(std::move(name), nullptr, &scene);
+}
+
+SceneObject* SceneObject::Make(std::string name, SceneObject* parent, Scene* scene) {
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
     SceneObject* raw = object.get();
     raw->components_.push_back(std::make_unique<Transform>());
@@ -27,21 +36,11 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     t->typeInfo_ = &TypeInfoOf<Transform>();
     t->awoken_ = t->started_ = true;  // transforms take no callbacks
     raw->transform_ = t;
-    Attach(std::move(object), parent ? &parent->GetSceneObject() : nullptr,
-           parent ? nullptr : &Engine::Current().ActiveScene());
+    Attach(std::move(object), parent, scene);
     Lifecycle& life = Engine::Current().Life();
     raw->activeInHierarchy_ = !raw->parent_ || raw->parent_->activeInHierarchy_;
     if (life.BatchOpen()) life.Attached(*t);
     return raw;
-}
-
-SceneObject* SceneObject::CreateIn(std::string name, Scene& scene) {
-    Engine& engine = Engine::Current();
-    Scene& previous = engine.ActiveScene();
-    engine.SetActiveScene(scene);
-    SceneObject* o = Create(std::move(name));
-    engine.SetActiveScene(previous);
-    return o;
 }
 
 Scene* SceneObject::GetScene() const {

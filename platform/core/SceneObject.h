@@ -136,6 +136,7 @@ private:
     friend class Scene;
     friend void DontDestroyOnLoad(SceneObject* obj);
     explicit SceneObject(std::string name);
+    static SceneObject* Make(std::string name, SceneObject* parent, Scene* scene);
     static bool IsDestroyedComponent(const Component& c);
     /// Takes the object out of its parent's children or its scene's roots.
     std::unique_ptr<SceneObject> Detach();

@@ -242,6 +242,23 @@ TEST_F(SceneFileTest, InstantiatingAPrefabBuildsAFreshTreeEachTime) {
     EXPECT_EQ(a->GetComponent<Door>()->partner.Get(), a->GetComponent<Door>());
     EXPECT_EQ(b->GetComponent<Door>()->partner.Get(), b->GetComponent<Door>());
     EXPECT_EQ(a->GetComponent<Door>()->awakeCode, 3);
+    // The tree both came from is a sleeping template that no lookup finds.
+    EXPECT_EQ(FindObjectsOfType<Door>(true).size(), 2u);
+    ASSERT_TRUE(prefab->Template());
+    EXPECT_FALSE(prefab->Template()->ActiveSelf());
+    EXPECT_EQ(prefab->Template()->GetComponent<Door>()->awakeCode, -1);
+}
+
+TEST_F(SceneFileTest, InstancesOfAnInactivePrefabStayInactiveAndAsleep) {
+    WriteAsset("prefabs/Shelf.json",
+               R"({"name": "Shelf", "active": false, "components": [{"type": "Door"}]})");
+    Ref<Prefab> prefab = Resources::Load<Prefab>("Shelf");
+    SceneObject* a = Instantiate(*prefab);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(a->GetComponent<Door>()->awakeCode, -1);
+    a->SetActive(true);
+    EXPECT_EQ(a->GetComponent<Door>()->awakeCode, 0);
 }
 
 TEST_F(SceneFileTest, BrokenPrefabInstantiatesNothing) {
