@@ -6,6 +6,7 @@
 #include "data/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "media/MediaRegistration.h"
 #include "physics/PhysicsTypes.h"
 #include "services/framework/OrvikFrameworkTypes.h"
@@ -23,6 +24,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry, engine::AssetStore& store)
     engine::RegisterUiAssetLoaders(store);
     engine::RegisterMediaAssets(store);
     RegisterFoundationTypes(registry);
+    RegisterInteractionTypes(registry);
     RegisterCharactersTypes(registry);
     RegisterTownTypes(registry);
     RegisterServicesGameTypes(registry);

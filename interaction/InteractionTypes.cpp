@@ -1,0 +1,27 @@
+#include "interaction/InteractionTypes.h"
+
+#include "data/TypeRegistry.h"
+#include "interaction/core/InteractiveAction.h"
+#include "interaction/core/InteractiveObjects.h"
+#include "interaction/core/InteractiveSubObject.h"
+#include "interaction/core/LockInteractiveObject.h"
+#include "interaction/core/ObjectAudio.h"
+#include "interaction/core/ObjectTransform.h"
+#include "interaction/core/TargetedEventType.h"
+#include "interaction/drop/Drop_ObjectOntoStack.h"
+#include "interaction/orther/O_SetParent.h"
+
+void RegisterInteractionTypes(engine::TypeRegistry& registry) {
+    // Core; the abstract action bases are not registered (nothing can create them by name).
+    registry.Component<InteractiveObjects>("InteractiveObjects");
+    registry.Component<InteractiveSubObject>("InteractiveSubObject");
+    registry.Component<InteractiveAction>("InteractiveAction");
+    registry.Component<LockInteractiveObject>("LockInteractiveObject");
+    registry.Component<ObjectAudio>("ObjectAudio");
+    registry.Record<ObjectTransform>("ObjectTransform");
+    registry.Enum<TargetedEventType>(TargetedEventTypeNames());
+
+    // Actions.
+    registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
+    registry.Component<O_SetParent>("O_SetParent");
+}

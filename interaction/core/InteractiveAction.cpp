@@ -1,0 +1,21 @@
+#include "interaction/core/InteractiveAction.h"
+
+namespace {
+
+template <class T>
+void FillFrom(const engine::SceneObject& object, std::vector<engine::Ref<T>>& list) {
+    list.clear();
+    for (T* action : object.GetComponents<T>())
+        list.emplace_back(action);
+}
+
+}  // namespace
+
+void InteractiveAction::GetAllAction() {
+    const engine::SceneObject& object = GetSceneObject();
+    FillFrom(object, _actionClicks);
+    FillFrom(object, _actionDrags);
+    FillFrom(object, _actionDrops);
+    FillFrom(object, _actionTargeted);
+    FillFrom(object, _actionCharacterDrop);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Drop_ObjectOntoStack: release action that feeds an item onto the pile of a listed target.
+// For now only its target ids are here (the interactive object's parent-id cache reads them);
+// the release itself arrives with the holder stacks and does nothing yet.
+
+#include <vector>
+
+#include "interaction/core/InteractiveActionDrop.h"
+
+/// Release action feeding the piles of the listed target ids.
+class Drop_ObjectOntoStack : public InteractiveActionDrop {
+  public:
+    /// Does nothing yet.
+    void OnEvent() override {}
+    /// The target object ids whose piles this item feeds.
+    const std::vector<int>& GetObjectIDs() const { return _objectIDs; }
+
+    /// Saved fields.
+    template <class V>
+    void VisitFields(V& v) {
+        v("_objectIDs", _objectIDs);
+    }
+
+  private:
+    std::vector<int> _objectIDs;
+};

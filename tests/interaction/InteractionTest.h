@@ -1,0 +1,138 @@
+#pragma once
+// Fixture of the interaction tests: the game shell fixture plus the interaction types and small
+// recording actions of every family, which append "<label>:<event>" to one journal.
+
+#include <string>
+#include <vector>
+
+#include "foundation/ShellTest.h"
+#include "interaction/InteractionTypes.h"
+#include "interaction/core/InteractiveObjects.h"
+#include "services/framework/utilities/MainThreadDispatcher.h"
+
+namespace interaction_testing {
+
+/// What the recording actions did, in order.
+inline std::vector<std::string> g_journal;
+
+class RecClick : public InteractiveActionClick {
+  public:
+    void OnEvent() override {
+        g_journal.push_back(_label + ":click");
+        if (_throws)
+            throw engine::NullReference("broken tap action");
+        // A nested event runs to completion inside this action.
+        if (_sendTo)
+            _sendTo->TargetedEvent(TargetedEventType::ShowPoint);
+    }
+    template <class V>
+    void VisitFields(V& v) {
+        v("_label", _label);
+        v("_throws", _throws);
+        v("_sendTo", _sendTo);
+    }
+    std::string _label;
+    bool _throws = false;
+    engine::Ref<InteractiveObjects> _sendTo;
+};
+
+class RecDrag : public InteractiveActionDrag {
+  public:
+    void OnEvent() override { g_journal.push_back(_label + ":drag"); }
+    template <class V>
+    void VisitFields(V& v) {
+        v("_label", _label);
+    }
+    std::string _label;
+};
+
+class RecDrop : public InteractiveActionDrop {
+  public:
+    void OnEvent() override { g_journal.push_back(_label + ":drop"); }
+    template <class V>
+    void VisitFields(V& v) {
+        v("_label", _label);
+    }
+    std::string _label;
+};
+
+class RecCDrop : public InteractiveActionCharacterDrop {
+  public:
+    void OnEvent() override { g_journal.push_back(_label + ":cdrop"); }
+    template <class V>
+    void VisitFields(V& v) {
+        v("_label", _label);
+    }
+    std::string _label;
+};
+
+/// Answers the listed queries with _value (its own transform when _value is -100).
+class RecTargeted : public InteractiveActionTargeted {
+  public:
+    void OnEvent(TargetedEventType type) override {
+        g_journal.push_back(_label + ":" + ToString(type));
+    }
+    bool CanGetValue(TargetedEventType type) override {
+        g_journal.push_back(_label + ":can");
+        for (TargetedEventType t : _answers)
+            if (t == type)
+                return true;
+        return false;
+    }
+    ::TargetedValue GetValue(TargetedEventType) override {
+        g_journal.push_back(_label + ":get");
+        if (_value == -100)
+            return &GetTransform();
+        return _value;
+    }
+    template <class V>
+    void VisitFields(V& v) {
+        v("_label", _label);
+        v("_answers", _answers);
+        v("_value", _value);
+    }
+    std::string _label;
+    std::vector<TargetedEventType> _answers;
+    int _value = 0;
+};
+
+class InteractionTest : public foundation_testing::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        engine::TypeRegistry& registry = engine::TypeRegistry::Current();
+        RegisterInteractionTypes(registry);
+        registry.Component<RecClick>("RecClick");
+        registry.Component<RecDrag>("RecDrag");
+        registry.Component<RecDrop>("RecDrop");
+        registry.Component<RecCDrop>("RecCDrop");
+        registry.Component<RecTargeted>("RecTargeted");
+        g_journal.clear();
+    }
+    void TearDown() override {
+        g_journal.clear();
+        // The dispatcher's queue outlives engines: a grant left queued must not reach the next
+        // test.
+        Orvik::Utilities::MainThreadDispatcher::DiscardPending();
+        ShellTest::TearDown();
+    }
+
+    /// The InteractiveObjects (or subclass) on the named object.
+    static InteractiveObjects& Obj(const std::string& name) {
+        engine::SceneObject* object = FindObject(name);
+        EXPECT_NE(object, nullptr) << name;
+        InteractiveObjects* io = object ? object->GetComponent<InteractiveObjects>() : nullptr;
+        if (!io)
+            throw std::runtime_error("no InteractiveObjects on " + name);
+        return *io;
+    }
+    /// Whether the log holds this exact line at this level.
+    bool Logged(engine::LogLevel level, const std::string& text) const {
+        for (const std::string& line : Lines(level))
+            if (line == text)
+                return true;
+        return false;
+    }
+};
+
+}  // namespace interaction_testing
