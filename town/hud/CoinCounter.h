@@ -1,16 +1,24 @@
 #pragma once
-// CoinCounter: the HUD's gold label. For now it only takes the refresh requests of UIManager; the
-// animated count arrives with the HUD widgets.
+// CoinCounter: the HUD's gold label. A refresh waits its delay in unscaled time, then counts the
+// label from the amount of the last finished count to the new amount. Counts never queue: each
+// refresh starts its own count when its delay ends and kills the one running, and the starting
+// amount changes only when a count finishes, so a count cut short restarts from the same value.
 
 #include "core/Core.h"
+#include "tween/Tween.h"
 #include "ui/Text.h"
 
 /// The gold counter.
 class CoinCounter : public engine::Component {
   public:
-    /// Requests a count to newAmount over duration seconds after delay unscaled seconds. Not
-    /// shown yet.
+    /// Counts the label to newAmount over duration unscaled seconds (ease out-quad), starting
+    /// after delay unscaled seconds. Without a label the count still runs and is remembered.
     void UpdateCoins(int newAmount, float duration, float delay);
+
+    /// The amount shown when the last count finished (0 at creation).
+    int CurrentCoins() const { return currentCoins; }
+    /// True while a count runs (not while it only waits for its delay).
+    bool IsCounting() const { return coinTween.IsActive(); }
 
     /// Saved fields.
     template <class V>
@@ -19,5 +27,10 @@ class CoinCounter : public engine::Component {
     }
 
   private:
+    void StartCount(int newAmount, float duration);
+
     engine::Ref<engine::Text> coinText;
+    int currentCoins = 0;
+    engine::TweenHandle coinTween;
+    engine::TweenHandle delayCall;
 };

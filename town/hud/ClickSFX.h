@@ -1,0 +1,12 @@
+#pragma once
+// ClickSFX: a tap sound for any UI element it sits on.
+
+#include "core/Core.h"
+#include "ui/EventHandlers.h"
+
+/// Plays the Tap sound on a click of its own UI element.
+class ClickSFX : public engine::Component, public engine::IPointerClickHandler {
+  public:
+    /// Plays Tap.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+};

@@ -1,0 +1,23 @@
+#include "town/hud/TestModeUI.h"
+
+#include "foundation/game/GameManager.h"
+
+void TestModeUI::Start() {
+    const GameManager* game = GameManager::Instance();
+    if (game && game->testMode)
+        SetTopRight({0, 0});
+}
+
+void TestModeUI::ToogleBannerArea(bool value) {
+    SetTopRight(value ? engine::Vector2(0, -kBannerHeight) : engine::Vector2(0, 0));
+}
+
+void TestModeUI::SetTopRight(engine::Vector2 offset) {
+    engine::RectTransform* rect = _mainRectUI.Get();
+    if (!rect) {
+        engine::Debug::LogWarning("TestModeUI: _mainRectUI is missing on " +
+                                  GetSceneObject().Name());
+        return;
+    }
+    rect->SetOffsetMax(offset);
+}
