@@ -1,6 +1,10 @@
 #include "services/framework/OrvikFrameworkTypes.h"
 
 #include "data/Data.h"
+#include "services/framework/core/EnvironmentDebug.h"
+#include "services/framework/core/EnvironmentInfo.h"
+#include "services/framework/core/RuntimeEnvironment.h"
+#include "services/framework/firebase/RemoteConfigManager.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "services/framework/utilities/ManagerStatus.h"
 #include "services/framework/utilities/NotificationCenter.h"
@@ -14,4 +18,10 @@ void RegisterOrvikFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Enum<ManagerStatus>({{"Idle", ManagerStatus::Idle},
                                   {"Starting", ManagerStatus::Starting},
                                   {"Finished", ManagerStatus::Finished}});
+    registry.Component<Orvik::Firebase::RemoteConfig::RemoteConfigManager>("RemoteConfigManager");
+    registry.Component<Orvik::Core::EnvironmentDebug>("EnvironmentDebug");
+    registry.Component<Orvik::Core::EnvironmentInfo>("EnvironmentInfo");
+    registry.Enum<Orvik::Core::RuntimeEnvironment>(
+        {{"Development", Orvik::Core::RuntimeEnvironment::Development},
+         {"Production", Orvik::Core::RuntimeEnvironment::Production}});
 }

@@ -1,9 +1,31 @@
 #include "services/framework/ads/OrvikAdsTypes.h"
 
 #include "data/Data.h"
+#include "services/framework/ads/AdErrorInfo.h"
+#include "services/framework/ads/AdRevenueInfo.h"
+#include "services/framework/ads/AdReward.h"
+#include "services/framework/ads/AdStatus.h"
+#include "services/framework/ads/AdType.h"
+#include "services/framework/ads/AdUnitInfo.h"
+#include "services/framework/ads/LevelPlayMediation.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 
 void RegisterOrvikAdsTypes(engine::TypeRegistry& registry) {
     registry.Component<Orvik::Ads::ScenarioExample::NewMySimpleAdController>(
         "NewMySimpleAdController");
+    using namespace Orvik::Ads;
+    registry.Component<LevelPlayMediation>("LevelPlayMediation");
+    registry.Record<AdUnitInfo>("AdUnitInfo");
+    registry.Record<AdErrorInfo>("AdErrorInfo");
+    registry.Record<AdRevenueInfo>("AdRevenueInfo");
+    registry.Record<AdReward>("AdReward");
+    registry.Enum<AdStatus>({{"None", AdStatus::None}, {"Loading", AdStatus::Loading}});
+    registry.Enum<AdType>({{"AppOpenAd", AdType::AppOpenAd},
+                           {"BannerAd", AdType::BannerAd},
+                           {"InterAd", AdType::InterAd},
+                           {"RewardedAd", AdType::RewardedAd}});
+    registry.Enum<BannerType>({{"BANNER", BannerType::BANNER}, {"MREC", BannerType::MREC}});
+    registry.Enum<BannerSize>({{"BANNER", BannerSize::BANNER},
+                               {"LARGE", BannerSize::LARGE},
+                               {"SMART", BannerSize::SMART}});
 }

@@ -2,8 +2,9 @@
 // GameSettings: the remotely tunable advertising and connectivity settings, a settings asset
 // loaded by its type name ("GameSettings" in the resources folder). Each field's name is its
 // remote-configuration key. Readers take the values from Instance() each time they need them.
-// For now only the designer's asset and the code defaults are read; the saved copy and the
-// remote values arrive with the remote settings.
+// Values stack up: code defaults, then the designer's asset, then the saved copy
+// "GameSettings.json" (read when the asset becomes enabled), then the remote values that
+// RemoteConfigManager copies in and saves.
 
 #include <string>
 
@@ -38,6 +39,7 @@ class GameSettings : public Orvik::Utilities::Singleton::SavedSingletonAsset<Gam
     /// The saved copy's file name.
     std::string FileName() override { return "GameSettings.json"; }
 
+    /// Saved fields; each name is also the field's remote-configuration key.
     template <class V>
     void VisitFields(V& v) {
         v("inter_ad_countdown", inter_ad_countdown);
@@ -51,6 +53,10 @@ class GameSettings : public Orvik::Utilities::Singleton::SavedSingletonAsset<Gam
         v("warning_break_ad_countdown", warning_break_ad_countdown);
         v("break_ad_on_off", break_ad_on_off);
     }
+
+  protected:
+    /// Logs "GameSettings:OnEnable" and applies the saved copy (a missing file changes nothing).
+    void OnEnable() override;
 };
 
 }  // namespace Orvik::Core

@@ -1,0 +1,15 @@
+#pragma once
+// AdMediationNetworkList: the names of mediation platforms as revenue records carry them.
+
+namespace Orvik::Ads {
+
+/// Constant names of ad mediation platforms.
+struct AdMediationNetworkList {
+    static constexpr const char* Admob = "admob";            ///< The AdMob back-end's platform.
+    static constexpr const char* AppLovin = "AppLovin";      ///< The MAX back-end's platform.
+    static constexpr const char* IronSource = "ironSource";  ///< Not read by the game.
+    static constexpr const char* LevelPlay = "LevelPlay";    ///< Not read by the game.
+    static constexpr const char* Unity = "Unity";            ///< Not read by the game.
+};
+
+}  // namespace Orvik::Ads
