@@ -26,6 +26,7 @@
 #include "foundation/game/analytics/ClickLogCheckPoint.h"
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/events/ClickCallUIEvent.h"
+#include "foundation/game/events/ToggleColiderEvent.h"
 #include "foundation/game/events/ClothingEvent.h"
 #include "foundation/game/events/DailyQuestEvent.h"
 #include "foundation/game/events/UIEvent.h"
@@ -115,6 +116,7 @@ void RegisterGameShellTypes(engine::TypeRegistry& registry) {
     registry.Component<GamePlayManager>("GamePlayManager");
     registry.Record<PlayTimeTracking>("PlayTimeTracking");
     registry.Component<ClickCallUIEvent>("ClickCallUIEvent");
+    registry.Component<ToggleColiderEvent>("ToggleColiderEvent");
     registry.Component<ClothingEvent>("ClothingEvent");
     registry.Enum<UIEventType>({{"ShowCharacterBar", UIEventType::ShowCharacterBar},
                                 {"HideCharacterBar", UIEventType::HideCharacterBar}});

@@ -1,0 +1,37 @@
+#include "foundation/game/events/ToggleColiderEvent.h"
+
+#include <algorithm>
+
+#include "interaction/core/InteractiveObjects.h"
+
+void ToggleColiderEvent::Awake() {
+    busToken_ = engine::EventBus<DragInteractiveObjectEvent>::Subscribe(this);
+}
+
+void ToggleColiderEvent::Start() {
+    colliders.clear();
+    for (engine::Collider* c : GetSceneObject().GetComponents<engine::Collider>())
+        colliders.emplace_back(c);
+}
+
+void ToggleColiderEvent::OnDestroy() {
+    busToken_ = {};
+}
+
+void ToggleColiderEvent::OnBusEvent(const DragInteractiveObjectEvent& record) {
+    InteractiveObjects* item = record.interactiveObjects.Get();
+    InteractiveObjects* self = _interactiveObjects.Get();
+    if (!item || !self)
+        return;
+    const std::vector<int>& parents = item->_parentObjectIDs;
+    if (parents.empty() ||
+        std::find(parents.begin(), parents.end(), self->objectID()) == parents.end())
+        return;
+    ToggleCollider(record.eventType == DragInteractiveObjectEventType::EnableCollider);
+}
+
+void ToggleColiderEvent::ToggleCollider(bool enable) {
+    for (auto& c : colliders)
+        if (c)
+            c->SetEnabled(enable);
+}
