@@ -5,6 +5,8 @@
 #include "services/framework/core/EnvironmentInfo.h"
 #include "services/framework/core/RuntimeEnvironment.h"
 #include "services/framework/firebase/RemoteConfigManager.h"
+#include "services/framework/ump/ConsentFlow.h"
+#include "services/framework/ump/RichTextLinkHandler.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "services/framework/utilities/ManagerStatus.h"
 #include "services/framework/utilities/NotificationCenter.h"
@@ -24,4 +26,6 @@ void RegisterOrvikFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Enum<Orvik::Core::RuntimeEnvironment>(
         {{"Development", Orvik::Core::RuntimeEnvironment::Development},
          {"Production", Orvik::Core::RuntimeEnvironment::Production}});
+    registry.Component<Orvik::UMP::ConsentFlow>("ConsentFlow");
+    registry.Component<RichTextLinkHandler>("RichTextLinkHandler");
 }

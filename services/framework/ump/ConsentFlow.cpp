@@ -1,0 +1,165 @@
+#include "services/framework/ump/ConsentFlow.h"
+
+#include <utility>
+
+#include "services/framework/utilities/MainThreadDispatcher.h"
+
+namespace Orvik::UMP {
+
+using engine::Debug;
+using engine::services::ConsentClient;
+using engine::services::MobileAdsSettings;
+
+void ConsentFlow::Start() {
+    // The library's answers are handed over through the dispatcher; it must exist before a
+    // worker thread asks for it.
+    Orvik::Utilities::MainThreadDispatcher::Instance();
+    StartRoutine(StartFlow());
+}
+
+engine::Routine ConsentFlow::StartFlow() {
+    titleString = engine::Format(titleString, engine::Application::ProductName());
+    // The popup is optional: a scene without it still has to settle consent.
+    if (privacyPolicyTitle)
+        privacyPolicyTitle->SetText(titleString);
+    if (btnContinue)
+        btnContinue->OnClick().AddListener(this, &ConsentFlow::OnContinueClick);
+    SetPrivacyPolicyAgreement(true);
+    isCompleted = false;
+    waitForSecondsRealtime_ = engine::WaitForSecondsRealtime{readyCheckInterval};
+    co_await ShowConsentFlowUI();
+}
+
+engine::Routine ConsentFlow::ShowConsentFlowUI() {
+    Debug::Log("ConsentFlow:ShowConsentFlowUI");
+    co_await WaitPrivacyPolicyComplete();
+    Instance()->onStart.Invoke();
+    engine::services::ConsentRequestParameters parameters;
+    parameters.tagForUnderAgeOfConsent = false;
+    MobileAdsSettings::SetRaiseAdEventsOnMainThread(true);
+    ConsentClient::Instance().RequestConsentInfoUpdate(parameters,
+                                                       OnMainThread(&OnConsentInfoUpdated));
+    co_await WaitConsentFlowComplete();
+}
+
+engine::Routine ConsentFlow::WaitInterval() {
+    ConsentFlow* flow = Instance();
+    if (flow->waitForSecondsRealtime_)
+        co_await *flow->waitForSecondsRealtime_;
+    else
+        co_await engine::NextFrame{};
+}
+
+engine::Routine ConsentFlow::WaitPrivacyPolicyComplete() {
+    while (!Instance()->isPrivacyAgreed)
+        co_await WaitInterval();
+    Debug::Log("ConsentFlow:WaitPrivacyPolicyComplete: completed");
+}
+
+engine::Routine ConsentFlow::WaitConsentFlowComplete() {
+    while (!ConsentFlowCompleted())
+        co_await WaitInterval();
+    Debug::Log("ConsentFlow:WaitConsentFlowComplete: completed");
+}
+
+bool ConsentFlow::ConsentFlowCompleted() {
+    return Instance()->isCompleted;
+}
+
+ConsentClient::Callback ConsentFlow::OnMainThread(
+    void (*handler)(const std::optional<ConsentError>&)) {
+    engine::Ref<ConsentFlow> asker(Instance());
+    return [asker, handler](const std::optional<ConsentError>& error) {
+        Orvik::Utilities::MainThreadDispatcher::Instance()->RunOnMainThread(
+            std::function<void()>([asker, handler, error] {
+                // An answer for a flow that is gone must not conjure a new one.
+                if (asker)
+                    handler(error);
+            }));
+    };
+}
+
+void ConsentFlow::OnConsentInfoUpdated(const std::optional<ConsentError>& consentError) {
+    ConsentFlow* flow = Instance();
+    if (consentError) {
+        Debug::LogError("ConsentFlow:OnConsentInfoUpdated: " + consentError->ToString());
+        flow->StartRoutine(flow->ShowATTPopupRoutine());
+        return;
+    }
+    Debug::Log(std::string("ConsentFlow:OnConsentInfoUpdated: ") +
+               engine::services::ConsentStatusName(ConsentClient::Instance().GetConsentStatus()));
+    ConsentClient::Instance().LoadAndShowConsentFormIfRequired(
+        OnMainThread(&OnConsentFormDismissed));
+}
+
+void ConsentFlow::OnConsentFormDismissed(const std::optional<ConsentError>& formError) {
+    ConsentFlow* flow = Instance();
+    if (formError) {
+        Debug::LogError("ConsentFlow:OnConsentInfoUpdated: " + formError->ToString());
+        flow->StartRoutine(flow->ShowATTPopupRoutine());
+        return;
+    }
+    if (ConsentClient::Instance().CanRequestAds()) {
+        Debug::Log("ConsentFlow:OnConsentInfoUpdated: Completed");
+        flow->StartRoutine(flow->ShowATTPopupRoutine());
+    }
+}
+
+engine::Routine ConsentFlow::ShowATTPopupRoutine() {
+    // Nothing to ask on this platform.
+    Debug::Log("ConsentFlow:ShowATTPopup: done");
+    OnFinished();
+    co_return;
+}
+
+void ConsentFlow::OnFinished() {
+    Debug::Log("ConsentFlow:OnFinished");
+    isCompleted = true;
+    onCompleted.Invoke();
+}
+
+void ConsentFlow::ShowPolicyOptionsForm() {
+    ConsentFlow* flow = Instance();
+    flow->StartRoutine(flow->Internal_ShowPolicyOptionsForm());
+}
+
+engine::Routine ConsentFlow::Internal_ShowPolicyOptionsForm() {
+    Debug::Log("ConsentFlow: Showing privacy options form.");
+    co_await WaitPrivacyPolicyComplete();
+    ConsentClient::Instance().ShowPrivacyOptionsForm(
+        OnMainThread([](const std::optional<ConsentError>& error) {
+            if (error)
+                Debug::LogError("ConsentFlow: Error showing privacy options form with error: " +
+                                error->message);
+        }));
+}
+
+bool ConsentFlow::IsPrivacyOptionsRequired() {
+    return ConsentClient::Instance().GetPrivacyOptionsRequirementStatus() ==
+           engine::services::PrivacyOptionsRequirementStatus::Required;
+}
+
+void ConsentFlow::AddOnStartListener(std::function<void()> action) {
+    onStart.AddListener(std::move(action));
+}
+
+void ConsentFlow::AddOnCompletedListener(std::function<void()> action) {
+    onCompleted.AddListener(std::move(action));
+}
+
+void ConsentFlow::OnPolicyLinkClick(std::string, std::string, int) {
+    engine::Application::OpenURL(privacyPolicyUrl);
+}
+
+void ConsentFlow::SetPrivacyPolicyAgreement(bool isAgree) {
+    isPrivacyAgreed = isAgree;
+    engine::PlayerPrefs::SetInt(policyKey, isAgree ? 1 : 0);
+}
+
+void ConsentFlow::OnContinueClick() {
+    SetPrivacyPolicyAgreement(true);
+    if (canvasContainer)
+        canvasContainer->SetActive(false);
+}
+
+}  // namespace Orvik::UMP

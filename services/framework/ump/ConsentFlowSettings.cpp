@@ -1,0 +1,1 @@
+#include "services/framework/ump/ConsentFlowSettings.h"
