@@ -33,6 +33,7 @@ void Transform::SetLocalScale(const Vector3& scale) {
 void Transform::MarkDirty() {
     dirty_ = true;
     ++changeCount_;
+    ++worldChangeEpoch_;
     for (auto& child : GetSceneObject().Children()) child->GetTransform().MarkDirty();
 }
 

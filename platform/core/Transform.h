@@ -97,6 +97,10 @@ public:
 
     /// Incremented whenever the world pose may have changed (self or an ancestor moved).
     std::uint32_t ChangeCount() const { return changeCount_; }
+    /// Incremented whenever any transform's world pose may have changed, so a system that
+    /// caches world poses (the physics broad phase) can skip its per-object check when nothing
+    /// moved. Only compare it for equality.
+    static std::uint64_t WorldChangeEpoch() { return worldChangeEpoch_; }
 
 protected:
     /// Marks the world matrix stale for this transform and every descendant.
@@ -112,6 +116,7 @@ private:
     mutable Matrix4x4 world_ = Matrix4x4::Identity();
     mutable bool dirty_ = true;
     std::uint32_t changeCount_ = 0;
+    static inline std::uint64_t worldChangeEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -89,6 +89,11 @@ void PhysicsWorld::Refresh(int slot) {
 }
 
 void PhysicsWorld::Sync() {
+    // Nothing moved and no shape changed since the last look: every cached pose still holds.
+    const std::uint64_t epoch = Transform::WorldChangeEpoch();
+    if (dirtySlots_.empty() && epoch == syncedEpoch_)
+        return;
+    syncedEpoch_ = epoch;
     for (int slot : dirtySlots_)
         if (entries_[slot].live && entries_[slot].ref)
             Refresh(slot);

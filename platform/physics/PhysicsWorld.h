@@ -121,6 +121,7 @@ class PhysicsWorld : public EngineModule {
     std::vector<Entry> entries_;
     std::vector<WorldShape> shapes_;  // by slot, world shapes as of the last Sync
     std::vector<int> dirtySlots_;
+    std::uint64_t syncedEpoch_ = ~std::uint64_t{0};  // transform epoch at the last full check
     std::vector<int> freeSlots_;
     std::unordered_map<ObjectId, int> slotOf_;
     std::vector<Ref<Rigidbody>> bodies_;
