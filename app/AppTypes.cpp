@@ -1,19 +1,19 @@
 #include "AppTypes.h"
 
 #include "characters/CharactersTypes.h"
-#include "data/AssetStore.h"
-#include "data/DataTypes.h"
-#include "data/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
-#include "input/InputTypes.h"
 #include "interaction/InteractionTypes.h"
-#include "media/MediaRegistration.h"
-#include "physics/PhysicsTypes.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/DataTypes.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/input/InputTypes.h"
+#include "platform/media/MediaRegistration.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/ui/UiTypes.h"
 #include "services/framework/OrvikFrameworkTypes.h"
 #include "services/framework/ads/OrvikAdsTypes.h"
 #include "services/game/ServicesGameTypes.h"
 #include "town/TownTypes.h"
-#include "ui/UiTypes.h"
 
 void RegisterAllTypes(engine::TypeRegistry& registry, engine::AssetStore& store) {
     engine::RegisterDataTypes(registry);

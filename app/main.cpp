@@ -11,9 +11,9 @@
 
 #include "AppOptions.h"
 #include "AppTypes.h"
-#include "core/Core.h"
-#include "data/Data.h"
-#include "desktop/Desktop.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
+#include "platform/desktop/Desktop.h"
 
 namespace {
 

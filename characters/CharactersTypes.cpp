@@ -1,7 +1,7 @@
 #include "characters/CharactersTypes.h"
 
 #include "characters/character/CharacterDataAssets.h"
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 namespace {
 

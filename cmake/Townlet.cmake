@@ -11,7 +11,7 @@ if(TOWNLET_SANITIZE)
 endif()
 
 # townlet_module(NAME SOURCES... DEPS ...): a platform library whose public headers live in its
-# folder and are included as "<module>/<Header>.h".
+# folder and are included as "platform/<module>/<Header>.h".
 function(townlet_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
@@ -19,12 +19,12 @@ function(townlet_module name)
   if(NOT _sources)
     # Header-only so far.
     add_library(engine_${name} INTERFACE)
-    target_include_directories(engine_${name} INTERFACE ${PROJECT_SOURCE_DIR}/platform)
+    target_include_directories(engine_${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(engine_${name} INTERFACE townlet_options ${ARG_DEPS})
     return()
   endif()
   add_library(engine_${name} STATIC ${_sources})
-  target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+  target_include_directories(engine_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(engine_${name} PUBLIC townlet_options ${ARG_DEPS})
 endfunction()
 

@@ -1,6 +1,5 @@
 #include "foundation/FoundationTypes.h"
 
-#include "data/Data.h"
 #include "foundation/framework/AssetReference.h"
 #include "foundation/framework/AudioClipType.h"
 #include "foundation/framework/AudioManager.h"
@@ -15,10 +14,10 @@
 #include "foundation/game/DailyQuestData.h"
 #include "foundation/game/DailyQuestSO.h"
 #include "foundation/game/DataAssetManager.h"
-#include "foundation/game/UIInvertMask.h"
 #include "foundation/game/GameEnums.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/MapData.h"
+#include "foundation/game/UIInvertMask.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UIType.h"
 #include "foundation/game/UserData.h"
@@ -26,15 +25,16 @@
 #include "foundation/game/analytics/ClickLogCheckPoint.h"
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/events/ClickCallUIEvent.h"
-#include "foundation/game/events/ToggleColiderEvent.h"
 #include "foundation/game/events/ClothingEvent.h"
 #include "foundation/game/events/DailyQuestEvent.h"
+#include "foundation/game/events/ToggleColiderEvent.h"
 #include "foundation/game/events/UIEvent.h"
 #include "foundation/game/scene/CallLoadingScene.h"
 #include "foundation/game/scene/EnableToggleObject.h"
 #include "foundation/game/scene/InternetCheck.h"
 #include "foundation/game/scene/LoadSceneManager.h"
 #include "foundation/game/scene/UIMenu.h"
+#include "platform/data/Data.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "interaction/InteractionTypes.h"
 
-#include "data/TypeRegistry.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/core/InteractiveSubObject.h"
@@ -10,6 +9,7 @@
 #include "interaction/core/TargetedEventType.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/orther/O_SetParent.h"
+#include "platform/data/TypeRegistry.h"
 
 void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     // Core; the abstract action bases are not registered (nothing can create them by name).

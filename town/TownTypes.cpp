@@ -1,6 +1,6 @@
 #include "town/TownTypes.h"
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 #include "town/hud/ClaimGoldEffect.h"
 #include "town/hud/ClickSFX.h"
 #include "town/hud/CoinCounter.h"

@@ -1,13 +1,14 @@
 // Core frame costs, each measured side by side with its reference in one run:
 //  - Update dispatch over 10,000 components vs a hand-written loop of the same virtual calls;
-//  - a frame with 10,000 delayed calls and 10,000 routines none of which is due vs one where all are.
+//  - a frame with 10,000 delayed calls and 10,000 routines none of which is due vs one where all
+//  are.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Ticker : engine::Component {
     int ticks = 0;
-    void Update() override { ++ticks; }
+    void OnFrame() override { ++ticks; }
 };
 
 struct Idler : engine::Component {
@@ -24,7 +25,7 @@ struct Idler : engine::Component {
     engine::Routine Loop(float wait) {
         for (;;) {
             if (wait > 0)
-                co_await engine::WaitForSeconds{wait};
+                co_await engine::WaitSeconds{wait};
             else
                 co_await engine::NextFrame{};
             ++calls;
@@ -32,7 +33,9 @@ struct Idler : engine::Component {
     }
 };
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void UpdateDispatch(benchmark::State& state) {
     engine::Debug::SetStderrEnabled(false);
@@ -49,7 +52,8 @@ void UpdateDispatch(benchmark::State& state) {
         auto t0 = Clock::now();
         e.Step(0.016f);
         auto t1 = Clock::now();
-        for (engine::Component* c : components) c->Update();
+        for (engine::Component* c : components)
+            c->OnFrame();
         auto t2 = Clock::now();
         engineTime += Seconds(t1 - t0);
         loopTime += Seconds(t2 - t1);
@@ -65,7 +69,7 @@ void IdleVersusDue(benchmark::State& state) {
     engine::Engine idle;
     for (int i = 0; i < 10000; ++i) {
         auto* c = engine::SceneObject::Create("i")->AddComponent<Idler>();
-        c->Invoke(&Idler::Call, 1e6f);
+        c->CallLater(&Idler::Call, 1e6f);
         c->StartRoutine(c->Loop(1e6f));
     }
     idle.Step(0.016f);
@@ -80,7 +84,7 @@ void IdleVersusDue(benchmark::State& state) {
     engine::Engine due;
     for (int i = 0; i < 10000; ++i) {
         auto* c = engine::SceneObject::Create("d")->AddComponent<Idler>();
-        c->InvokeRepeating(&Idler::Call, 0, 0);
+        c->CallRepeating(&Idler::Call, 0, 0);
         c->StartRoutine(c->Loop(0));
     }
     due.Step(0.016f);

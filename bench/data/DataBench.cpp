@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ double TimeBatch(F&& make) {
     auto t1 = Clock::now();
     for (auto* m : made)
         if (m)
-            DestroyImmediate(m);
+            DestroyNow(m);
     return Seconds(t0, t1) / kBatch;
 }
 

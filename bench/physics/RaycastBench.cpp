@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "core/Core.h"
-#include "physics/Physics.h"
+#include "platform/core/Core.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void RaycastBroadPhaseVersusBruteForce(benchmark::State& state) {
     for (auto _ : state) {
         held->GetTransform().SetPosition({std::sin(frame * 0.1f) * 10, 3, 0});
         ++frame;
-        std::vector<std::optional<RaycastHit>> fast, slow;
+        std::vector<std::optional<RayHit>> fast, slow;
         fast.reserve(rays.size());
         slow.reserve(rays.size());
         auto t0 = Clock::now();

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/Core.h"
-#include "tween/Tween.h"
+#include "platform/core/Core.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "characters/character/CharacterRequestType.h"
 #include "characters/character/EmotionOffsetInfor.h"
 #include "characters/character/EmotionType.h"
-#include "data/Data.h"
 #include "foundation/framework/AssetReference.h"
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/game/CharacterInfor.h"
 #include "foundation/game/GameEnums.h"
-#include "ui/Sprite.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Sprite.h"
 
 /// The preset characters; a preset's list position is its characterID.
 class CharacterAvailableSO : public engine::Asset {

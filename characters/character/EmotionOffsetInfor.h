@@ -2,7 +2,7 @@
 // EmotionOffsetInfor: the main texture offsets of the eye and mouth materials for one emotion;
 // (0, 0) for both is the neutral face.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// The face offsets of one emotion.
 class EmotionOffsetInfor {

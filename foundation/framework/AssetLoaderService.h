@@ -10,10 +10,10 @@
 
 #include <map>
 
-#include "core/Core.h"
-#include "data/Addressables.h"
 #include "foundation/framework/AssetReference.h"
 #include "foundation/framework/ProjectSingleton.h"
+#include "platform/core/Core.h"
+#include "platform/data/AddressedAssets.h"
 
 namespace Tessik {
 
@@ -44,7 +44,7 @@ engine::AssetHandle<TValue> AssetLoaderService::LoadAssetAsync(const TKey& key) 
         handles.erase(it);  // its asset went with an earlier engine
     }
     engine::AssetHandle<TValue> handle =
-        engine::Addressables::LoadAssetAsync<TValue>(AssetAddress(key));
+        engine::AddressedAssets::LoadAssetAsync<TValue>(AssetAddress(key));
     handle.Completed([key](const engine::AssetHandle<TValue>& done) {
         if (done.Status() != engine::AsyncOperationStatus::Succeeded) {
             engine::Debug::LogError("Load Failed: " + AssetAddress(key));

@@ -4,7 +4,7 @@
 
 namespace Tessik {
 
-void AudioManager::Awake() {
+void AudioManager::OnCreate() {
     soundLibrary.clear();
     for (const SoundDictionary& entry : Sounds)
         soundLibrary.emplace(entry.type, entry.clip);  // the first entry of a type wins
@@ -21,7 +21,7 @@ void AudioManager::OnValidate() {
 void AudioManager::CreateMusicAudioSource(int count) {
     for (int i = 0; i < count; ++i) {
         auto* source = GetSceneObject().AddComponent<engine::AudioSource>();
-        source->SetPlayOnAwake(false);
+        source->SetPlayOnCreate(false);
         source->SetLoop(true);
         source->SetVolume(static_cast<float>(musicVolume));
         MusicAudio.emplace_back(source);
@@ -31,7 +31,7 @@ void AudioManager::CreateMusicAudioSource(int count) {
 void AudioManager::CreateEffectAudioSource(int count) {
     for (int i = 0; i < count; ++i) {
         auto* source = GetSceneObject().AddComponent<engine::AudioSource>();
-        source->SetPlayOnAwake(false);
+        source->SetPlayOnCreate(false);
         source->SetLoop(false);
         source->SetVolume(static_cast<float>(EffectVolume));
         EffectAudio.emplace_back(source);

@@ -8,10 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "core/Core.h"
 #include "foundation/framework/AudioClipType.h"
 #include "foundation/framework/SoundDictionary.h"
-#include "media/AudioSource.h"
+#include "platform/core/Core.h"
+#include "platform/media/AudioSource.h"
 
 namespace Tessik {
 
@@ -37,7 +37,7 @@ class AudioManager : public engine::Component {
     int EffectVolume = 1;
 
     /// Creation step: builds the library and the sources.
-    void Awake() override;
+    void OnCreate() override;
     /// Editor validation: entry i of Sounds takes the i-th identifier in ascending order.
     void OnValidate();
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 namespace Tessik {
 

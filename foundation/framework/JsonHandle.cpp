@@ -12,7 +12,7 @@ std::string FileName(const std::string& key) {
 }
 
 std::string StoreName() {
-    return engine::PlayerPrefs::kName;
+    return engine::PreferenceStore::kName;
 }
 
 /// The file's text when it exists and can be read; logs a read failure with the operation name.
@@ -49,9 +49,9 @@ FileText ReadFile(const std::string& operation, const std::string& key) {
 
 /// The preference value of key when present; logs an empty value. Returns false when absent.
 bool ReadPreference(const std::string& operation, const std::string& key, JsonSourceText& out) {
-    if (!engine::PlayerPrefs::HasKey(key))
+    if (!engine::PreferenceStore::HasKey(key))
         return false;
-    out.json = engine::PlayerPrefs::GetString(key);
+    out.json = engine::PreferenceStore::GetString(key);
     out.source = StoreName() + " (khóa '" + key + "')";
     if (out.json.empty()) {
         engine::Debug::LogWarning(operation + ": Không có dữ liệu JSON cho khóa '" + key + "'.");
@@ -70,7 +70,7 @@ void JsonHandle::LogSerializeError(const std::string& nameData, const std::strin
 
 void JsonHandle::StoreText(const std::string& json, const std::string& nameData,
                            bool saveToTextFile) {
-    engine::PlayerPrefs::SetString(nameData, json);
+    engine::PreferenceStore::SetString(nameData, json);
     engine::Debug::Log("Đã lưu vào " + StoreName() + " với khóa '" + nameData + "': " + json);
     if (!saveToTextFile)
         return;
@@ -115,7 +115,8 @@ JsonSourceText JsonHandle::ReadForPopulate(const std::string& nameData, bool fil
     const std::string operation = "JsonLoadAndPopulatePreferences";
     bool fileRead = false, keyFound = false;
     JsonSourceText out = ReadSource(operation, nameData, filePriority, fileRead, keyFound);
-    if (keyFound) return out;
+    if (keyFound)
+        return out;
     if (!filePriority) {
         engine::Debug::LogWarning(operation + ": Không tìm thấy khóa " + StoreName() + " '" +
                                   nameData + "'.");
@@ -130,7 +131,8 @@ JsonSourceText JsonHandle::ReadForLoad(const std::string& nameData, bool filePri
     const std::string operation = "JsonLoad<T>";
     bool fileRead = false, keyFound = false;
     JsonSourceText out = ReadSource(operation, nameData, filePriority, fileRead, keyFound);
-    if (keyFound) return out;
+    if (keyFound)
+        return out;
     if (!filePriority) {
         engine::Debug::LogWarning(operation + ": Không tìm thấy dữ liệu cho khóa '" + nameData +
                                   "' trong " + StoreName() + ".");

@@ -7,19 +7,19 @@
 // replace fields, nested records merge, lists are replaced whole, absent keys keep the field. A
 // text that does not parse, or is not a JSON object, changes nothing.
 //
-// C++ mapping: a null object is a null pointer; "a new T, or null" is std::optional<T>.
+// Forms: a null object is a null pointer; "a new T, or null" is std::optional<T>.
 
 #include <optional>
 #include <string>
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 namespace Tessik {
 
 /// Where a loader found its text.
 struct JsonSourceText {
     std::string json;    ///< The text (empty when nothing was found).
-    std::string source;  ///< "file '<path>'" or "PlayerPrefs (khóa '<key>')".
+    std::string source;  ///< "file '<path>'" or "PreferenceStore (khóa '<key>')".
     bool found = false;  ///< True when json holds a non-empty text to parse.
 };
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Tessik {
 

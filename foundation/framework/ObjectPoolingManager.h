@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Instantiate.h"
 #include "foundation/framework/ObjectPoolingCache.h"
 #include "foundation/framework/TypeName.h"
+#include "platform/core/Core.h"
+#include "platform/data/Instantiate.h"
 
 namespace Tessik {
 

@@ -3,7 +3,7 @@
 // Tessik::ProjectSingleton<UserData>`), created with T's parameterless constructor on first
 // access and kept for the whole run.
 //
-// C++ mapping: the C# read/write property becomes Instance() (read, by reference) and
+// Forms: the instance is read with Instance() (read, by reference) and
 // SetInstance (write; null registers a freshly constructed T). The object is owned here, so a
 // reference from Instance() stays valid until the next SetInstance. Main thread only: the lazy
 // creation is not locked.

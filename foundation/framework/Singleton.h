@@ -2,15 +2,15 @@
 // Singleton<T>: base of the studio framework's scene singletons (CRTP: `class UIManager : public
 // Tessik::Singleton<UIManager>`).
 //
-// C++ mapping: the creation step is Awake(), the destruction step OnDestroy(); a subclass that
-// overrides Awake calls Singleton<T>::Awake() first, and one that overrides OnDestroy replaces the
-// base's step (the accessor still treats a destroyed instance as unset, because the registration
-// is a checked engine::Ref). Instance() returns a raw pointer for the caller's current frame only;
-// keep an engine::Ref when it must live longer. Main thread only.
+// Steps: the creation step is OnCreate(), the destruction step OnDestroyed(); a subclass that
+// overrides OnCreate calls Singleton<T>::OnCreate() first, and one that overrides OnDestroyed
+// replaces the base's step (the accessor still treats a destroyed instance as unset, because the
+// registration is a checked engine::Ref). Instance() returns a raw pointer for the caller's current
+// frame only; keep an engine::Ref when it must live longer. Main thread only.
 
 #include <type_traits>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Tessik {
 
@@ -32,9 +32,9 @@ class Singleton : public engine::Component {
     /// Creation step: registers this T (moving its object to the survives-scene-loads scene when
     /// dontDestroyOnload is set), or destroys this whole scene object when a live T on another
     /// object is registered already.
-    void Awake() override;
+    void OnCreate() override;
     /// Destruction step: clears the registration, whichever instance is destroyed.
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
   private:
     /// Editor-set: keep the singleton's scene object across scene loads (default false).
@@ -54,12 +54,12 @@ T* Singleton<T>::Instance() {
 }
 
 template <class T>
-void Singleton<T>::Awake() {
+void Singleton<T>::OnCreate() {
     T* self = static_cast<T*>(this);
     T* registered = instance.Get();
     if (!registered) {
         if (dontDestroyOnload)
-            engine::DontDestroyOnLoad(&GetSceneObject());
+            engine::KeepAcrossSceneLoads(&GetSceneObject());
         instance = self;
     } else if (&registered->GetSceneObject() != &GetSceneObject()) {
         engine::Destroy(&GetSceneObject());
@@ -67,7 +67,7 @@ void Singleton<T>::Awake() {
 }
 
 template <class T>
-void Singleton<T>::OnDestroy() {
+void Singleton<T>::OnDestroyed() {
     instance = nullptr;
 }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 
 namespace Tessik {
 

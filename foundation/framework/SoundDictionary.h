@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/Ref.h"
 #include "foundation/framework/AudioClipType.h"
-#include "media/AudioClip.h"
+#include "platform/core/Ref.h"
+#include "platform/media/AudioClip.h"
 
 namespace Tessik {
 

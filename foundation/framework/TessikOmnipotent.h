@@ -4,11 +4,11 @@
 // nothing). Its destruction step is empty, but the registration is a checked handle, so a
 // destroyed hub counts as no hub. Game code uses the facades QuickAudio, ObjectPool, Scheduler.
 
-#include "core/Core.h"
 #include "foundation/framework/AudioManager.h"
 #include "foundation/framework/ObjectPoolingManager.h"
 #include "foundation/framework/Singleton.h"
 #include "foundation/framework/TimerManager.h"
+#include "platform/core/Core.h"
 
 namespace Tessik {
 
@@ -32,7 +32,7 @@ class TessikOmnipotent : public Singleton<TessikOmnipotent> {
     }
 
     /// Empty: the registration is kept (a destroyed hub still reads as none).
-    void OnDestroy() override {}
+    void OnDestroyed() override {}
 
     template <class V>
     void VisitFields(V& v) {

@@ -38,7 +38,7 @@ void TimeUtility::SaveDateTimeToPreferences(const std::string& key,
         engine::Debug::LogError("SaveDateTimeToPreferences: Khóa không được rỗng hoặc null.");
         return;
     }
-    engine::PlayerPrefs::SetString(key, DateTimeToString(dateTime));
+    engine::PreferenceStore::SetString(key, DateTimeToString(dateTime));
 }
 
 engine::DateTime TimeUtility::LoadDateTimeFromPreferences(const std::string& key,
@@ -47,12 +47,12 @@ engine::DateTime TimeUtility::LoadDateTimeFromPreferences(const std::string& key
         engine::Debug::LogError("LoadDateTimeFromPreferences: Khóa không được rỗng hoặc null.");
         return defaultValue;
     }
-    if (!engine::PlayerPrefs::HasKey(key)) {
+    if (!engine::PreferenceStore::HasKey(key)) {
         engine::Debug::Log("LoadDateTimeFromPreferences: Không tìm thấy khóa '" + key +
                            "'. Trả về giá trị mặc định.");
         return defaultValue;
     }
-    return StringToDateTime(engine::PlayerPrefs::GetString(key), defaultValue);
+    return StringToDateTime(engine::PreferenceStore::GetString(key), defaultValue);
 }
 
 engine::DateTime TimeUtility::AddDuration(const engine::DateTime& dateTime,

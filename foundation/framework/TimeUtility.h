@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 namespace Tessik {
 

@@ -4,7 +4,7 @@
 
 namespace Tessik {
 
-void TimerManager::Update() {
+void TimerManager::OnFrame() {
     const float dt = engine::Time::DeltaTime();
     // Walk by index from the end: callbacks may register timers (appended, not reached now).
     for (size_t i = activeTimers.size(); i-- > 0;) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Core.h"
 #include "foundation/framework/Timer.h"
+#include "platform/core/Core.h"
 
 namespace Tessik {
 
@@ -23,7 +23,7 @@ class TimerManager : public engine::Component {
             activeTimers.push_back(std::move(timer));
     }
     /// Per frame: removes stopped timers and ticks the running ones.
-    void Update() override;
+    void OnFrame() override;
 
     template <class V>
     void VisitFields(V&) {}

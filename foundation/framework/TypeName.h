@@ -5,7 +5,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "core/ComponentType.h"
+#include "platform/core/ComponentType.h"
 
 namespace Tessik {
 

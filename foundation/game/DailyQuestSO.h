@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
 #include "foundation/game/GameEnums.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 
 /// One quest's stages.
 class DailyQuestInfor {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "characters/character/CharacterDataAssets.h"
-#include "core/Core.h"
 #include "foundation/framework/Singleton.h"
+#include "platform/core/Core.h"
 
 /// The character designer data registry.
 class DataAssetManager : public Tessik::Singleton<DataAssetManager> {

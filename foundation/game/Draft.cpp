@@ -1,6 +1,6 @@
 #include "foundation/game/Draft.h"
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 std::string Draft::QuestTile(QuestType questType, int target, const std::string& mapName) {
     const bool one = target == 1;

@@ -1,9 +1,9 @@
 #include "foundation/game/GameManager.h"
 
-#include "data/Data.h"
 #include "foundation/framework/JsonHandle.h"
 #include "foundation/game/UserData.h"
 #include "foundation/game/UserDataService.h"
+#include "platform/data/Data.h"
 #include "services/framework/firebase/GAManager.h"
 
 namespace {
@@ -17,15 +17,15 @@ constexpr float kTrackingRetrySeconds = 10.0f;
 // A stored record that does not parse as a JSON object would be overwritten by the next save;
 // keep its text aside first so it can be recovered. True when the stored text is unreadable.
 bool KeepUnreadableRecordAside() {
-    if (!engine::PlayerPrefs::HasKey(kRecordKey))
+    if (!engine::PreferenceStore::HasKey(kRecordKey))
         return false;
-    const std::string text = engine::PlayerPrefs::GetString(kRecordKey);
+    const std::string text = engine::PreferenceStore::GetString(kRecordKey);
     if (text.empty())
         return false;
     const engine::JsonParseResult parsed = engine::ParseJson(text);
     if (parsed.ok && parsed.value.is_object())
         return false;
-    engine::PlayerPrefs::SetString(kCorruptKey, text);
+    engine::PreferenceStore::SetString(kCorruptKey, text);
     const engine::FileResult written = engine::Files::WriteAllText(kCorruptFile, text);
     const std::string why = parsed.ok ? "not a JSON object" : parsed.error;
     engine::Debug::LogError(
@@ -77,14 +77,14 @@ void GameManager::RaiseBeforeSave() {
     engine::EventBus<BeforeSave>::Raise(BeforeSave{});
 }
 
-void GameManager::Awake() {
-    Tessik::Singleton<GameManager>::Awake();
+void GameManager::OnCreate() {
+    Tessik::Singleton<GameManager>::OnCreate();
     _timeTracking.callTime = 0;
     _timeTracking.timeFlag = 0;
     LoadUserData();
 }
 
-void GameManager::Start() {
+void GameManager::OnFirstFrame() {
     engine::Application::SetTargetFrameRate(61);
 }
 
@@ -108,14 +108,14 @@ void GameManager::CheckTracking() {
                                 std::to_string(step) + "; the schedule stops");
         return;
     }
-    Invoke(&GameManager::LogTracking, _timeTracking.InvokeTime());
+    CallLater(&GameManager::LogTracking, _timeTracking.InvokeTime());
 }
 
 void GameManager::LogTracking() {
     if (_timeTracking.LogTracking())
         CheckTracking();
     else
-        Invoke(&GameManager::LogTracking, kTrackingRetrySeconds);
+        CallLater(&GameManager::LogTracking, kTrackingRetrySeconds);
 }
 
 void GameManager::SaveUserData(const std::string& str) {
@@ -129,20 +129,20 @@ void GameManager::AddUncountedPlayTime() {
     _timeTracking.timeFlag = now;
 }
 
-void GameManager::OnApplicationPause(bool paused) {
+void GameManager::OnPause(bool paused) {
     if (!paused)
         return;
     RaiseBeforeSave();
     AddUncountedPlayTime();
     // The pending checkpoint was timed from the old play time: time it again from now.
-    if (IsInvoking(&GameManager::LogTracking)) {
-        CancelInvoke(&GameManager::LogTracking);
+    if (IsCallPending(&GameManager::LogTracking)) {
+        CancelCalls(&GameManager::LogTracking);
         CheckTracking();
     }
     SaveUserData("Pause Save");
 }
 
-void GameManager::OnApplicationQuit() {
+void GameManager::OnQuit() {
     RaiseBeforeSave();
     AddUncountedPlayTime();
     SaveUserData("Quit Save");

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Event.h"
-#include "events/EventBus.h"
 #include "foundation/framework/Singleton.h"
+#include "platform/core/Core.h"
+#include "platform/data/Event.h"
+#include "platform/events/EventBus.h"
 
 /// The designer-set play-time checkpoint schedule and its run-time state.
 class PlayTimeTracking {
@@ -85,13 +85,13 @@ class GameManager : public Tessik::Singleton<GameManager> {
     void SaveUserData(const std::string& str);
 
     /// Creation step: registration, then the loading at launch.
-    void Awake() override;
+    void OnCreate() override;
     /// First frame: the frame-rate target becomes 61.
-    void Start() override;
+    void OnFirstFrame() override;
     /// Going to the background: the before-save hook, the uncounted play time, "Pause Save".
-    void OnApplicationPause(bool paused) override;
+    void OnPause(bool paused) override;
     /// Quitting: the before-save hook, the uncounted play time, "Quit Save".
-    void OnApplicationQuit() override;
+    void OnQuit() override;
 
     /// The checkpoint schedule (tests and tools read it).
     PlayTimeTracking& TimeTracking() { return _timeTracking; }
@@ -128,8 +128,8 @@ class GameManager : public Tessik::Singleton<GameManager> {
 /// An empty component of the main scene.
 class GamePlayManager : public engine::Component {
   public:
-    void Start() override {}
-    void Update() override {}
+    void OnFirstFrame() override {}
+    void OnFrame() override {}
     template <class V>
     void VisitFields(V&) {}
 };

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Core.h"
 #include "foundation/game/GameEnums.h"
+#include "platform/core/Core.h"
 
 /// One character placed in a building map.
 class CharacterInMap {
@@ -51,7 +51,7 @@ class CharacterInMap {
     }
 };
 
-/// The saved layout of one building map (the list starts empty; a C# "unset" list is empty).
+/// The saved layout of one building map (the list starts empty, never unset).
 class MapData {
   public:
     /// The characters in the map.

@@ -1,8 +1,8 @@
 #include "foundation/game/UIInvertMask.h"
 
-#include "input/Screen.h"
-#include "tween/Tween.h"
-#include "ui/RectTransformUtility.h"
+#include "platform/input/Screen.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UiTransformUtility.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ engine::Vector2 Flat(engine::Vector3 v) {
 }  // namespace
 
 void UIInvertMask::ResetMask() {
-    engine::RectTransform* rect = mask.Get();
+    engine::UiTransform* rect = mask.Get();
     if (rect) {
         engine::Tween::Kill(rect);
         rect->SetSizeDelta({static_cast<float>(engine::Screen::Width()),
@@ -23,12 +23,12 @@ void UIInvertMask::ResetMask() {
     GetSceneObject().SetActive(true);
 }
 
-void UIInvertMask::Show(engine::RectTransform* target, float displaySpeed, float duration,
+void UIInvertMask::Show(engine::UiTransform* target, float displaySpeed, float duration,
                         Callback onComplete, Callback onDisableCallback) {
     duration_ = duration;
     ResetMask();
     onDisable = std::move(onDisableCallback);
-    engine::RectTransform* rect = mask.Get();
+    engine::UiTransform* rect = mask.Get();
     if (!rect || !target)
         return;
     if (engine::Image* picture = image.Get()) {
@@ -41,11 +41,11 @@ void UIInvertMask::Show(engine::RectTransform* target, float displaySpeed, float
     engine::Vector2 goal = Flat(centre);
     if (engine::Transform* parent = rect->Parent()) {
         goal = Flat(parent->InverseTransformPoint(centre));
-        if (auto* parentRect = dynamic_cast<engine::RectTransform*>(parent))
+        if (auto* parentRect = dynamic_cast<engine::UiTransform*>(parent))
             goal = goal - parentRect->GetRect().Center();
     }
     const engine::Vector2 size = target->GetRect().Size() * 1.15f;
-    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Ref<engine::UiTransform> ref(rect);
     engine::Tween::To([ref] { return ref->AnchoredPosition(); },
                       [ref](engine::Vector2 p) { ref->SetAnchoredPosition(p); }, goal, displaySpeed,
                       rect);
@@ -62,10 +62,10 @@ void UIInvertMask::Show(engine::Vector3 targetPos, float width, float height, fl
     duration_ = duration;
     ResetMask();
     onDisable = std::move(onDisableCallback);
-    engine::RectTransform* rect = mask.Get();
+    engine::UiTransform* rect = mask.Get();
     if (!rect)
         return;
-    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Ref<engine::UiTransform> ref(rect);
     engine::Tween::Move(*rect, targetPos, displaySpeed);
     engine::Tween::To([ref] { return ref->SizeDelta(); },
                       [ref](engine::Vector2 s) { ref->SetSizeDelta(s); },
@@ -77,7 +77,7 @@ void UIInvertMask::Show(engine::Vector3 targetPos, float width, float height, fl
 }
 
 void UIInvertMask::DisableMask() {
-    if (engine::RectTransform* rect = mask.Get())
+    if (engine::UiTransform* rect = mask.Get())
         engine::Tween::Kill(rect);
     GetSceneObject().SetActive(false);
     Callback callback = std::move(onDisable);
@@ -88,9 +88,9 @@ void UIInvertMask::DisableMask() {
 
 bool UIInvertMask::IsRaycastLocationValid(engine::Vector2 screenPoint,
                                           const engine::Camera* eventCamera) {
-    engine::RectTransform* rect = mask.Get();
+    engine::UiTransform* rect = mask.Get();
     if (!IsActiveAndEnabled() || !rect)
         return true;
-    return !engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint,
-                                                                       eventCamera);
+    return !engine::UiTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint,
+                                                                     eventCamera);
 }

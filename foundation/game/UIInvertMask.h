@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "core/Core.h"
-#include "ui/EventHandlers.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
+#include "platform/core/Core.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiTransform.h"
 
 /// A touch blocker with a hole.
 class UIInvertMask : public engine::Component, public engine::ICanvasRaycastFilter {
@@ -18,7 +18,7 @@ class UIInvertMask : public engine::Component, public engine::ICanvasRaycastFilt
 
     /// Moves the hole onto target's rect (1.15 times its size); onComplete when the size tween
     /// ends; onDisable is kept for DisableMask.
-    void Show(engine::RectTransform* target, float displaySpeed = 1, float duration = 1,
+    void Show(engine::UiTransform* target, float displaySpeed = 1, float duration = 1,
               Callback onComplete = {}, Callback onDisable = {});
     /// Moves the hole to a world position with the size (width + 20, height + 20).
     void Show(engine::Vector3 targetPos, float width, float height, float displaySpeed = 1,
@@ -44,7 +44,7 @@ class UIInvertMask : public engine::Component, public engine::ICanvasRaycastFilt
   private:
     void ResetMask();
 
-    engine::Ref<engine::RectTransform> mask;
+    engine::Ref<engine::UiTransform> mask;
     engine::Ref<engine::Image> image;
     Callback onDisable;
     float duration_ = 0;

@@ -5,7 +5,7 @@
 
 using Tessik::Comp::UIElement;
 
-void UIManager::Start() {
+void UIManager::OnFirstFrame() {
     UpdateResourceUI(false);
 }
 

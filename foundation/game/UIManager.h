@@ -7,17 +7,17 @@
 // actions are not called) and UIActive answer false, without a message. A missing widget makes
 // its forwarding do nothing.
 //
-// C++ mapping: HideUI(type) without actions, the instant hide, is HideUIInstant(type); the
+// Forms: HideUI(type) without actions, the instant hide, is HideUIInstant(type); the
 // animated HideUI(type, before, after, duration) keeps the name.
 
 #include <functional>
 
-#include "core/Core.h"
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/framework/Singleton.h"
 #include "foundation/framework/comp/TabNavigation.h"
 #include "foundation/framework/comp/UIElement.h"
 #include "foundation/game/UIType.h"
+#include "platform/core/Core.h"
 #include "services/game/BreakAdsUI.h"
 #include "town/hud/ClaimGoldEffect.h"
 #include "town/hud/CoinCounter.h"
@@ -29,7 +29,7 @@ class UIManager : public Tessik::Singleton<UIManager> {
     using Action = std::function<void()>;
 
     /// First frame: refreshes the gold counter after its delay.
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// Whether the registered panel of type is shown; false when none is registered.
     bool UIActive(UIType type) const;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/Core.h"
-#include "data/Data.h"
 #include "foundation/framework/TimeUtility.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/events/DailyQuestEvent.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 
 using Tessik::Shared;
 

@@ -7,8 +7,8 @@
 // when it is present already (only SaveMapData checks first). Gold is not bounded; spend through
 // TrySpentGold or TryUnlockClothing, which refuse when the gold is short. Main thread only.
 //
-// C++ mapping: C# null results are null Shared handles or null pointers; the read-only property
-// UserCharacter is a function.
+// Forms: results that may be absent are null Shared handles or null pointers; the read-only
+// property UserCharacter is a function.
 
 #include <functional>
 #include <string>

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "core/Core.h"
 #include "interaction/core/InteractiveActionCharacterDrop.h"
 #include "interaction/core/InteractiveActionClick.h"
 #include "interaction/core/InteractiveActionDrag.h"
 #include "interaction/core/InteractiveActionDrop.h"
 #include "interaction/core/InteractiveActionTargeted.h"
+#include "platform/core/Core.h"
 
 /// The ordered action lists of one interactive object.
 class InteractiveAction : public engine::Component {

@@ -3,7 +3,7 @@
 // when a hand or a holder lets the object go.
 // Abstract, no fields; every concrete action derives from exactly one action base.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// Base of a character-drop action.
 class InteractiveActionCharacterDrop : public engine::Component {

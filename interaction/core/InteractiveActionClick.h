@@ -3,7 +3,7 @@
 // the unlocked object.
 // Abstract, no fields; every concrete action derives from exactly one action base.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// Base of a tap action.
 class InteractiveActionClick : public engine::Component {

@@ -3,7 +3,7 @@
 // step of the held, unlocked object.
 // Abstract, no fields; every concrete action derives from exactly one action base.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// Base of a drag-step action.
 class InteractiveActionDrag : public engine::Component {

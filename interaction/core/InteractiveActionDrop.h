@@ -3,7 +3,7 @@
 // unlocked object is released.
 // Abstract, no fields; every concrete action derives from exactly one action base.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// Base of a release action.
 class InteractiveActionDrop : public engine::Component {

@@ -3,9 +3,9 @@
 // and answer the queries another object sends (first answerer in list order wins).
 // Abstract, no fields; every concrete action derives from exactly one action base.
 
-#include "core/Core.h"
 #include "interaction/core/TargetedEventType.h"
 #include "interaction/core/TargetedValue.h"
+#include "platform/core/Core.h"
 
 /// Base of a targeted receiver.
 class InteractiveActionTargeted : public engine::Component {

@@ -27,7 +27,7 @@ void Walk(const std::vector<engine::Ref<T>>& list, const char* what, F&& fn) {
 
 }  // namespace
 
-void InteractiveObjects::Start() {
+void InteractiveObjects::OnFirstFrame() {
     _originPosition = GetTransform().Position();
 }
 

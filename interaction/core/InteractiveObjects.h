@@ -10,13 +10,13 @@
 
 #include <vector>
 
-#include "core/Core.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/LockInteractiveObject.h"
 #include "interaction/core/TargetedEventType.h"
 #include "interaction/core/TargetedValue.h"
+#include "platform/core/Core.h"
 
-// C++ mapping: the query keeps its name TargetedValue, so inside these classes the value type is
+// Names: the query keeps its name TargetedValue, so inside these classes the value type is
 // written ::TargetedValue.
 
 /// The interactive part of a touchable scene object.
@@ -34,7 +34,7 @@ class InteractiveObjects : public engine::Component {
     static constexpr int kMannequinID = 247;
 
     /// First frame: takes _originPosition from the world position.
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// Whether a drag step may move the object (the holder's drag list is not empty).
     virtual bool CanDrag();

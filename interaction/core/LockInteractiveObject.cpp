@@ -14,7 +14,7 @@ bool TestMode() {
 
 }  // namespace
 
-void LockInteractiveObject::Start() {
+void LockInteractiveObject::OnFirstFrame() {
     if (_isCharacter)
         return;
     if (UserDataService::ItemInBuildingUnlocked(_lockID) || TestMode()) {

@@ -7,16 +7,16 @@
 // test mode (the overlay is then left as the scene has it); otherwise SetupUI shows the overlay
 // and badges for its unlock method. A character lock (_isCharacter) is set up by the character bar.
 
-#include "core/Core.h"
 #include "foundation/game/GameEnums.h"
-#include "ui/Ui.h"
+#include "platform/core/Core.h"
+#include "platform/ui/Ui.h"
 
 /// The lock of an interactive object.
 class LockInteractiveObject : public engine::Component {
   public:
     /// First frame: opens from the saved list or test mode, else SetupUI (character locks:
     /// nothing).
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// Opens the lock, hides the overlay and appends lockID to the saved list of opened locks.
     void Unlock();

@@ -2,8 +2,8 @@
 // ObjectAudio: an object's own sound settings, played through QuickAudio. A clip type of None
 // keeps the object silent.
 
-#include "core/Core.h"
 #include "foundation/game/QuickAudio.h"
+#include "platform/core/Core.h"
 
 /// Per-object sound settings.
 class ObjectAudio : public engine::Component {

@@ -2,7 +2,7 @@
 // ObjectTransform: a local pose kept in designer data (tween targets, slot offsets, item offsets
 // in hands and on bodies).
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// A local pose: position, Euler angles in degrees, scale.
 class ObjectTransform {

@@ -3,7 +3,7 @@
 // devices through designer references; it has no list of its own in InteractiveAction.
 // Abstract, no fields; every concrete action derives from exactly one action base.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// Base of a reaction.
 class OrtherAction : public engine::Component {

@@ -1,7 +1,7 @@
 #pragma once
 // TargetedValue: the untyped answer of a targeted query.
 //
-// C++ mapping: the answer is one of a closed set (a small variant rather than std::any, so a
+// The answer is one of a closed set (a small variant rather than an untyped box, so a
 // caller's type test cannot be fooled by a near type such as a raw pointer or a long): none, a
 // transform, an InteractiveObjects, a receiver component (any other component, e.g. a
 // Targeted_Character), a boxed int, or a boxed enumeration value (type and number). Objects are
@@ -14,7 +14,7 @@
 #include <typeindex>
 #include <variant>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 class InteractiveObjects;
 

@@ -3,7 +3,7 @@
 // directly by tap and release actions, receivers and composites.
 // Abstract, no fields; every concrete action derives from exactly one action base.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// Base of a tween animation.
 class TweenAnim : public engine::Component {

@@ -1,16 +1,16 @@
-#include "core/Component.h"
+#include "platform/core/Component.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "core/DelayedCalls.h"
-#include "core/Debug.h"
-#include "core/Guard.h"
-#include "core/Engine.h"
-#include "core/Lifecycle.h"
-#include "core/RoutineScheduler.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
+#include "platform/core/Debug.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 
@@ -25,21 +25,31 @@ Component::~Component() {
     for (auto& state : routines_) {
         state->owner = nullptr;
         state->finished = true;
-        if (state->top) std::exchange(state->top, {}).destroy();
+        if (state->top)
+            std::exchange(state->top, {}).destroy();
     }
-    for (auto& entry : invokes_) entry->cancelled = true;
+    for (auto& entry : invokes_)
+        entry->cancelled = true;
 }
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-const std::string& Component::Tag() const { return owner_->Tag(); }
+const std::string& Component::Tag() const {
+    return owner_->Tag();
+}
 
-bool Component::CompareTag(const std::string& tag) const { return owner_->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return owner_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (owner_) Engine::Current().Life().EnabledChanged(*this);
+    if (owner_)
+        Engine::Current().Life().EnabledChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -52,8 +62,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     if (!owner_ || !owner_->ActiveInHierarchy() || destroyed_) {
-        Debug::LogWarning("StartRoutine: the object '" +
-                          (owner_ ? owner_->Name() : std::string()) + "' is inactive");
+        Debug::LogWarning("StartRoutine: the object '" + (owner_ ? owner_->Name() : std::string()) +
+                          "' is inactive");
         return {};
     }
     return Engine::Current().Routines().Start(*this, std::move(routine));
@@ -61,45 +71,52 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(const RoutineHandle& handle) {
     auto state = handle.State();
-    if (!state || state->owner != this) return;
+    if (!state || state->owner != this)
+        return;
     Engine::Current().Routines().Stop(*state);
 }
 
 void Component::StopAllRoutines() {
-    if (routines_.empty()) return;
+    if (routines_.empty())
+        return;
     auto states = routines_;  // Stop edits the list
-    for (auto& s : states) Engine::Current().Routines().Stop(*s);
+    for (auto& s : states)
+        Engine::Current().Routines().Stop(*s);
 }
 
-void Component::AddInvoke(const InvokeKey& key, std::function<void()> call, float delay,
-                          float period) {
+void Component::AddDelayedCall(const CallKey& key, std::function<void()> call, float delay,
+                               float period) {
     invokes_.push_back(Engine::Current().Invokes().Add(*this, key, std::move(call), delay, period));
 }
 
-bool Component::IsInvokingKey(const InvokeKey& key) const {
+bool Component::IsCallPendingKey(const CallKey& key) const {
     return std::any_of(invokes_.begin(), invokes_.end(),
                        [&](const auto& e) { return !e->cancelled && e->key == key; });
 }
 
-bool Component::IsInvoking() const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [](const auto& e) { return !e->cancelled; });
+bool Component::IsCallPending() const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [](const auto& e) { return !e->cancelled; });
 }
 
-void Component::CancelInvokeKey(const InvokeKey& key) {
+void Component::CancelCallsKey(const CallKey& key) {
     for (auto& e : invokes_)
-        if (e->key == key) e->cancelled = true;
+        if (e->key == key)
+            e->cancelled = true;
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
                                   [](const auto& e) { return e->cancelled; }),
                    invokes_.end());
 }
 
-void Component::CancelInvoke() {
-    for (auto& e : invokes_) e->cancelled = true;
+void Component::CancelCalls() {
+    for (auto& e : invokes_)
+        e->cancelled = true;
     invokes_.clear();
 }
 
 std::string DescribeForLog(const Object* context) {
-    if (!context) return "<none>";
+    if (!context)
+        return "<none>";
     if (auto* c = dynamic_cast<const Component*>(context)) {
         return c->TypeName() + " on '" + c->GetSceneObject().Name() + "'";
     }

@@ -2,25 +2,25 @@
 // Component: behaviour attached to one scene object.
 //
 // Callbacks (all optional, all called through the engine's guarded boundary):
-//   Awake        once, when the object is first active in the hierarchy
-//   OnEnable     on every change to active-and-enabled (inside SetActive / SetEnabled)
-//   Start        once, at the start of the frame after the component became active and enabled
-//   FixedUpdate, Update, LateUpdate   per frame while active and enabled, after Start
-//   OnDisable    on every change away from active-and-enabled
-//   OnDestroy    once, when the destroy takes effect (only for components that were awoken)
-//   OnApplicationPause(bool), OnApplicationQuit, and the physics contact callbacks.
-// Components that do not override Update, LateUpdate or FixedUpdate are never visited per frame.
-// Never call the base class's Update/LateUpdate/FixedUpdate from an override.
+//   OnCreate        once, when the object is first active in the hierarchy
+//   OnActivate     on every change to active-and-enabled (inside SetActive / SetEnabled)
+//   OnFirstFrame once, at the start of the frame after the component became active and enabled
+//   OnFixedStep, OnFrame, OnLateFrame   per frame while active and enabled, after OnFirstFrame
+//   OnDeactivate    on every change away from active-and-enabled
+//   OnDestroyed    once, when the destroy takes effect (only for components that were created)
+//   OnPause(bool), OnQuit, and the physics contact callbacks.
+// Components that do not override OnFrame, OnLateFrame or OnFixedStep are never visited per frame.
+// Never call the base class's OnFrame/OnLateFrame/OnFixedStep from an override.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/InvokeKey.h"
-#include "core/Object.h"
-#include "core/Ref.h"
-#include "core/Routine.h"
+#include "platform/core/CallKey.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 namespace engine {
 
@@ -29,11 +29,11 @@ class Transform;
 class Collider;
 struct Collision;
 struct ComponentTypeInfo;
-struct InvokeEntry;
+struct DelayedCallEntry;
 
 /// Base of every component.
 class Component : public Object {
-public:
+  public:
     Component();
     ~Component() override;
 
@@ -43,7 +43,7 @@ public:
     Transform& GetTransform() const;
     /// The enabled flag of behaviours (true by default).
     bool Enabled() const { return enabled_; }
-    /// Enables or disables; OnEnable/OnDisable run at once when the object is active.
+    /// Enables or disables; OnActivate/OnDeactivate run at once when the object is active.
     void SetEnabled(bool enabled);
     /// True when enabled and the object is active in the hierarchy.
     bool IsActiveAndEnabled() const;
@@ -74,48 +74,48 @@ public:
     // Delayed calls (game time; they keep running while the object is inactive) ---------------
     /// Calls method once after delay game seconds (<= 0: next frame).
     template <class T>
-    void Invoke(void (T::*method)(), float delay);
+    void CallLater(void (T::*method)(), float delay);
     /// Calls method after firstDelay, then every period game seconds.
     template <class T>
-    void InvokeRepeating(void (T::*method)(), float firstDelay, float period);
+    void CallRepeating(void (T::*method)(), float firstDelay, float period);
     /// True while a call of this method is pending.
     template <class T>
-    bool IsInvoking(void (T::*method)()) const {
-        return IsInvokingKey(InvokeKey::Of(method));
+    bool IsCallPending(void (T::*method)()) const {
+        return IsCallPendingKey(CallKey::Of(method));
     }
     /// True while any delayed call of this component is pending.
-    bool IsInvoking() const;
+    bool IsCallPending() const;
     /// Cancels every pending call of this method.
     template <class T>
-    void CancelInvoke(void (T::*method)()) {
-        CancelInvokeKey(InvokeKey::Of(method));
+    void CancelCalls(void (T::*method)()) {
+        CancelCallsKey(CallKey::Of(method));
     }
     /// Cancels every pending call of this component.
-    void CancelInvoke();
+    void CancelCalls();
 
     // Callbacks --------------------------------------------------------------------------------
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool paused) { (void)paused; }
-    virtual void OnApplicationQuit() {}
-    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
-    virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnDeactivate() {}
+    virtual void OnDestroyed() {}
+    virtual void OnPause(bool paused) { (void)paused; }
+    virtual void OnQuit() {}
+    virtual void OnContactBegin(const Collision& collision) { (void)collision; }
+    virtual void OnTriggerBegin(Collider& other) { (void)other; }
+    virtual void OnTriggerEnd(Collider& other) { (void)other; }
 
     /// The registered type information (name, per-frame callbacks).
     const ComponentTypeInfo& TypeInfo() const { return *typeInfo_; }
     /// Creation serial: components start in this order.
     std::uint64_t Serial() const { return serial_; }
-    /// True once Awake ran.
-    bool Awoken() const { return awoken_; }
+    /// True once OnCreate ran.
+    bool Awoken() const { return created_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     friend class Lifecycle;
@@ -123,27 +123,27 @@ private:
     friend class RoutineScheduler;
     friend class UpdateList;
 
-    bool IsInvokingKey(const InvokeKey& key) const;
-    void CancelInvokeKey(const InvokeKey& key);
-    void AddInvoke(const InvokeKey& key, std::function<void()> call, float delay, float period);
+    bool IsCallPendingKey(const CallKey& key) const;
+    void CancelCallsKey(const CallKey& key);
+    void AddDelayedCall(const CallKey& key, std::function<void()> call, float delay, float period);
 
     SceneObject* owner_ = nullptr;
     const ComponentTypeInfo* typeInfo_ = nullptr;
     std::uint64_t serial_ = 0;
     bool enabled_ = true;
-    bool awoken_ = false;
+    bool created_ = false;
     bool started_ = false;
-    bool runningCallbacks_ = false;  // true between OnEnable and OnDisable
+    bool runningCallbacks_ = false;  // true between OnActivate and OnDeactivate
     bool destroyed_ = false;
     bool startPending_ = false;
     int slot_[3] = {-1, -1, -1};  // positions in the engine's update lists
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    std::vector<std::shared_ptr<InvokeEntry>> invokes_;
+    std::vector<std::shared_ptr<DelayedCallEntry>> invokes_;
 };
 
 }  // namespace engine
 
-#include "core/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -160,14 +160,16 @@ T* Component::GetComponentInParent(bool includeInactive) const {
     return owner_->GetComponentInParent<T>(includeInactive);
 }
 template <class T>
-void Component::Invoke(void (T::*method)(), float delay) {
+void Component::CallLater(void (T::*method)(), float delay) {
     T* self = static_cast<T*>(this);
-    AddInvoke(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, -1);
+    AddDelayedCall(
+        CallKey::Of(method), [self, method] { (self->*method)(); }, delay, -1);
 }
 template <class T>
-void Component::InvokeRepeating(void (T::*method)(), float firstDelay, float period) {
+void Component::CallRepeating(void (T::*method)(), float firstDelay, float period) {
     T* self = static_cast<T*>(this);
-    AddInvoke(InvokeKey::Of(method), [self, method] { (self->*method)(); }, firstDelay, period);
+    AddDelayedCall(
+        CallKey::Of(method), [self, method] { (self->*method)(); }, firstDelay, period);
 }
 
 }  // namespace engine

@@ -15,11 +15,11 @@ class Component;
 /// Facts about one component type.
 struct ComponentTypeInfo {
     std::type_index type = typeid(void);
-    std::string name;              ///< Readable class name ("Transform").
-    bool hasUpdate = false;        ///< Overrides Update.
-    bool hasLateUpdate = false;    ///< Overrides LateUpdate.
-    bool hasFixedUpdate = false;   ///< Overrides FixedUpdate.
-    bool isTransform = false;      ///< Is Transform or derives from it.
+    std::string name;                                  ///< Readable class name ("Transform").
+    bool hasOnFrame = false;                           ///< Overrides OnFrame.
+    bool hasOnLateFrame = false;                       ///< Overrides OnLateFrame.
+    bool hasOnFixedStep = false;                       ///< Overrides OnFixedStep.
+    bool isTransform = false;                          ///< Is Transform or derives from it.
     std::unique_ptr<Component> (*create)() = nullptr;  ///< Default construction; null if none.
 };
 
@@ -28,17 +28,17 @@ std::string ReadableTypeName(const std::type_info& type);
 namespace detail {
 // A callback counts as overridden unless T's member resolves to Component's own declaration; a
 // member that cannot be named from here (private) counts as overridden, which is the safe side.
-#define ENGINE_OVERRIDES(Member)                                                        \
-    template <class T>                                                                  \
-    constexpr bool Overrides##Member() {                                                \
-        if constexpr (requires { &T::Member; })                                         \
-            return !std::is_same_v<decltype(&T::Member), void (Component::*)()>;        \
-        else                                                                            \
-            return true;                                                                \
+#define ENGINE_OVERRIDES(Member)                                                 \
+    template <class T>                                                           \
+    constexpr bool Overrides##Member() {                                         \
+        if constexpr (requires { &T::Member; })                                  \
+            return !std::is_same_v<decltype(&T::Member), void (Component::*)()>; \
+        else                                                                     \
+            return true;                                                         \
     }
-ENGINE_OVERRIDES(Update)
-ENGINE_OVERRIDES(LateUpdate)
-ENGINE_OVERRIDES(FixedUpdate)
+ENGINE_OVERRIDES(OnFrame)
+ENGINE_OVERRIDES(OnLateFrame)
+ENGINE_OVERRIDES(OnFixedStep)
 #undef ENGINE_OVERRIDES
 }  // namespace detail
 
@@ -51,9 +51,9 @@ const ComponentTypeInfo& TypeInfoOf() {
         ComponentTypeInfo i;
         i.type = typeid(T);
         i.name = ReadableTypeName(typeid(T));
-        i.hasUpdate = detail::OverridesUpdate<T>();
-        i.hasLateUpdate = detail::OverridesLateUpdate<T>();
-        i.hasFixedUpdate = detail::OverridesFixedUpdate<T>();
+        i.hasOnFrame = detail::OverridesOnFrame<T>();
+        i.hasOnLateFrame = detail::OverridesOnLateFrame<T>();
+        i.hasOnFixedStep = detail::OverridesOnFixedStep<T>();
         i.isTransform = std::is_base_of_v<Transform, T>;
         if constexpr (std::is_default_constructible_v<T>) {
             i.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };

@@ -1,11 +1,11 @@
-#include "core/Debug.h"
+#include "platform/core/Debug.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 
-#include "core/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 
@@ -26,24 +26,36 @@ LogState& State() {
 
 const char* LevelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        default: return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Debug::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.stderrEnabled && level >= s.stderrLevel) std::cerr << LevelTag(level) << text << '\n';
-    if (s.file.is_open()) s.file << LevelTag(level) << text << '\n' << std::flush;
-    for (LogCapture* capture : s.captures) capture->entries_.push_back({level, std::string(text)});
+    if (s.stderrEnabled && level >= s.stderrLevel)
+        std::cerr << LevelTag(level) << text << '\n';
+    if (s.file.is_open())
+        s.file << LevelTag(level) << text << '\n' << std::flush;
+    for (LogCapture* capture : s.captures)
+        capture->entries_.push_back({level, std::string(text)});
 }
 
 void Debug::LogException(const std::exception_ptr& error, std::string_view callback,
@@ -82,8 +94,10 @@ void Debug::SetStderrLevel(LogLevel level) {
 void Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    if (s.file.is_open())
+        s.file.close();
+    if (!path.empty())
+        s.file.open(path, std::ios::app);
 }
 
 LogCapture::LogCapture() {
@@ -99,7 +113,8 @@ LogCapture::~LogCapture() {
 
 std::vector<std::string> LogCapture::Texts() const {
     std::vector<std::string> out;
-    for (const LogEntry& e : entries_) out.push_back(e.text);
+    for (const LogEntry& e : entries_)
+        out.push_back(e.text);
     return out;
 }
 

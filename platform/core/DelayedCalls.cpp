@@ -1,18 +1,18 @@
-#include "core/DelayedCalls.h"
+#include "platform/core/DelayedCalls.h"
 
 #include <algorithm>
 
-#include "core/Component.h"
-#include "core/Engine.h"
-#include "core/Guard.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 
 namespace engine {
 
-std::shared_ptr<InvokeEntry> DelayedCalls::Add(Component& owner, const InvokeKey& key,
-                                               std::function<void()> call, float delay,
-                                               float period) {
+std::shared_ptr<DelayedCallEntry> DelayedCalls::Add(Component& owner, const CallKey& key,
+                                                    std::function<void()> call, float delay,
+                                                    float period) {
     const TimeState& clocks = Engine::Current().Clocks();
-    auto entry = std::make_shared<InvokeEntry>();
+    auto entry = std::make_shared<DelayedCallEntry>();
     entry->key = key;
     entry->owner = &owner;
     entry->call = std::move(call);
@@ -26,11 +26,12 @@ std::shared_ptr<InvokeEntry> DelayedCalls::Add(Component& owner, const InvokeKey
 
 void DelayedCalls::RunDue() {
     const TimeState& clocks = Engine::Current().Clocks();
-    std::vector<std::shared_ptr<InvokeEntry>> notYet;
+    std::vector<std::shared_ptr<DelayedCallEntry>> notYet;
     while (!heap_.empty() && heap_.top()->due <= clocks.gameTime + kTimeEpsilon) {
-        std::shared_ptr<InvokeEntry> e = heap_.top();
+        std::shared_ptr<DelayedCallEntry> e = heap_.top();
         heap_.pop();
-        if (e->cancelled) continue;
+        if (e->cancelled)
+            continue;
         if (e->readyFrame > clocks.frameCount) {
             notYet.push_back(std::move(e));
             continue;
@@ -47,10 +48,11 @@ void DelayedCalls::RunDue() {
             auto& list = owner->invokes_;
             list.erase(std::remove(list.begin(), list.end(), e), list.end());
         }
-        CallGuarded(owner, "Invoke", call);
+        CallGuarded(owner, "CallLater", call);
     }
     for (auto& e : notYet)
-        if (!e->cancelled) heap_.push(std::move(e));
+        if (!e->cancelled)
+            heap_.push(std::move(e));
 }
 
 }  // namespace engine

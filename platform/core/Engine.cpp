@@ -1,16 +1,16 @@
-#include "core/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/Component.h"
-#include "core/DelayedCalls.h"
-#include "core/Guard.h"
-#include "core/Lifecycle.h"
-#include "core/RoutineScheduler.h"
-#include "core/Scene.h"
-#include "core/SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -33,16 +33,17 @@ std::filesystem::path DefaultDataPath(const std::string& product) {
     return std::filesystem::temp_directory_path() / product;
 }
 
-// Every awoken component of every scene, as handles (callbacks may create and destroy).
+// Every created component of every scene, as handles (callbacks may create and destroy).
 std::vector<Ref<Component>> AwokenComponents(Engine& e) {
     std::vector<Ref<Component>> out;
     std::vector<Scene*> scenes = e.LoadedScenes();
-    scenes.push_back(&e.DontDestroyScene());
+    scenes.push_back(&e.PersistentScene());
     for (Scene* s : scenes)
         for (SceneObject* root : s->GetRootObjects())
             root->VisitSubtree(true, [&](const SceneObject& o) {
                 for (auto& c : o.Components())
-                    if (c->Awoken()) out.emplace_back(c.get());
+                    if (c->Awoken())
+                        out.emplace_back(c.get());
                 return true;
             });
     return out;
@@ -53,15 +54,14 @@ std::vector<Ref<Component>> AwokenComponents(Engine& e) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)), rng_(config_.seed) {
     previous_ = current;
     current = this;
-    app_.persistentDataPath = config_.persistentDataPath.empty()
-                                  ? DefaultDataPath(app_.productName)
-                                  : config_.persistentDataPath;
+    app_.persistentDataPath = config_.persistentDataPath.empty() ? DefaultDataPath(app_.productName)
+                                                                 : config_.persistentDataPath;
     std::error_code ignored;
     std::filesystem::create_directories(app_.persistentDataPath, ignored);
     lifecycle_ = std::make_unique<Lifecycle>();
     invokes_ = std::make_unique<DelayedCalls>();
     routines_ = std::make_unique<RoutineScheduler>();
-    dontDestroy_ = std::make_unique<Scene>("DontDestroyOnLoad", nextSceneHandle_++);
+    dontDestroy_ = std::make_unique<Scene>("KeepAcrossSceneLoads", nextSceneHandle_++);
     templates_ = std::make_unique<Scene>("Templates", nextSceneHandle_++);
     CreateScene(config_.firstSceneName);
 }
@@ -69,7 +69,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), rng_(config_.s
 Engine::~Engine() {
     FreeEverythingSilently();
     // Modules go last, in reverse creation order: components may talk to them while they die.
-    while (!modules_.empty()) modules_.pop_back();
+    while (!modules_.empty())
+        modules_.pop_back();
     moduleIndex_.clear();
     routines_.reset();
     invokes_.reset();
@@ -86,16 +87,21 @@ void Engine::FreeEverythingSilently() {
 }
 
 Engine& Engine::Current() {
-    if (!current) throw std::logic_error("No engine is running");
+    if (!current)
+        throw std::logic_error("No engine is running");
     return *current;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+    return current;
+}
 
 void Engine::Step(float dt) {
-    if (ended_ || inFrame_) return;
+    if (ended_ || inFrame_)
+        return;
     inFrame_ = true;
-    if (dt < 0) dt = 0;
+    if (dt < 0)
+        dt = 0;
     // 1. Clocks.
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
@@ -104,27 +110,30 @@ void Engine::Step(float dt) {
     time_.realtime += dt;
     time_.frameCount += 1;
     time_.fixedAccumulator += time_.deltaTime;
-    // 2. Start.
+    // 2. OnFirstFrame.
     lifecycle_->RunPendingStarts();
     // 3. Fixed steps.
     RunFixedSteps();
     // 4. Input.
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInput();
-    // 5. Update.
-    lifecycle_->List(Lifecycle::kUpdate).ForEach([](Component& c) {
-        CallGuarded(&c, "Update", [&] { c.Update(); });
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnInput();
+    // 5. OnFrame.
+    lifecycle_->List(Lifecycle::kOnFrame).ForEach([](Component& c) {
+        CallGuarded(&c, "OnFrame", [&] { c.OnFrame(); });
     });
     // 6. Delayed calls; 7. routines.
     invokes_->RunDue();
     routines_->RunDue();
     // 8. Tweens.
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTweens();
-    // 9. LateUpdate.
-    lifecycle_->List(Lifecycle::kLateUpdate).ForEach([](Component& c) {
-        CallGuarded(&c, "LateUpdate", [&] { c.LateUpdate(); });
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnTweens();
+    // 9. OnLateFrame.
+    lifecycle_->List(Lifecycle::kOnLateFrame).ForEach([](Component& c) {
+        CallGuarded(&c, "OnLateFrame", [&] { c.OnLateFrame(); });
     });
     // 10. Render.
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnRender();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnRender();
     // 11. End of frame.
     EndOfFrame();
     inFrame_ = false;
@@ -132,14 +141,16 @@ void Engine::Step(float dt) {
 
 void Engine::RunFixedSteps() {
     const double step = time_.fixedDeltaTime;
-    if (time_.fixedAccumulator > kMaxFixedCatchUp) time_.fixedAccumulator = kMaxFixedCatchUp;
+    if (time_.fixedAccumulator > kMaxFixedCatchUp)
+        time_.fixedAccumulator = kMaxFixedCatchUp;
     const float frameDelta = time_.deltaTime;
     while (time_.fixedAccumulator + 1e-9 >= step) {
-        time_.deltaTime = time_.fixedDeltaTime;  // inside FixedUpdate, DeltaTime is the step
-        lifecycle_->List(Lifecycle::kFixedUpdate).ForEach([](Component& c) {
-            CallGuarded(&c, "FixedUpdate", [&] { c.FixedUpdate(); });
+        time_.deltaTime = time_.fixedDeltaTime;  // inside OnFixedStep, DeltaTime is the step
+        lifecycle_->List(Lifecycle::kOnFixedStep).ForEach([](Component& c) {
+            CallGuarded(&c, "OnFixedStep", [&] { c.OnFixedStep(); });
         });
-        for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep(time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < modules_.size(); ++i)
+            modules_[i]->OnFixedStep(time_.fixedDeltaTime);
         time_.fixedTime += step;
         time_.fixedAccumulator -= step;
     }
@@ -147,42 +158,52 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::EndOfFrame() {
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndOfFrame();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnEndOfFrame();
     lifecycle_->FlushDestroys();
 }
 
 void Engine::StepFrames(int n, float dt) {
-    for (int i = 0; i < n && !ended_; ++i) Step(dt);
+    for (int i = 0; i < n && !ended_; ++i)
+        Step(dt);
 }
 
 void Engine::StepSeconds(double seconds, float dt) {
-    if (dt <= 0) return;
+    if (dt <= 0)
+        return;
     double end = time_.realtime + seconds - 1e-9;
-    while (time_.realtime < end && !ended_) Step(dt);
+    while (time_.realtime < end && !ended_)
+        Step(dt);
 }
 
 void Engine::Pause(bool paused) {
-    if (ended_) return;
+    if (ended_)
+        return;
     for (auto& ref : AwokenComponents(*this))
         if (Component* c = ref.Get())
-            CallGuarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnApplicationPause(paused);
+            CallGuarded(c, "OnPause", [&] { c->OnPause(paused); });
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnPause(paused);
 }
 
 void Engine::Quit() {
-    if (ended_) return;
+    if (ended_)
+        return;
     app_.quitRequested = true;
     for (auto& ref : AwokenComponents(*this))
         if (Component* c = ref.Get())
-            CallGuarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnApplicationQuit();
-    while (!scenes_.empty()) UnloadSceneNow(*scenes_.back());
+            CallGuarded(c, "OnQuit", [&] { c->OnQuit(); });
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnQuit();
+    while (!scenes_.empty())
+        UnloadSceneNow(*scenes_.back());
     lifecycle_->DestroyRoots(*dontDestroy_, true);
     ended_ = true;
 }
 
 void Engine::SimulateKilledInBackground() {
-    if (ended_) return;
+    if (ended_)
+        return;
     Pause(true);
     ended_ = true;
 }
@@ -192,35 +213,41 @@ void Engine::SimulateKilledInBackground() {
 Scene& Engine::CreateScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
     Scene& scene = *scenes_.back();
-    if (!active_) active_ = &scene;
+    if (!active_)
+        active_ = &scene;
     return scene;
 }
 
 Scene& Engine::ActiveScene() {
-    if (!active_) CreateScene(config_.firstSceneName);
+    if (!active_)
+        CreateScene(config_.firstSceneName);
     return *active_;
 }
 
 void Engine::SetActiveScene(Scene& scene) {
-    if (&scene == dontDestroy_.get() || &scene == templates_.get()) return;
+    if (&scene == dontDestroy_.get() || &scene == templates_.get())
+        return;
     active_ = &scene;
 }
 
 std::vector<Scene*> Engine::LoadedScenes() const {
     std::vector<Scene*> out;
-    for (auto& s : scenes_) out.push_back(s.get());
+    for (auto& s : scenes_)
+        out.push_back(s.get());
     return out;
 }
 
 Scene* Engine::FindScene(const std::string& name) const {
     for (auto& s : scenes_)
-        if (s->Name() == name && s->IsLoaded()) return s.get();
+        if (s->Name() == name && s->IsLoaded())
+            return s.get();
     return nullptr;
 }
 
 Scene* Engine::FindSceneByHandle(int handle) const {
     for (auto& s : scenes_)
-        if (s->Handle() == handle) return s.get();
+        if (s->Handle() == handle)
+            return s.get();
     return nullptr;
 }
 
@@ -231,20 +258,26 @@ void Engine::UnloadSceneNow(Scene& scene) {
     }
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
                            [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
-    if (it == scenes_.end()) return;
+    if (it == scenes_.end())
+        return;
     scene.loaded_ = false;
     lifecycle_->DestroyRoots(scene, true);
     it = std::find_if(scenes_.begin(), scenes_.end(),
                       [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> dying = std::move(*it);
     scenes_.erase(it);
-    if (active_ == &scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    if (active_ == &scene)
+        active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     dying.reset();
 }
 
 // Activation batches ----------------------------------------------------------------------------
 
-ActivationBatch::ActivationBatch() { Engine::Current().Life().OpenBatch(); }
-ActivationBatch::~ActivationBatch() { Engine::Current().Life().CloseBatch(); }
+ActivationBatch::ActivationBatch() {
+    Engine::Current().Life().OpenBatch();
+}
+ActivationBatch::~ActivationBatch() {
+    Engine::Current().Life().CloseBatch();
+}
 
 }  // namespace engine

@@ -3,21 +3,21 @@
 //
 // One frame, Step(dt):
 //   1. clocks advance (unscaled by dt, game time by dt x TimeScale, frame count)
-//   2. Start of components pending start, in creation order
-//   3. fixed steps while the accumulator holds one: FixedUpdate, modules' OnFixedStep (physics),
+//   2. OnFirstFrame of components pending it, in creation order
+//   3. fixed steps while the accumulator holds one: OnFixedStep, modules' OnFixedStep (physics),
 //      fixed clock += step
 //   4. input (modules' OnInput)
-//   5. Update
+//   5. OnFrame
 //   6. delayed calls that are due (game time)
 //   7. routines that are due
 //   8. tweens (modules' OnTweens)
-//   9. LateUpdate
+//   9. OnLateFrame
 //  10. render (modules' OnRender)
 //  11. end of frame: modules' OnEndOfFrame (scene unloads finish), then pending destroys
 //
 // Destroy order: when an object's destroy takes effect, every component of its subtree that is
-// running gets OnDisable (parents before children), then every awoken component gets OnDestroy
-// (children before parents), and only then do handles read as none and memory go.
+// running gets OnDeactivate (parents before children), then every created component gets
+// OnDestroyed (children before parents), and only then do handles read as none and memory go.
 //
 // There is one current engine per thread of control (tests make a fresh one each); the static
 // facades (Time, Random, Application, WallClock) read it.
@@ -31,11 +31,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Application.h"
-#include "core/EngineModule.h"
-#include "core/Ref.h"
-#include "core/Time.h"
-#include "core/WallClock.h"
+#include "platform/core/Application.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
 
 namespace engine {
 
@@ -55,7 +55,7 @@ struct EngineConfig {
 
 /// The runtime.
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     /// Ends the run. Without a prior Quit, objects go without callbacks (as a killed process).
     ~Engine();
@@ -74,9 +74,9 @@ public:
     /// Runs frames of dt until at least seconds of real time have passed.
     void StepSeconds(double seconds, float dt);
 
-    /// Sends OnApplicationPause(paused) to every awoken component, then to the modules.
+    /// Sends OnPause(paused) to every created component, then to the modules.
     void Pause(bool paused);
-    /// OnApplicationQuit to every awoken component and module, then destroys every scene with
+    /// OnQuit to every created component and module, then destroys every scene with
     /// callbacks. Idempotent; Step does nothing afterwards.
     void Quit();
     /// Simulates a process killed in the background: pause, then the process ends with no quit.
@@ -98,13 +98,13 @@ public:
     /// A loaded scene by handle, or null.
     Scene* FindSceneByHandle(int handle) const;
     /// The scene that holds objects marked to survive scene loads.
-    Scene& DontDestroyScene() { return *dontDestroy_; }
+    Scene& PersistentScene() { return *dontDestroy_; }
     /// A hidden scene for templates kept by assets (built prefabs): never listed, searched or
     /// unloaded; its roots stay inactive, so nothing in it wakes. Freed with the engine.
     Scene& TemplateScene() { return *templates_; }
-    /// Unloads a scene now: OnDisable of every running component, then OnDestroy of every awoken
-    /// one while the rest of the scene is still readable, then frees it. When it was active, the
-    /// first loaded scene becomes active (a fresh empty one if none is left).
+    /// Unloads a scene now: OnDeactivate of every running component, then OnDestroyed of every
+    /// created one while the rest of the scene is still readable, then frees it. When it was
+    /// active, the first loaded scene becomes active (a fresh empty one if none is left).
     void UnloadSceneNow(Scene& scene);
 
     // Modules ------------------------------------------------------------------------------------
@@ -112,7 +112,8 @@ public:
     template <class T>
     T& GetModule() {
         auto it = moduleIndex_.find(typeid(T));
-        if (it != moduleIndex_.end()) return static_cast<T&>(*it->second);
+        if (it != moduleIndex_.end())
+            return static_cast<T&>(*it->second);
         auto module = std::make_unique<T>(*this);
         T& ref = *module;
         moduleIndex_[typeid(T)] = module.get();
@@ -135,7 +136,7 @@ public:
     DelayedCalls& Invokes() { return *invokes_; }
     RoutineScheduler& Routines() { return *routines_; }
 
-private:
+  private:
     void RunFixedSteps();
     void EndOfFrame();
     void FreeEverythingSilently();
@@ -160,10 +161,10 @@ private:
     bool inFrame_ = false;
 };
 
-/// While alive, objects and components created (scene loads, Instantiate) wait for their Awake
-/// and OnEnable until the batch closes; then they run in creation order for everything active.
+/// While alive, objects and components created (scene loads, Instantiate) wait for their OnCreate
+/// and OnActivate until the batch closes; then they run in creation order for everything active.
 class ActivationBatch {
-public:
+  public:
     ActivationBatch();
     ~ActivationBatch();
     ActivationBatch(const ActivationBatch&) = delete;

@@ -9,9 +9,9 @@ class Engine;
 
 /// Base of engine subsystems.
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
-    /// Frame step 3, once per fixed step, after every FixedUpdate (physics steps here).
+    /// Frame step 3, once per fixed step, after every OnFixedStep (physics steps here).
     virtual void OnFixedStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
     /// Frame step 4: touches are read and UI pointer events delivered.
     virtual void OnInput() {}
@@ -21,10 +21,10 @@ public:
     virtual void OnRender() {}
     /// Frame step 11, before pending destroys take effect (scene unloads finish here).
     virtual void OnEndOfFrame() {}
-    /// After every component got OnApplicationPause (preference stores write here).
-    virtual void OnApplicationPause(bool paused) { (void)paused; }
-    /// After every component got OnApplicationQuit, before any scene object is destroyed.
-    virtual void OnApplicationQuit() {}
+    /// After every component got OnPause (preference stores write here).
+    virtual void OnPause(bool paused) { (void)paused; }
+    /// After every component got OnQuit, before any scene object is destroyed.
+    virtual void OnQuit() {}
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Engine.h"
-#include "core/Scene.h"
-#include "core/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -16,10 +16,11 @@ template <class F>
 void VisitAllObjects(bool includeInactive, F&& visit) {
     Engine& e = Engine::Current();
     std::vector<Scene*> scenes = e.LoadedScenes();
-    scenes.push_back(&e.DontDestroyScene());
+    scenes.push_back(&e.PersistentScene());
     for (Scene* scene : scenes)
         for (SceneObject* root : scene->GetRootObjects())
-            if (!root->VisitSubtree(includeInactive, visit)) return;
+            if (!root->VisitSubtree(includeInactive, visit))
+                return;
 }
 
 /// The first component of type T in the loaded scenes (active objects only unless asked).
@@ -38,7 +39,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     VisitAllObjects(includeInactive, [&](const SceneObject& o) {
-        for (T* t : o.GetComponents<T>()) out.push_back(t);
+        for (T* t : o.GetComponents<T>())
+            out.push_back(t);
         return true;
     });
     return out;

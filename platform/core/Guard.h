@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/Debug.h"
-#include "core/Object.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

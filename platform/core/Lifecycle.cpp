@@ -1,15 +1,15 @@
-#include "core/Lifecycle.h"
+#include "platform/core/Lifecycle.h"
 
 #include <algorithm>
 
-#include "core/Component.h"
-#include "core/DelayedCalls.h"
-#include "core/Engine.h"
-#include "core/Guard.h"
-#include "core/RoutineScheduler.h"
-#include "core/Scene.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
+#include "platform/core/Component.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 
@@ -18,15 +18,19 @@ namespace {
 // Pre-order list of an object and its descendants.
 void Collect(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
-    for (auto& child : root.Children()) Collect(*child, out);
+    for (auto& child : root.Children())
+        Collect(*child, out);
 }
 
 bool WantsList(const Component& c, int which) {
     const ComponentTypeInfo& info = c.TypeInfo();
     switch (which) {
-        case Lifecycle::kUpdate: return info.hasUpdate;
-        case Lifecycle::kLateUpdate: return info.hasLateUpdate;
-        default: return info.hasFixedUpdate;
+        case Lifecycle::kOnFrame:
+            return info.hasOnFrame;
+        case Lifecycle::kOnLateFrame:
+            return info.hasOnLateFrame;
+        default:
+            return info.hasOnFixedStep;
     }
 }
 
@@ -35,25 +39,30 @@ bool WantsList(const Component& c, int which) {
 // UpdateList ----------------------------------------------------------------------------------
 
 void UpdateList::Add(Component& c, int which) {
-    if (c.slot_[which] >= 0) return;
+    if (c.slot_[which] >= 0)
+        return;
     c.slot_[which] = static_cast<int>(items_.size());
     items_.push_back(&c);
 }
 
 void UpdateList::Remove(Component& c, int which) {
     int slot = c.slot_[which];
-    if (slot < 0) return;
+    if (slot < 0)
+        return;
     items_[static_cast<std::size_t>(slot)] = nullptr;
     c.slot_[which] = -1;
     ++holes_;
-    if (iterating_ == 0) Compact(which);
+    if (iterating_ == 0)
+        Compact(which);
 }
 
 void UpdateList::Compact(int which) {
-    if (holes_ == 0) return;
+    if (holes_ == 0)
+        return;
     std::size_t out = 0;
     for (Component* c : items_) {
-        if (!c) continue;
+        if (!c)
+            continue;
         c->slot_[which] = static_cast<int>(out);
         items_[out++] = c;
     }
@@ -70,19 +79,22 @@ void Lifecycle::Attached(Component& c) {
             batchRoots_.emplace_back(c.owner_);
         return;
     }
-    if (c.owner_->activeInHierarchy_) Wake(c);
+    if (c.owner_->activeInHierarchy_)
+        Wake(c);
 }
 
 void Lifecycle::Wake(Component& c) {
-    if (c.destroyed_ || !c.owner_->activeInHierarchy_) return;
-    if (!c.awoken_) {
-        c.awoken_ = true;
-        CallGuarded(&c, "Awake", [&] { c.Awake(); });
+    if (c.destroyed_ || !c.owner_->activeInHierarchy_)
+        return;
+    if (!c.created_) {
+        c.created_ = true;
+        CallGuarded(&c, "OnCreate", [&] { c.OnCreate(); });
     }
     if (c.enabled_ && !c.runningCallbacks_ && c.owner_->activeInHierarchy_ && !c.destroyed_) {
         c.runningCallbacks_ = true;
-        CallGuarded(&c, "OnEnable", [&] { c.OnEnable(); });
-        if (c.runningCallbacks_) BecomeRunnable(c);
+        CallGuarded(&c, "OnActivate", [&] { c.OnActivate(); });
+        if (c.runningCallbacks_)
+            BecomeRunnable(c);
     }
 }
 
@@ -95,11 +107,13 @@ void Lifecycle::BecomeRunnable(Component& c) {
         return;
     }
     for (int which = 0; which < 3; ++which)
-        if (WantsList(c, which)) lists_[which].Add(c, which);
+        if (WantsList(c, which))
+            lists_[which].Add(c, which);
 }
 
 void Lifecycle::StopRunning(Component& c) {
-    for (int which = 0; which < 3; ++which) lists_[which].Remove(c, which);
+    for (int which = 0; which < 3; ++which)
+        lists_[which].Remove(c, which);
 }
 
 void Lifecycle::Activate(SceneObject& root) {
@@ -109,17 +123,21 @@ void Lifecycle::Activate(SceneObject& root) {
     for (SceneObject* o : objects) {
         bool parentActive = !o->parent_ || o->parent_->activeInHierarchy_;
         bool active = o->activeSelf_ && parentActive;
-        if (active && !o->activeInHierarchy_) woken.emplace_back(o);
+        if (active && !o->activeInHierarchy_)
+            woken.emplace_back(o);
         o->activeInHierarchy_ = active;
     }
     if (BatchOpen()) {
-        for (auto& o : woken) batchRoots_.push_back(o);
+        for (auto& o : woken)
+            batchRoots_.push_back(o);
         return;
     }
     for (auto& ref : woken) {
         SceneObject* o = ref.Get();
-        if (!o || !o->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) Wake(*o->components_[i]);
+        if (!o || !o->activeInHierarchy_)
+            continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            Wake(*o->components_[i]);
     }
 }
 
@@ -130,25 +148,29 @@ void Lifecycle::Deactivate(SceneObject& root) {
     for (SceneObject* o : objects) {
         bool parentActive = !o->parent_ || o->parent_->activeInHierarchy_;
         bool active = o->activeSelf_ && parentActive;
-        if (!active && o->activeInHierarchy_) stopped.emplace_back(o);
+        if (!active && o->activeInHierarchy_)
+            stopped.emplace_back(o);
         o->activeInHierarchy_ = active;
     }
     for (auto& ref : stopped) {
         SceneObject* o = ref.Get();
-        if (!o) continue;
+        if (!o)
+            continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             c.StopAllRoutines();
-            if (!c.runningCallbacks_) continue;
+            if (!c.runningCallbacks_)
+                continue;
             c.runningCallbacks_ = false;
             StopRunning(c);
-            CallGuarded(&c, "OnDisable", [&] { c.OnDisable(); });
+            CallGuarded(&c, "OnDeactivate", [&] { c.OnDeactivate(); });
         }
     }
 }
 
 void Lifecycle::EnabledChanged(Component& c) {
-    if (!c.owner_->activeInHierarchy_ || c.destroyed_) return;
+    if (!c.owner_->activeInHierarchy_ || c.destroyed_)
+        return;
     if (c.enabled_ && !c.runningCallbacks_) {
         if (BatchOpen()) {
             batchRoots_.emplace_back(c.owner_);
@@ -158,17 +180,20 @@ void Lifecycle::EnabledChanged(Component& c) {
     } else if (!c.enabled_ && c.runningCallbacks_) {
         c.runningCallbacks_ = false;
         StopRunning(c);
-        CallGuarded(&c, "OnDisable", [&] { c.OnDisable(); });
+        CallGuarded(&c, "OnDeactivate", [&] { c.OnDeactivate(); });
     }
 }
 
 void Lifecycle::CloseBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (batchDepth_ == 0 || --batchDepth_ > 0)
+        return;
     auto objects = std::exchange(batchRoots_, {});
     for (auto& ref : objects) {
         SceneObject* o = ref.Get();
-        if (!o || !o->activeInHierarchy_) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) Wake(*o->components_[i]);
+        if (!o || !o->activeInHierarchy_)
+            continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            Wake(*o->components_[i]);
     }
 }
 
@@ -181,12 +206,15 @@ void Lifecycle::RunPendingStarts() {
     });
     for (auto& ref : pending) {
         Component* c = ref.Get();
-        if (!c) continue;
+        if (!c)
+            continue;
         c->startPending_ = false;
-        if (c->started_ || !c->runningCallbacks_ || c->destroyed_) continue;
+        if (c->started_ || !c->runningCallbacks_ || c->destroyed_)
+            continue;
         c->started_ = true;
-        CallGuarded(c, "Start", [&] { c->Start(); });
-        if (ref && c->runningCallbacks_) BecomeRunnable(*c);
+        CallGuarded(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
+        if (ref && c->runningCallbacks_)
+            BecomeRunnable(*c);
     }
 }
 
@@ -195,7 +223,8 @@ void Lifecycle::RunPendingStarts() {
 void Lifecycle::ScheduleDestroy(Object& obj, float delay) {
     double due = Engine::Current().Clocks().gameTime + std::max(0.0f, delay);
     if (auto* o = dynamic_cast<SceneObject*>(&obj); o && delay <= 0) {
-        if (o->destroyPending_) return;
+        if (o->destroyPending_)
+            return;
         o->destroyPending_ = true;
     }
     pendingDestroys_.push_back({obj.Token(), due});
@@ -208,9 +237,11 @@ bool Lifecycle::FlushDestroys() {
         double now = Engine::Current().Clocks().gameTime;
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& p : pendingDestroys_) (p.dueGameTime <= now + kTimeEpsilon ? due : later).push_back(p);
+        for (auto& p : pendingDestroys_)
+            (p.dueGameTime <= now + kTimeEpsilon ? due : later).push_back(p);
         pendingDestroys_ = std::move(later);
-        if (due.empty()) break;
+        if (due.empty())
+            break;
         for (auto& p : due) {
             if (Object* target = p.target->target) {
                 DestroyNow(*target);
@@ -226,7 +257,8 @@ void Lifecycle::DestroyNow(Object& obj) {
         DestroySubtrees({o}, true);
     } else if (auto* c = dynamic_cast<Component*>(&obj)) {
         if (dynamic_cast<Transform*>(c)) {
-            Debug::LogError("Destroying the Transform component is not permitted; destroy the object instead");
+            Debug::LogError(
+                "Destroying the Transform component is not permitted; destroy the object instead");
             return;
         }
         DestroyComponentNow(*c);
@@ -234,20 +266,23 @@ void Lifecycle::DestroyNow(Object& obj) {
 }
 
 void Lifecycle::DestroyComponentNow(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_)
+        return;
     c.destroyed_ = true;
     c.StopAllRoutines();
-    c.CancelInvoke();
+    c.CancelCalls();
     if (c.runningCallbacks_) {
         c.runningCallbacks_ = false;
         StopRunning(c);
-        CallGuarded(&c, "OnDisable", [&] { c.OnDisable(); });
+        CallGuarded(&c, "OnDeactivate", [&] { c.OnDeactivate(); });
     }
-    if (c.awoken_) CallGuarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.created_)
+        CallGuarded(&c, "OnDestroyed", [&] { c.OnDestroyed(); });
     SceneObject& owner = *c.owner_;
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-    if (it == owner.components_.end()) return;
+    if (it == owner.components_.end())
+        return;
     std::unique_ptr<Component> dying = std::move(*it);
     owner.components_.erase(it);
     dying->InvalidateHandles();
@@ -259,41 +294,49 @@ void Lifecycle::DestroyRoots(Scene& scene, bool withCallbacks) {
 
 void Lifecycle::DestroySubtrees(const std::vector<SceneObject*>& roots, bool withCallbacks) {
     std::vector<SceneObject*> all;
-    for (SceneObject* root : roots) Collect(*root, all);
+    for (SceneObject* root : roots)
+        Collect(*root, all);
     std::vector<Ref<SceneObject>> refs(all.begin(), all.end());
-    for (SceneObject* o : all) o->destroyPending_ = true;
+    for (SceneObject* o : all)
+        o->destroyPending_ = true;
 
     if (withCallbacks) {
         // Disable everything first (parents before children), stopping routines and calls.
         for (auto& ref : refs) {
             SceneObject* o = ref.Get();
-            if (!o) continue;
+            if (!o)
+                continue;
             o->activeInHierarchy_ = false;
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
                 Component& c = *o->components_[i];
                 c.StopAllRoutines();
-                c.CancelInvoke();
-                if (!c.runningCallbacks_) continue;
+                c.CancelCalls();
+                if (!c.runningCallbacks_)
+                    continue;
                 c.runningCallbacks_ = false;
                 StopRunning(c);
-                CallGuarded(&c, "OnDisable", [&] { c.OnDisable(); });
+                CallGuarded(&c, "OnDeactivate", [&] { c.OnDeactivate(); });
             }
         }
         // Then every destroy callback, children before parents, while all is still readable.
         for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
             SceneObject* o = it->Get();
-            if (!o) continue;
+            if (!o)
+                continue;
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
                 Component& c = *o->components_[i];
-                if (c.destroyed_) continue;
+                if (c.destroyed_)
+                    continue;
                 c.destroyed_ = true;
-                if (c.awoken_) CallGuarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
+                if (c.created_)
+                    CallGuarded(&c, "OnDestroyed", [&] { c.OnDestroyed(); });
             }
         }
     }
     for (auto& ref : refs) {
         SceneObject* o = ref.Get();
-        if (!o) continue;
+        if (!o)
+            continue;
         for (auto& c : o->components_) {
             c->destroyed_ = true;
             StopRunning(*c);
@@ -303,7 +346,8 @@ void Lifecycle::DestroySubtrees(const std::vector<SceneObject*>& roots, bool wit
     }
     // Free: detaching each root from its container frees its whole subtree.
     for (SceneObject* root : roots) {
-        if (!root) continue;
+        if (!root)
+            continue;
         std::unique_ptr<SceneObject> owned = root->Detach();
         owned.reset();
     }

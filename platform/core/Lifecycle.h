@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ class Scene;
 
 /// A list of components visited once per frame, in the order they became runnable.
 class UpdateList {
-public:
+  public:
     explicit UpdateList(int which) : which_(which) {}
     void Add(Component& c, int which);
     void Remove(Component& c, int which);
@@ -27,7 +27,7 @@ public:
     void ForEach(F&& fn);
     std::size_t Size() const { return items_.size() - holes_; }
 
-private:
+  private:
     void Compact(int which);
     int which_;
     std::vector<Component*> items_;
@@ -37,19 +37,20 @@ private:
 
 /// Callback bookkeeping of one engine.
 class Lifecycle {
-public:
-    static constexpr int kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2;
+  public:
+    static constexpr int kOnFrame = 0, kOnLateFrame = 1, kOnFixedStep = 2;
 
     /// A component was attached: wakes it at once when its object is active (and no batch is open).
     void Attached(Component& c);
-    /// Runs Awake/OnEnable for the subtree that just became active in the hierarchy.
+    /// Runs OnCreate/OnActivate for the subtree that just became active in the hierarchy.
     void Activate(SceneObject& root);
-    /// Runs OnDisable for the subtree that just became inactive, stopping its routines.
+    /// Runs OnDeactivate for the subtree that just became inactive, stopping its routines.
     void Deactivate(SceneObject& root);
     /// The component's enabled flag changed.
     void EnabledChanged(Component& c);
 
-    /// Step 2: Start every pending component (snapshot of this frame's list, creation order).
+    /// Step 2: OnFirstFrame of every pending component (snapshot of this frame's list, creation
+    /// order).
     void RunPendingStarts();
     /// The per-frame lists.
     UpdateList& List(int which) { return lists_[which]; }
@@ -58,7 +59,7 @@ public:
     void ScheduleDestroy(Object& obj, float delay);
     /// Performs every destroy that is due; returns true when something was destroyed.
     bool FlushDestroys();
-    /// Destroys now with callbacks (DestroyImmediate and scene unloads).
+    /// Destroys now with callbacks (DestroyNow and scene unloads).
     void DestroyNow(Object& obj);
     /// Destroys a whole scene's roots with callbacks (all disables, then all destroys).
     void DestroyRoots(Scene& scene, bool withCallbacks);
@@ -68,14 +69,15 @@ public:
     void CloseBatch();
     bool BatchOpen() const { return batchDepth_ > 0; }
 
-private:
+  private:
     void Wake(Component& c);
     void BecomeRunnable(Component& c);
     void StopRunning(Component& c);
     void DestroySubtrees(const std::vector<SceneObject*>& roots, bool withCallbacks);
     void DestroyComponentNow(Component& c);
 
-    UpdateList lists_[3] = {UpdateList(kUpdate), UpdateList(kLateUpdate), UpdateList(kFixedUpdate)};
+    UpdateList lists_[3] = {UpdateList(kOnFrame), UpdateList(kOnLateFrame),
+                            UpdateList(kOnFixedStep)};
     std::vector<Ref<Component>> pendingStart_;
     struct PendingDestroy {
         std::shared_ptr<LifeToken> target;
@@ -91,8 +93,10 @@ void UpdateList::ForEach(F&& fn) {
     ++iterating_;
     const std::size_t count = items_.size();  // entries added during the pass wait a frame
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = items_[i]) fn(*c);
-    if (--iterating_ == 0) Compact(which_);
+        if (Component* c = items_[i])
+            fn(*c);
+    if (--iterating_ == 0)
+        Compact(which_);
 }
 
 }  // namespace engine

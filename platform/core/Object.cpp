@@ -1,4 +1,4 @@
-#include "core/Object.h"
+#include "platform/core/Object.h"
 
 #include <cxxabi.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "core/ComponentType.h"
+#include "platform/core/ComponentType.h"
 
 namespace engine {
 
@@ -19,9 +19,13 @@ Object::Object(std::string name) : name_(std::move(name)), token_(std::make_shar
     token_->id = nextId++;
 }
 
-Object::~Object() { token_->target = nullptr; }
+Object::~Object() {
+    token_->target = nullptr;
+}
 
-std::string Object::TypeName() const { return ReadableTypeName(typeid(*this)); }
+std::string Object::TypeName() const {
+    return ReadableTypeName(typeid(*this));
+}
 
 std::string ReadableTypeName(const std::type_info& type) {
     int status = 0;
@@ -29,8 +33,10 @@ std::string ReadableTypeName(const std::type_info& type) {
     std::string name = (status == 0 && demangled) ? demangled : type.name();
     std::free(demangled);
     // Drop template arguments, then namespaces: "engine::Foo<int>" -> "Foo".
-    if (auto angle = name.find('<'); angle != std::string::npos) name.erase(angle);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    if (auto angle = name.find('<'); angle != std::string::npos)
+        name.erase(angle);
+    if (auto colon = name.rfind("::"); colon != std::string::npos)
+        name.erase(0, colon + 2);
     return name;
 }
 

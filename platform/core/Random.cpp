@@ -1,23 +1,29 @@
-#include "core/Random.h"
+#include "platform/core/Random.h"
 
 #include <cmath>
 
-#include "core/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 
-std::mt19937& Random::Generator() { return Engine::Current().Rng(); }
+std::mt19937& Random::Generator() {
+    return Engine::Current().Rng();
+}
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
     return d(Generator());
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
+    if (maxInclusive < minInclusive)
+        std::swap(minInclusive, maxInclusive);
     return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
@@ -34,7 +40,8 @@ Vector2 Random::InsideUnitCircle() {
 }
 
 int Random::PickIndex(std::size_t size) {
-    if (size == 0) return -1;
+    if (size == 0)
+        return -1;
     return Range(0, static_cast<int>(size));
 }
 

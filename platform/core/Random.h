@@ -6,13 +6,13 @@
 #include <random>
 #include <vector>
 
-#include "core/math/Vector2.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine {
 
 /// Random numbers from the current engine's generator.
 class Random {
-public:
+  public:
     /// Reseeds the generator.
     static void InitState(std::uint32_t seed);
     /// Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.

@@ -13,19 +13,19 @@
 #include <string>
 #include <type_traits>
 
-#include "core/Object.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 
 /// Thrown when a none handle is used; caught and logged at the engine's callback boundaries.
 class NullReference : public std::runtime_error {
-public:
+  public:
     explicit NullReference(const std::string& what) : std::runtime_error(what) {}
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     /// A none handle.
     Ref() = default;
     /// A none handle (lets `Ref<T> r = nullptr;` and `r = nullptr;` read naturally).
@@ -38,7 +38,8 @@ public:
 
     /// The live target or null; never keep the pointer across frames.
     T* Get() const {
-        if (!token_ || !token_->target) return nullptr;
+        if (!token_ || !token_->target)
+            return nullptr;
         return static_cast<T*>(token_->target);
     }
     /// True while the target lives.
@@ -64,7 +65,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(static_cast<Object*>(Get())));
     }
 
-private:
+  private:
     T* Checked() const {
         T* target = Get();
         if (!target) {

@@ -1,12 +1,14 @@
-#include "core/Routine.h"
+#include "platform/core/Routine.h"
 
-#include "core/Engine.h"
-#include "core/RoutineScheduler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/RoutineScheduler.h"
 
 namespace engine {
 
 namespace {
-RoutineState& StateOf(Routine::promise_type& p) { return *p.state; }
+RoutineState& StateOf(Routine::promise_type& p) {
+    return *p.state;
+}
 }  // namespace
 
 bool RoutineHandle::IsRunning() const {
@@ -16,14 +18,16 @@ bool RoutineHandle::IsRunning() const {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
@@ -36,7 +40,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
 }
 
 void Routine::promise_type::unhandled_exception() {
-    if (state) state->error = std::current_exception();
+    if (state)
+        state->error = std::current_exception();
 }
 
 void Routine::promise_type::WaitAwaiter::await_suspend(Handle self) const noexcept {
@@ -50,7 +55,7 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFr
     return {};
 }
 
-Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds wait) {
     RoutineState& s = StateOf(*this);
     s.wait = WaitKind::GameTime;
     s.deadline = Engine::Current().Clocks().gameTime + wait.seconds;
@@ -58,7 +63,7 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitFo
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(
-    const WaitForSecondsRealtime& wait) {
+    const WaitRealSeconds& wait) {
     RoutineState& s = StateOf(*this);
     s.wait = WaitKind::RealTime;
     s.deadline = Engine::Current().Clocks().realtime + wait.seconds;
@@ -100,7 +105,8 @@ Routine::promise_type::NestedAwaiter Routine::promise_type::await_transform(Rout
     return NestedAwaiter(nested.Release());
 }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle parent) noexcept {
+std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(
+    Handle parent) noexcept {
     promise_type& child_promise = child.promise();
     child_promise.parent = parent;
     child_promise.state = parent.promise().state;

@@ -2,7 +2,7 @@
 // Routines: resumable functions on C++20 coroutines, started by a component.
 //
 //   Routine Door::Open() {
-//       co_await WaitForSeconds{0.5f};
+//       co_await WaitSeconds{0.5f};
 //       co_await WaitUntil{[this] { return ready_; }};
 //       co_await Slide();            // another Routine, run nested to its end
 //   }
@@ -27,7 +27,7 @@ struct RoutineState;
 /// Base of custom waits (asynchronous operations among them): the routine resumes once
 /// KeepWaiting() turns false, checked once per frame in the routine phase.
 class YieldInstruction {
-public:
+  public:
     virtual ~YieldInstruction() = default;
     /// True while the awaiting routine must stay suspended.
     virtual bool KeepWaiting() const = 0;
@@ -36,12 +36,12 @@ public:
 /// Resume on the next frame.
 struct NextFrame {};
 /// Resume once this many game seconds have passed (scaled by TimeScale).
-struct WaitForSeconds {
+struct WaitSeconds {
     float seconds = 0;
 };
 /// Resume once this many real seconds have passed; one object may be awaited by several
 /// routines, each counting from its own await.
-struct WaitForSecondsRealtime {
+struct WaitRealSeconds {
     float seconds = 0;
 };
 /// Resume on the first frame where the predicate is true (checked from the next frame on).
@@ -55,7 +55,7 @@ struct WaitWhile {
 
 /// A handle to a started routine; a dead handle is harmless everywhere.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
     /// True while the routine has neither finished nor been stopped.
@@ -63,13 +63,13 @@ public:
     /// The shared state (internal).
     std::shared_ptr<RoutineState> State() const { return state_.lock(); }
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 
 /// The coroutine type of routines. Move-only; owns its frame until started.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -95,8 +95,8 @@ public:
             void await_resume() const noexcept {}
         };
         WaitAwaiter await_transform(NextFrame);
-        WaitAwaiter await_transform(WaitForSeconds wait);
-        WaitAwaiter await_transform(const WaitForSecondsRealtime& wait);
+        WaitAwaiter await_transform(WaitSeconds wait);
+        WaitAwaiter await_transform(const WaitRealSeconds& wait);
         WaitAwaiter await_transform(WaitUntil wait);
         WaitAwaiter await_transform(WaitWhile wait);
         WaitAwaiter await_transform(std::shared_ptr<YieldInstruction> instruction);
@@ -110,14 +110,17 @@ public:
             NestedAwaiter(NestedAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
             NestedAwaiter(const NestedAwaiter&) = delete;
             ~NestedAwaiter() {
-                if (child) child.destroy();
+                if (child)
+                    child.destroy();
             }
             bool await_ready() const noexcept { return !child; }
             std::coroutine_handle<> await_suspend(Handle parent) noexcept;
             void await_resume() const noexcept {}
         };
         NestedAwaiter await_transform(Routine&& nested);
-        NestedAwaiter await_transform(Routine& nested) { return await_transform(std::move(nested)); }
+        NestedAwaiter await_transform(Routine& nested) {
+            return await_transform(std::move(nested));
+        }
     };
 
     Routine() = default;
@@ -130,7 +133,7 @@ public:
     /// Hands the frame over (internal: the scheduler takes ownership when starting it).
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

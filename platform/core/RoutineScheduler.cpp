@@ -1,11 +1,11 @@
-#include "core/RoutineScheduler.h"
+#include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
 
-#include "core/Component.h"
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Guard.h"
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 
 namespace engine {
 
@@ -25,7 +25,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::Stop(RoutineState& state) {
-    if (state.finished) return;
+    if (state.finished)
+        return;
     if (state.running) {
         state.stopRequested = true;
         return;
@@ -34,7 +35,8 @@ void RoutineScheduler::Stop(RoutineState& state) {
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
-    if (state.finished) return;
+    if (state.finished)
+        return;
     state.finished = true;
     state.condition = nullptr;
     state.instruction.reset();
@@ -45,10 +47,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
     }
     if (Component* owner = std::exchange(state.owner, nullptr)) {
         auto& list = owner->routines_;
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const std::shared_ptr<RoutineState>& s) {
-                                      return s.get() == &state;
-                                  }),
+        list.erase(std::remove_if(
+                       list.begin(), list.end(),
+                       [&](const std::shared_ptr<RoutineState>& s) { return s.get() == &state; }),
                    list.end());
     }
 }
@@ -59,17 +60,26 @@ void RoutineScheduler::Suspended(RoutineState& state) {
     std::uint64_t serial = ++state.waitSerial;
     const std::weak_ptr<RoutineState>& weak = state.self;
     switch (state.wait) {
-        case WaitKind::GameTime: gameTime_.push({state.deadline, serial, weak}); break;
-        case WaitKind::RealTime: realTime_.push({state.deadline, serial, weak}); break;
+        case WaitKind::GameTime:
+            gameTime_.push({state.deadline, serial, weak});
+            break;
+        case WaitKind::RealTime:
+            realTime_.push({state.deadline, serial, weak});
+            break;
         case WaitKind::Condition:
         case WaitKind::Instruction:
-        case WaitKind::Routine: polled_.emplace_back(serial, weak); break;
-        default: nextFrame_.emplace_back(serial, weak); break;
+        case WaitKind::Routine:
+            polled_.emplace_back(serial, weak);
+            break;
+        default:
+            nextFrame_.emplace_back(serial, weak);
+            break;
     }
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-    if (state->finished || !state->current) return;
+    if (state->finished || !state->current)
+        return;
     state->running = true;
     state->wait = WaitKind::None;
     state->current.resume();
@@ -80,15 +90,20 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
         Finish(*state);
         return;
     }
-    if (state->stopRequested || state->top.done()) Finish(*state);
+    if (state->stopRequested || state->top.done())
+        Finish(*state);
 }
 
 bool RoutineScheduler::Due(const RoutineState& state) const {
     switch (state.wait) {
-        case WaitKind::Condition: return !state.condition || state.condition();
-        case WaitKind::Instruction: return !state.instruction || !state.instruction->KeepWaiting();
-        case WaitKind::Routine: return !state.awaited || state.awaited->finished;
-        default: return true;
+        case WaitKind::Condition:
+            return !state.condition || state.condition();
+        case WaitKind::Instruction:
+            return !state.instruction || !state.instruction->KeepWaiting();
+        case WaitKind::Routine:
+            return !state.awaited || state.awaited->finished;
+        default:
+            return true;
     }
 }
 
@@ -105,7 +120,8 @@ void RoutineScheduler::RunDue() {
     auto waiting = std::exchange(nextFrame_, {});
     for (auto& [serial, weak] : waiting) {
         auto s = live(serial, weak);
-        if (!s) continue;
+        if (!s)
+            continue;
         if (s->readyFrame > frame) {
             nextFrame_.emplace_back(serial, weak);
             continue;
@@ -120,14 +136,16 @@ void RoutineScheduler::RunDue() {
             Timed t = heap.top();
             heap.pop();
             auto s = live(t.serial, t.state);
-            if (!s) continue;
+            if (!s)
+                continue;
             if (s->readyFrame > frame) {
                 notYet.push_back(t);
                 continue;
             }
             Resume(s);
         }
-        for (Timed& t : notYet) heap.push(std::move(t));
+        for (Timed& t : notYet)
+            heap.push(std::move(t));
     };
     runHeap(gameTime_, engine.Clocks().gameTime);
     runHeap(realTime_, engine.Clocks().realtime);
@@ -136,7 +154,8 @@ void RoutineScheduler::RunDue() {
     auto polled = std::exchange(polled_, {});
     for (auto& [serial, weak] : polled) {
         auto s = live(serial, weak);
-        if (!s) continue;
+        if (!s)
+            continue;
         if (s->readyFrame > frame) {
             polled_.emplace_back(serial, weak);
             continue;

@@ -14,8 +14,8 @@
 #include <queue>
 #include <vector>
 
-#include "core/Ref.h"
-#include "core/Routine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 namespace engine {
 
@@ -26,27 +26,27 @@ enum class WaitKind : int { None, NextFrame, GameTime, RealTime, Condition, Inst
 
 /// One started routine.
 struct RoutineState {
-    Component* owner = nullptr;               // valid while !finished
-    std::weak_ptr<RoutineState> self;         // for the scheduler's wait lists
-    Routine::Handle top;                      // owned; destroyed when finished
-    Routine::Handle current;                  // innermost frame to resume
-    std::exception_ptr error;                 // set by a failing step
+    Component* owner = nullptr;        // valid while !finished
+    std::weak_ptr<RoutineState> self;  // for the scheduler's wait lists
+    Routine::Handle top;               // owned; destroyed when finished
+    Routine::Handle current;           // innermost frame to resume
+    std::exception_ptr error;          // set by a failing step
     WaitKind wait = WaitKind::None;
     double deadline = 0;
     int readyFrame = 0;
-    std::function<bool()> condition;          // resume when true
+    std::function<bool()> condition;  // resume when true
     std::shared_ptr<YieldInstruction> instruction;
     std::shared_ptr<RoutineState> awaited;
-    std::uint64_t waitSerial = 0;             // bumps on each wait, so stale heap entries are ignored
-    bool running = false;                     // inside a resume
-    bool stopRequested = false;               // stop once the running step suspends
+    std::uint64_t waitSerial = 0;  // bumps on each wait, so stale heap entries are ignored
+    bool running = false;          // inside a resume
+    bool stopRequested = false;    // stop once the running step suspends
     bool finished = false;
     bool failed = false;
 };
 
 /// The engine's routine scheduler.
 class RoutineScheduler {
-public:
+  public:
     ~RoutineScheduler();
     /// Starts a routine for owner: runs its first step now.
     RoutineHandle Start(Component& owner, Routine routine);
@@ -59,7 +59,7 @@ public:
     /// Number of routines being tracked.
     std::size_t ActiveCount() const { return active_; }
 
-private:
+  private:
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(RoutineState& state);
     bool Due(const RoutineState& state) const;

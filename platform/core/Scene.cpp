@@ -1,6 +1,6 @@
-#include "core/Scene.h"
+#include "platform/core/Scene.h"
 
-#include "core/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -9,7 +9,8 @@ Scene::~Scene() = default;
 std::vector<SceneObject*> Scene::GetRootObjects() const {
     std::vector<SceneObject*> out;
     out.reserve(roots_.size());
-    for (auto& r : roots_) out.push_back(r.get());
+    for (auto& r : roots_)
+        out.push_back(r.get());
     return out;
 }
 

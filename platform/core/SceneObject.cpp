@@ -1,12 +1,12 @@
-#include "core/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Lifecycle.h"
-#include "core/Scene.h"
-#include "core/Transform.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 
@@ -15,7 +15,8 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
 SceneObject::~SceneObject() {
     // Children first, then own components (the transform last, as it was added first).
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
@@ -34,31 +35,35 @@ SceneObject* SceneObject::Make(std::string name, SceneObject* parent, Scene* sce
     Transform* t = static_cast<Transform*>(raw->components_.back().get());
     t->owner_ = raw;
     t->typeInfo_ = &TypeInfoOf<Transform>();
-    t->awoken_ = t->started_ = true;  // transforms take no callbacks
+    t->created_ = t->started_ = true;  // transforms take no callbacks
     raw->transform_ = t;
     Attach(std::move(object), parent, scene);
     Lifecycle& life = Engine::Current().Life();
     raw->activeInHierarchy_ = !raw->parent_ || raw->parent_->activeInHierarchy_;
-    if (life.BatchOpen()) life.Attached(*t);
+    if (life.BatchOpen())
+        life.Attached(*t);
     return raw;
 }
 
 Scene* SceneObject::GetScene() const {
     const SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o->scene_;
 }
 
 bool SceneObject::SurvivesSceneLoads() const {
-    return GetScene() == &Engine::Current().DontDestroyScene();
+    return GetScene() == &Engine::Current().PersistentScene();
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     Lifecycle& life = Engine::Current().Life();
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
-    if (!parentActive) return;
+    if (!parentActive)
+        return;
     if (active)
         life.Activate(*this);
     else
@@ -76,7 +81,8 @@ void SceneObject::SetLayer(int layer) {
 
 Component* SceneObject::AddComponentOf(std::unique_ptr<Component> component,
                                        const ComponentTypeInfo& info) {
-    if (!component) return nullptr;
+    if (!component)
+        return nullptr;
     Component* raw = component.get();
     raw->owner_ = this;
     raw->typeInfo_ = &info;
@@ -85,7 +91,7 @@ Component* SceneObject::AddComponentOf(std::unique_ptr<Component> component,
         // the hierarchy; handles to the old transform read as none.
         auto* replacement = static_cast<Transform*>(raw);
         replacement->CopyPoseFrom(*transform_);
-        replacement->awoken_ = replacement->started_ = true;
+        replacement->created_ = replacement->started_ = true;
         components_[0]->InvalidateHandles();
         components_[0] = std::move(component);
         transform_ = replacement;
@@ -97,13 +103,16 @@ Component* SceneObject::AddComponentOf(std::unique_ptr<Component> component,
     return raw;
 }
 
-bool SceneObject::IsDestroyedComponent(const Component& c) { return c.destroyed_ && !c.Token()->target; }
+bool SceneObject::IsDestroyedComponent(const Component& c) {
+    return c.destroyed_ && !c.Token()->target;
+}
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const std::unique_ptr<SceneObject>& p) { return p.get() == this; });
-    if (it == list.end()) return nullptr;
+    if (it == list.end())
+        return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
@@ -125,25 +134,30 @@ void SceneObject::Attach(std::unique_ptr<SceneObject> object, SceneObject* paren
 }
 
 void Destroy(Object* obj, float delay) {
-    if (!obj || !obj->Token()->target) return;
+    if (!obj || !obj->Token()->target)
+        return;
     Engine::Current().Life().ScheduleDestroy(*obj, delay);
 }
 
-void DestroyImmediate(Object* obj) {
-    if (!obj || !obj->Token()->target) return;
+void DestroyNow(Object* obj) {
+    if (!obj || !obj->Token()->target)
+        return;
     Engine::Current().Life().DestroyNow(*obj);
 }
 
-void DontDestroyOnLoad(SceneObject* obj) {
-    if (!obj) return;
+void KeepAcrossSceneLoads(SceneObject* obj) {
+    if (!obj)
+        return;
     SceneObject* root = obj;
     if (root->Parent()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects; moving the root of '" +
+        Debug::LogWarning("KeepAcrossSceneLoads only works for root objects; moving the root of '" +
                           obj->Name() + "'");
-        while (root->Parent()) root = root->Parent();
+        while (root->Parent())
+            root = root->Parent();
     }
-    Scene& target = Engine::Current().DontDestroyScene();
-    if (root->GetScene() == &target) return;
+    Scene& target = Engine::Current().PersistentScene();
+    if (root->GetScene() == &target)
+        return;
     SceneObject::Attach(root->Detach(), nullptr, &target);
 }
 

@@ -13,9 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/ComponentType.h"
-#include "core/Object.h"
-#include "core/Ref.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ class Scene;
 
 /// A node of a scene.
 class SceneObject : public Object {
-public:
+  public:
     /// Creates an active object under parent (null: a root of the active scene).
     static SceneObject* Create(std::string name, Transform* parent = nullptr);
     /// Creates a root object in the given scene.
@@ -41,7 +41,7 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     /// True when this object and every ancestor are active.
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
-    /// Activates or deactivates; OnEnable/OnDisable (and first Awake) run inside this call.
+    /// Activates or deactivates; OnActivate/OnDeactivate (and first OnCreate) run inside this call.
     void SetActive(bool active);
 
     /// Layer index 0..31 (out-of-range values are refused with a warning).
@@ -66,7 +66,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c)) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c))
+                return t;
         return nullptr;
     }
     /// Every component of type T, in order.
@@ -74,7 +75,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c))
+                out.push_back(t);
         return out;
     }
     /// First T on this object or a descendant: self first, then depth-first in child order.
@@ -92,7 +94,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            for (T* t : o.GetComponents<T>())
+                out.push_back(t);
             return true;
         });
         return out;
@@ -101,8 +104,10 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const SceneObject* o = this; o; o = o->parent_) {
-            if (!includeInactive && !o->activeInHierarchy_) continue;
-            if (T* t = o->GetComponent<T>()) return t;
+            if (!includeInactive && !o->activeInHierarchy_)
+                continue;
+            if (T* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -119,22 +124,25 @@ public:
     /// Calls visit(object) for self and descendants, depth-first, while it returns true.
     template <class F>
     bool VisitSubtree(bool includeInactive, F&& visit) const {
-        if (!includeInactive && !activeInHierarchy_) return true;
-        if (!visit(*this)) return false;
+        if (!includeInactive && !activeInHierarchy_)
+            return true;
+        if (!visit(*this))
+            return false;
         for (auto& child : children_)
-            if (!child->VisitSubtree(includeInactive, visit)) return false;
+            if (!child->VisitSubtree(includeInactive, visit))
+                return false;
         return true;
     }
 
     /// True when Destroy was called and has not taken effect yet.
     bool DestroyPending() const { return destroyPending_; }
 
-private:
+  private:
     friend class Engine;
     friend class Lifecycle;
     friend class Transform;
     friend class Scene;
-    friend void DontDestroyOnLoad(SceneObject* obj);
+    friend void KeepAcrossSceneLoads(SceneObject* obj);
     explicit SceneObject(std::string name);
     static SceneObject* Make(std::string name, SceneObject* parent, Scene* scene);
     static bool IsDestroyedComponent(const Component& c);
@@ -164,9 +172,9 @@ void Destroy(const Ref<T>& ref, float delay = 0) {
 }
 /// Destroys at once, with the same callbacks; for editor-style code paths only (never from inside
 /// the object's own callbacks).
-void DestroyImmediate(Object* obj);
+void DestroyNow(Object* obj);
 /// Moves a root object to the scene that survives scene loads.
-void DontDestroyOnLoad(SceneObject* obj);
+void KeepAcrossSceneLoads(SceneObject* obj);
 
 /// True when the component's dynamic type is exactly T.
 template <class T>
@@ -176,4 +184,4 @@ bool IsExactly(const Component& c) {
 
 }  // namespace engine
 
-#include "core/Component.h"
+#include "platform/core/Component.h"

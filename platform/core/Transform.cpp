@@ -1,13 +1,13 @@
-#include "core/Transform.h"
+#include "platform/core/Transform.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Lifecycle.h"
-#include "core/Scene.h"
-#include "core/SceneObject.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -34,7 +34,8 @@ void Transform::MarkDirty() {
     dirty_ = true;
     ++changeCount_;
     ++worldChangeEpoch_;
-    for (auto& child : GetSceneObject().Children()) child->GetTransform().MarkDirty();
+    for (auto& child : GetSceneObject().Children())
+        child->GetTransform().MarkDirty();
 }
 
 void Transform::CopyPoseFrom(const Transform& other) {
@@ -53,7 +54,9 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return world_;
 }
 
-Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }
+Vector3 Transform::Position() const {
+    return LocalToWorldMatrix().GetPosition();
+}
 
 void Transform::SetPosition(const Vector3& position) {
     Transform* parent = Parent();
@@ -70,9 +73,13 @@ void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation);
 }
 
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Quaternion::Euler(degrees));
+}
 
-Vector3 Transform::LossyScale() const { return LocalToWorldMatrix().LossyScale(); }
+Vector3 Transform::LossyScale() const {
+    return LocalToWorldMatrix().LossyScale();
+}
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     SetPosition(position);
@@ -108,7 +115,8 @@ void Transform::Rotate(const Vector3& degrees, bool local) {
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
     Vector3 forward = target - Position();
-    if (forward.SqrMagnitude() < 1e-12f) return;
+    if (forward.SqrMagnitude() < 1e-12f)
+        return;
     SetRotation(Quaternion::LookRotation(forward, worldUp));
 }
 
@@ -122,10 +130,12 @@ Transform* Transform::Parent() const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject& self = GetSceneObject();
     SceneObject* newParent = parent ? &parent->GetSceneObject() : nullptr;
-    if (newParent == self.Parent() && (newParent || self.scene_)) return;
+    if (newParent == self.Parent() && (newParent || self.scene_))
+        return;
     if (parent && parent->IsChildOf(*this)) {
-        Debug::LogError("SetParent: '" + self.Name() + "' cannot become a child of its own descendant '" +
-                        newParent->Name() + "'");
+        Debug::LogError("SetParent: '" + self.Name() +
+                        "' cannot become a child of its own descendant '" + newParent->Name() +
+                        "'");
         return;
     }
     Vector3 worldPosition = Position();
@@ -135,8 +145,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = self.ActiveInHierarchy();
 
     std::unique_ptr<SceneObject> owned = self.Detach();
-    if (!owned) return;
-    if (!newParent && !scene) scene = &Engine::Current().ActiveScene();
+    if (!owned)
+        return;
+    if (!newParent && !scene)
+        scene = &Engine::Current().ActiveScene();
     SceneObject::Attach(std::move(owned), newParent, newParent ? nullptr : scene);
 
     if (worldPositionStays) {
@@ -145,8 +157,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = p ? Quaternion::Inverse(p->Rotation()) * worldRotation : worldRotation;
         Vector3 parentScale = p ? p->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                              safeDiv(worldScale.z, parentScale.z));
+        localScale_ =
+            Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                    safeDiv(worldScale.z, parentScale.z));
     }
     MarkDirty();
 
@@ -160,7 +173,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetSceneObject().Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(GetSceneObject().Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = GetSceneObject().Children();
@@ -185,7 +200,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
@@ -196,7 +212,8 @@ int Transform::GetSiblingIndex() const {
     SceneObject& self = GetSceneObject();
     const auto& list = self.Parent() ? self.Parent()->Children() : self.GetScene()->roots_;
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &self) return static_cast<int>(i);
+        if (list[i].get() == &self)
+            return static_cast<int>(i);
     return 0;
 }
 
@@ -205,23 +222,28 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = self.Parent() ? self.Parent()->children_ : self.GetScene()->roots_;
     int current = GetSiblingIndex();
     int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (current == target) return;
+    if (current == target)
+        return;
     std::unique_ptr<SceneObject> owned = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform& Transform::Root() const {
     const Transform* t = this;
-    while (Transform* p = t->Parent()) t = p;
+    while (Transform* p = t->Parent())
+        t = p;
     return const_cast<Transform&>(*t);
 }
 
 bool Transform::IsChildOf(const Transform& parent) const {
     for (const Transform* t = this; t; t = t->Parent())
-        if (t == &parent) return true;
+        if (t == &parent)
+            return true;
     return false;
 }
 

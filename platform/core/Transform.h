@@ -2,19 +2,19 @@
 // Transform: an object's pose in the hierarchy (every scene object has exactly one, its first
 // component). Local pose is stored; the world matrix is cached and recomputed when a dirty flag
 // says the object or an ancestor moved. The hierarchy itself (parent, ordered children) lives in
-// the SceneObject; the Transform exposes it the way mainstream engines do.
+// the SceneObject; the Transform exposes it too (parent, children by index, sibling order).
 
 #include <cstdint>
 #include <string_view>
 
-#include "core/Component.h"
-#include "core/math/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/math/Math.h"
 
 namespace engine {
 
 /// Position, rotation and scale of a scene object, relative to its parent.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
 
     // Local pose --------------------------------------------------------------------------------
@@ -102,14 +102,14 @@ public:
     /// moved. Only compare it for equality.
     static std::uint64_t WorldChangeEpoch() { return worldChangeEpoch_; }
 
-protected:
+  protected:
     /// Marks the world matrix stale for this transform and every descendant.
     void MarkDirty();
     /// Copies the local pose from another transform (used when a derived transform replaces one).
     void CopyPoseFrom(const Transform& other);
     friend class SceneObject;
 
-private:
+  private:
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();

@@ -1,15 +1,17 @@
-#include "core/WallClock.h"
+#include "platform/core/WallClock.h"
 
 #include <chrono>
 #include <ctime>
 
-#include "core/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 
 namespace {
 
-WallClockState& Wall() { return Engine::Current().Wall(); }
+WallClockState& Wall() {
+    return Engine::Current().Wall();
+}
 
 std::int64_t SystemUtcTicks() {
     using namespace std::chrono;
@@ -28,7 +30,8 @@ std::int64_t SystemOffsetTicks(std::int64_t utcTicks) {
 
 std::int64_t WallClock::UtcNowTicks() {
     WallClockState& w = Wall();
-    if (w.frozen) return w.frozenUtc;
+    if (w.frozen)
+        return w.frozenUtc;
     return w.utcSource ? w.utcSource() : SystemUtcTicks();
 }
 
@@ -49,7 +52,8 @@ void WallClock::SetUtcNow(std::int64_t utcTicks) {
 
 void WallClock::Advance(std::int64_t ticks) {
     WallClockState& w = Wall();
-    if (!w.frozen) SetUtcNow(UtcNowTicks());
+    if (!w.frozen)
+        SetUtcNow(UtcNowTicks());
     w.frozenUtc += ticks;
 }
 

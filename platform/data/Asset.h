@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Object.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

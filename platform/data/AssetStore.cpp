@@ -1,13 +1,13 @@
-#include "data/AssetStore.h"
+#include "platform/data/AssetStore.h"
 
 #include <cstdlib>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "data/DataReadContext.h"
-#include "data/Files.h"
-#include "data/JsonSerializer.h"
-#include "data/Prefab.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/data/DataReadContext.h"
+#include "platform/data/Files.h"
+#include "platform/data/JsonSerializer.h"
+#include "platform/data/Prefab.h"
 
 namespace engine {
 

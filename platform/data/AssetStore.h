@@ -20,11 +20,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/ComponentType.h"
-#include "core/EngineModule.h"
-#include "core/Ref.h"
-#include "data/Asset.h"
-#include "data/FieldContext.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+#include "platform/data/FieldContext.h"
 
 namespace engine {
 
@@ -107,7 +107,7 @@ class AssetStore : public EngineModule {
 
 }  // namespace engine
 
-#include "data/JsonFields.h"
+#include "platform/data/JsonFields.h"
 
 namespace engine {
 

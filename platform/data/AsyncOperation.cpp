@@ -1,8 +1,8 @@
-#include "data/AsyncOperation.h"
+#include "platform/data/AsyncOperation.h"
 
 #include <algorithm>
 
-#include "core/Guard.h"
+#include "platform/core/Guard.h"
 
 namespace engine {
 

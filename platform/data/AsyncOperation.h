@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace engine {
 

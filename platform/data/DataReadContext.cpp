@@ -1,8 +1,8 @@
-#include "data/DataReadContext.h"
+#include "platform/data/DataReadContext.h"
 
-#include "core/Component.h"
-#include "data/AssetStore.h"
-#include "data/TypeRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/TypeRegistry.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/FieldContext.h"
+#include "platform/data/FieldContext.h"
 
 namespace engine {
 

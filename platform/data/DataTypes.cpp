@@ -1,7 +1,7 @@
-#include "data/DataTypes.h"
+#include "platform/data/DataTypes.h"
 
-#include "core/Transform.h"
-#include "data/TypeRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/data/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "data/DateTime.h"
+#include "platform/data/DateTime.h"
 
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
-#include "core/WallClock.h"
+#include "platform/core/WallClock.h"
 
 namespace engine {
 

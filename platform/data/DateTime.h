@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/TimeSpan.h"
+#include "platform/data/TimeSpan.h"
 
 namespace engine {
 

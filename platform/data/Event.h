@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Guard.h"
-#include "core/Ref.h"
-#include "data/FieldTraits.h"
-#include "data/RefRemap.h"
+#include "platform/core/Component.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Ref.h"
+#include "platform/data/FieldTraits.h"
+#include "platform/data/RefRemap.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "data/FieldContext.h"
+#include "platform/data/FieldContext.h"
 
 #include <cxxabi.h>
 
 #include <charconv>
 #include <cstdlib>
 
-#include "core/Debug.h"
-#include "core/Object.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

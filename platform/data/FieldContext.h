@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/Methods.h"
+#include "platform/data/Methods.h"
 
 namespace engine {
 

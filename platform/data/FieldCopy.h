@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/FieldTraits.h"
-#include "data/RefRemap.h"
+#include "platform/data/FieldTraits.h"
+#include "platform/data/RefRemap.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Ref.h"
-#include "core/math/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/math/Math.h"
 
 namespace engine {
 

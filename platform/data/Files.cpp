@@ -1,4 +1,4 @@
-#include "data/Files.h"
+#include "platform/data/Files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/Application.h"
-#include "core/Engine.h"
-#include "core/EngineModule.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 
 namespace engine {
 

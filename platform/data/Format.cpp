@@ -1,12 +1,12 @@
-#include "data/Format.h"
+#include "platform/data/Format.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "data/TypeRegistry.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/data/TypeRegistry.h"
 
 namespace engine {
 

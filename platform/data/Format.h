@@ -1,5 +1,5 @@
 #pragma once
-// C#-style composite formatting through fmt:
+// Composite formatting with numbered placeholders, through fmt:
 //     Format("{0}:ShowBanner: {1}", name, true)   -> "Ads:ShowBanner: True"
 //     Format("checkpoint_{0}_{1:D2}", 1, 5)        -> "checkpoint_1_05"
 //     Format("{0:0.00} s", 1.5f)                  -> "1.50 s"
@@ -28,9 +28,9 @@ inline const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-/// Formats an integer with a C# numeric format.
+/// Formats an integer with a numeric format ("D2", "N0", ...).
 std::string FormatInteger(std::int64_t value, std::string_view spec);
-/// Formats an unsigned integer with a C# numeric format.
+/// Formats an unsigned integer with a numeric format ("D2", "N0", ...).
 std::string FormatUnsigned(std::uint64_t value, std::string_view spec);
 /// Formats a floating-point value (isFloat: shortest text of a float, not a double).
 std::string FormatFloating(double value, std::string_view spec, bool isFloat);
@@ -76,7 +76,7 @@ struct FormatArgument {
 /// Formats with type-erased arguments (see Format).
 std::string FormatComposite(std::string_view format, const FormatArgument* args, std::size_t count);
 
-/// C#-style composite formatting (see the header comment).
+/// Composite formatting with numbered placeholders (see the header comment).
 template <class... A>
 std::string Format(std::string_view format, const A&... args) {
     const FormatArgument list[] = {FormatArgument{&args,

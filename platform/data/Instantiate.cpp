@@ -1,14 +1,14 @@
-#include "data/Instantiate.h"
+#include "platform/data/Instantiate.h"
 
 #include <utility>
 #include <vector>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "data/Prefab.h"
-#include "data/RefRemap.h"
-#include "data/SceneFile.h"
-#include "data/TypeRegistry.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Prefab.h"
+#include "platform/data/RefRemap.h"
+#include "platform/data/SceneFile.h"
+#include "platform/data/TypeRegistry.h"
 
 namespace engine {
 
@@ -162,8 +162,8 @@ SceneObject* Instantiate(const Prefab& prefab, Transform* parent, std::optional<
             return nullptr;
         }
         const Json& root = prefab.Root();
-        bool active = !root.is_object() || !root.contains("active") || !root["active"].is_boolean() ||
-                      root["active"].get<bool>();
+        bool active = !root.is_object() || !root.contains("active") ||
+                      !root["active"].is_boolean() || root["active"].get<bool>();
         prefab.SetTemplate(result.roots.front(), active);
     }
     const SceneObject& original = *prefab.Template();

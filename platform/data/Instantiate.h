@@ -7,7 +7,7 @@
 // outside keep their target; events copy their persistent listeners (not code listeners). The
 // copy's root is named "<name> (Clone)". Without a parent the root goes to the active scene at
 // the original's world pose; with a parent it keeps the original's local pose under it; a given
-// position / rotation is a world pose. Awake and OnEnable of the copy run after all fields are
+// position / rotation is a world pose. OnCreate and OnActivate of the copy run after all fields are
 // copied, in creation order, and only for active objects. A component whose type is not
 // registered is copied with its default fields and a warning.
 //
@@ -16,9 +16,9 @@
 
 #include <optional>
 
-#include "core/SceneObject.h"
-#include "core/Transform.h"
-#include "core/math/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/math/Math.h"
 
 namespace engine {
 

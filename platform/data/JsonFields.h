@@ -2,5 +2,5 @@
 // Field readers and writers over declared fields (VisitFields), used by the JSON serialiser and
 // by scene and prefab loading: JsonRead.h populates, JsonWrite.h writes.
 
-#include "data/JsonRead.h"
-#include "data/JsonWrite.h"
+#include "platform/data/JsonRead.h"
+#include "platform/data/JsonWrite.h"

@@ -1,4 +1,4 @@
-#include "data/JsonSerializer.h"
+#include "platform/data/JsonSerializer.h"
 
 namespace engine {
 

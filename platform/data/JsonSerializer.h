@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Debug.h"
-#include "data/FieldContext.h"
-#include "data/JsonFields.h"
+#include "platform/core/Debug.h"
+#include "platform/data/FieldContext.h"
+#include "platform/data/JsonFields.h"
 
 namespace engine {
 

@@ -11,12 +11,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/ComponentType.h"
-#include "core/SceneObject.h"
-#include "data/Asset.h"
-#include "data/Event.h"
-#include "data/FieldContext.h"
-#include "data/FieldTraits.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/Asset.h"
+#include "platform/data/Event.h"
+#include "platform/data/FieldContext.h"
+#include "platform/data/FieldTraits.h"
 
 namespace engine {
 

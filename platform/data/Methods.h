@@ -2,7 +2,7 @@
 // Methods callable by name. A component lists them once, beside its fields:
 //     template <class V> void VisitMethods(V& v) { v("Play", &AudioSource::Play); }
 // The registry turns each into a MethodInfo (name, parameter types, a type-erased call) that
-// designer-bound events and SendMessage use. Parameters are passed as std::any holding the
+// designer-bound events and CallByName use. Parameters are passed as std::any holding the
 // decayed parameter type.
 
 #include <any>

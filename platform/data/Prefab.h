@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/Ref.h"
-#include "core/SceneObject.h"
-#include "data/Asset.h"
-#include "data/FieldContext.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/Asset.h"
+#include "platform/data/FieldContext.h"
 
 namespace engine {
 

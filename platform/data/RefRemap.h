@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Object.h"
-#include "core/Ref.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 

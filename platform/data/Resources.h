@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/Debug.h"
-#include "core/Ref.h"
-#include "data/AssetStore.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Ref.h"
+#include "platform/data/AssetStore.h"
 
 namespace engine {
 

@@ -1,18 +1,18 @@
-#include "data/SceneFile.h"
+#include "platform/data/SceneFile.h"
 
 #include <deque>
 #include <unordered_map>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Scene.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
-#include "data/AssetStore.h"
-#include "data/DataReadContext.h"
-#include "data/JsonSerializer.h"
-#include "data/Prefab.h"
-#include "data/TypeRegistry.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/DataReadContext.h"
+#include "platform/data/JsonSerializer.h"
+#include "platform/data/Prefab.h"
+#include "platform/data/TypeRegistry.h"
 
 namespace engine {
 
@@ -87,7 +87,7 @@ SceneObject* NodeBuilder::BuildNode(const Json& node, Transform* parent, Scene* 
                           " must be a JSON object, found " + JsonKindName(node));
         return nullptr;
     }
-    std::string name = "GameObject";
+    std::string name = "Object";
     if (auto p = node.find("prefab"); p != node.end() && p->is_string())
         name = p->get<std::string>();
     if (auto it = node.find("name"); it != node.end()) {
@@ -388,7 +388,7 @@ void NodeBuilder::ReadAllFields() {
 
 void DestroyBuilt(const std::vector<SceneObject*>& roots) {
     for (SceneObject* root : roots)
-        DestroyImmediate(root);
+        DestroyNow(root);
 }
 
 }  // namespace
@@ -487,7 +487,7 @@ SceneBuildResult SceneFile::Validate(const Json& file, const std::string& label,
             result = LoadInto(scratch, file, label);
         }
         for (SceneObject* root : result.roots)
-            DestroyImmediate(root);
+            DestroyNow(root);
         result.roots.clear();
     }
     engine.UnloadSceneNow(scratch);

@@ -3,7 +3,7 @@
 //
 // One node shape serves both (every key optional except where noted):
 //   {
-//     "name": "Door",                      text, default "GameObject"
+//     "name": "Door",                      text, default "Object"
 //     "id": 12,                            file-local id (unique in the file) for references
 //     "active": true,                      own active flag, default true
 //     "layer": 6,                          0..31, default 0
@@ -38,13 +38,13 @@
 // Loading checks everything: node shape, value types, references (missing id, wrong type),
 // unknown component types, prefab cycles. Every problem is an error line
 // "<file>: object '<path>'[, component <Type>][, field '<field>']: <why>"; unknown keys are
-// warnings. When any error was found nothing of the load is kept and no Awake runs.
+// warnings. When any error was found nothing of the load is kept and no OnCreate runs.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/FieldContext.h"
+#include "platform/data/FieldContext.h"
 
 namespace engine {
 
@@ -65,7 +65,8 @@ struct SceneBuildResult {
 class SceneFile {
   public:
     /// Builds a parsed scene file into scene (whose roots are appended). On failure nothing is
-    /// kept. Awake/OnEnable of the new objects wait for any ActivationBatch open by the caller.
+    /// kept. OnCreate/OnActivate of the new objects wait for any ActivationBatch open by the
+    /// caller.
     static SceneBuildResult LoadInto(Scene& scene, const Json& file, const std::string& label);
     /// Parses text and builds it into scene; a parse error is "<label>: <why>".
     static SceneBuildResult LoadTextInto(Scene& scene, std::string_view text,

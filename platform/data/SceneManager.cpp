@@ -1,12 +1,12 @@
-#include "data/SceneManager.h"
+#include "platform/data/SceneManager.h"
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Guard.h"
-#include "core/Scene.h"
-#include "data/AssetStore.h"
-#include "data/Files.h"
-#include "data/SceneFile.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Scene.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/Files.h"
+#include "platform/data/SceneFile.h"
 
 namespace engine {
 
@@ -121,7 +121,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::QueueLoad(const std::string& name,
 }
 
 std::shared_ptr<AsyncOperation> SceneLoader::QueueUnload(Scene& scene) {
-    if (!scene.IsLoaded() || &scene == &engine_.DontDestroyScene())
+    if (!scene.IsLoaded() || &scene == &engine_.PersistentScene())
         return Failed("UnloadSceneAsync: scene '" + scene.Name() + "' is not loaded");
     for (auto& u : unloads_)
         if (u.handle == scene.Handle())

@@ -4,16 +4,17 @@
 //
 //   LoadSceneAsync(name, Single)    the new scene is built at the end of the frame; when it built
 //                                   without errors every other loaded scene is unloaded (their
-//                                   OnDisable/OnDestroy run first, while the rest of each scene is
-//                                   still readable), the new scene becomes active, and only then
-//                                   do the new scene's Awake/OnEnable run. A scene with errors is
-//                                   not loaded, the loaded scenes stay, and the operation fails.
+//                                   OnDeactivate/OnDestroyed run first, while the rest of each
+//                                   scene is still readable), the new scene becomes active, and
+//                                   only then do the new scene's OnCreate/OnActivate run. A scene
+//                                   with errors is not loaded, the loaded scenes stay, and the
+//                                   operation fails.
 //   LoadSceneAsync(name, Additive)  built at the end of the frame beside the loaded scenes; the
 //                                   active scene does not change.
 //   UnloadSceneAsync(name)          the scene goes at the end of the frame
 //   (Engine::UnloadSceneNow);
 //                                   unloads requested in a frame finish before loads of the same
-//                                   frame, so a swap destroys the old scene before the new Awakes.
+//                                   frame, so a swap destroys the old scene before the new Creates.
 //   An unknown name, or unloading a scene that is not loaded, fails the operation at once with an
 //   error line; it never hangs. Objects marked to survive scene loads are never unloaded.
 // LoadScene(name, mode) does the same work at once (between frames or from boot code).
@@ -24,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "data/AsyncOperation.h"
+#include "platform/core/EngineModule.h"
+#include "platform/data/AsyncOperation.h"
 
 namespace engine {
 

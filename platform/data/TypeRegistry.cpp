@@ -1,7 +1,7 @@
-#include "data/TypeRegistry.h"
+#include "platform/data/TypeRegistry.h"
 
-#include "core/Debug.h"
-#include "core/Engine.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 
 namespace engine {
 

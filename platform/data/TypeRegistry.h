@@ -22,14 +22,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/ComponentType.h"
-#include "core/EngineModule.h"
-#include "core/SceneObject.h"
-#include "data/FieldContext.h"
-#include "data/FieldCopy.h"
-#include "data/JsonFields.h"
-#include "data/Methods.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/FieldContext.h"
+#include "platform/data/FieldCopy.h"
+#include "platform/data/JsonFields.h"
+#include "platform/data/Methods.h"
 
 namespace engine {
 

@@ -1,20 +1,20 @@
-#include "desktop/DesktopFrontEnd.h"
+#include "platform/desktop/DesktopFrontEnd.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Application.h"
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "desktop/RenderModule.h"
-#include "desktop/ScriptRunner.h"
-#include "desktop/SynthAudio.h"
-#include "desktop/TextureCache.h"
-#include "desktop/UrlOpener.h"
-#include "input/Input.h"
-#include "input/Screen.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/desktop/RenderModule.h"
+#include "platform/desktop/ScriptRunner.h"
+#include "platform/desktop/SynthAudio.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/UrlOpener.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 
 namespace engine {
 

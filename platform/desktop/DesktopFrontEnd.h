@@ -23,7 +23,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/PngImage.h"
+#include "platform/desktop/PngImage.h"
 
 namespace engine {
 

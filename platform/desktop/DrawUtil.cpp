@@ -1,4 +1,4 @@
-#include "desktop/DrawUtil.h"
+#include "platform/desktop/DrawUtil.h"
 
 #include <algorithm>
 #include <cmath>

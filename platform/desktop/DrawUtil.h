@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/math/Color.h"
+#include "platform/core/math/Color.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "desktop/InputScript.h"
+#include "platform/desktop/InputScript.h"
 
 #include <charconv>
 #include <cmath>

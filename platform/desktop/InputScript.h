@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/math/Vector2.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "desktop/MeshGeometry.h"
+#include "platform/desktop/MeshGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #pragma once
-// MeshGeometry: the faces of the primitive shapes in local space, sized as mainstream engines
-// size them: a cube of side 1, a sphere of diameter 1, a capsule and a cylinder 2 high and 1 wide
-// along Y, a plane of 10 x 10 in XZ facing +Y, a quad of 1 x 1 in XY facing -Z. A named mesh has
-// no geometry here and draws as the cube.
+// MeshGeometry: the faces of the primitive shapes in local space, sized so that
+// designer data can count on them: a cube of side 1, a sphere of diameter 1, a capsule and a
+// cylinder 2 high and 1 wide along Y, a plane of 10 x 10 in XZ facing +Y, a quad of 1 x 1 in XY
+// facing -Z. A named mesh has no geometry here and draws as the cube.
 
 #include <vector>
 
-#include "core/math/Vector3.h"
-#include "media/MeshRenderer.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/media/MeshRenderer.h"
 
 namespace engine {
 

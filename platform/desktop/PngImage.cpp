@@ -1,4 +1,4 @@
-#include "desktop/PngImage.h"
+#include "platform/desktop/PngImage.h"
 
 #include <array>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <unordered_set>
 
-#include "desktop/Zlib.h"
+#include "platform/desktop/Zlib.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "desktop/RenderModule.h"
+#include "platform/desktop/RenderModule.h"
 
-#include "core/Debug.h"
-#include "desktop/SceneDrawer.h"
-#include "desktop/TextureCache.h"
-#include "desktop/UiDrawer.h"
-#include "input/Camera.h"
+#include "platform/core/Debug.h"
+#include "platform/desktop/SceneDrawer.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/UiDrawer.h"
+#include "platform/input/Camera.h"
 
 namespace engine {
 

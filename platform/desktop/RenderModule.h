@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "desktop/PngImage.h"
+#include "platform/core/EngineModule.h"
+#include "platform/desktop/PngImage.h"
 
 namespace engine {
 

@@ -1,19 +1,19 @@
-#include "desktop/SceneDrawer.h"
+#include "platform/desktop/SceneDrawer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "core/Engine.h"
-#include "core/Scene.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
-#include "desktop/DrawUtil.h"
-#include "desktop/MeshGeometry.h"
-#include "input/Camera.h"
-#include "media/MeshRenderer.h"
-#include "media/ParticleSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/desktop/DrawUtil.h"
+#include "platform/desktop/MeshGeometry.h"
+#include "platform/input/Camera.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/media/ParticleSystem.h"
 
 namespace engine {
 
@@ -134,7 +134,7 @@ void ForEachRoot(F&& visit) {
     for (Scene* scene : engine.LoadedScenes())
         for (SceneObject* root : scene->GetRootObjects())
             visit(*root);
-    for (SceneObject* root : engine.DontDestroyScene().GetRootObjects())
+    for (SceneObject* root : engine.PersistentScene().GetRootObjects())
         visit(*root);
 }
 

@@ -1,12 +1,12 @@
-#include "desktop/ScriptRunner.h"
+#include "platform/desktop/ScriptRunner.h"
 
-#include "core/Application.h"
-#include "core/Debug.h"
-#include "core/SceneObject.h"
-#include "input/Input.h"
-#include "input/Screen.h"
-#include "ui/Text.h"
-#include "ui/UiTestDriver.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestDriver.h"
 
 namespace engine {
 

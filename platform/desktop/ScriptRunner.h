@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/InputScript.h"
+#include "platform/desktop/InputScript.h"
 
 namespace engine {
 

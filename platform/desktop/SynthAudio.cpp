@@ -1,10 +1,10 @@
-#include "desktop/SynthAudio.h"
+#include "platform/desktop/SynthAudio.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "core/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "media/AudioOutput.h"
+#include "platform/media/AudioOutput.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "desktop/TextureCache.h"
+#include "platform/desktop/TextureCache.h"
 
-#include "core/Debug.h"
-#include "desktop/PngImage.h"
+#include "platform/core/Debug.h"
+#include "platform/desktop/PngImage.h"
 
 namespace engine {
 

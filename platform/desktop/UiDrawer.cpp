@@ -1,4 +1,4 @@
-#include "desktop/UiDrawer.h"
+#include "platform/desktop/UiDrawer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,15 +6,15 @@
 #include <numbers>
 #include <vector>
 
-#include "desktop/DrawUtil.h"
-#include "desktop/TextureCache.h"
-#include "input/Camera.h"
-#include "ui/Canvas.h"
-#include "ui/EventSystem.h"
-#include "ui/Image.h"
-#include "ui/RawImage.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "platform/desktop/DrawUtil.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextureImage.h"
+#include "platform/ui/UiTransform.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 using Quad = std::array<SDL_FPoint, 4>;
 
 bool ScreenCorners(const Graphic& graphic, const DrawEntry& entry, int screenHeight, Quad& out) {
-    RectTransform* rect = graphic.GetRectTransform();
+    UiTransform* rect = graphic.GetUiTransform();
     Canvas* canvas = entry.canvas.Get();
     if (!rect || !canvas)
         return false;
@@ -165,7 +165,7 @@ void DrawRect(SDL_Renderer* renderer, const Graphic& graphic, const Quad& q) {
 }
 
 void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, const Quad& q) {
-    RectTransform* rect = text.GetRectTransform();
+    UiTransform* rect = text.GetUiTransform();
     float localHeight = rect ? rect->GetRect().height : 0;
     float left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
     float right = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
@@ -211,7 +211,7 @@ void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenHe
             DrawImage(renderer, textures, *image, q);
         else if (auto* text = dynamic_cast<const Text*>(graphic))
             DrawText(renderer, textures, *text, q);
-        else if (dynamic_cast<const RawImage*>(graphic))
+        else if (dynamic_cast<const TextureImage*>(graphic))
             DrawRect(renderer, *graphic, q);
     }
 }

@@ -1,4 +1,4 @@
-#include "desktop/UrlOpener.h"
+#include "platform/desktop/UrlOpener.h"
 
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-#include "core/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace engine {
 

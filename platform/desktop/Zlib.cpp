@@ -1,4 +1,4 @@
-#include "desktop/Zlib.h"
+#include "platform/desktop/Zlib.h"
 
 #include <array>
 

@@ -1,3 +1,3 @@
 // The bus is header-only (templates); this file gives the library a translation unit that checks
 // the public header compiles on its own.
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"

@@ -2,7 +2,7 @@
 // The typed event bus. Public header of platform/events.
 //
 //   class Bar : public Component {
-//       void Awake() override { token_ = EventBus<UIEvent>::Subscribe(this); }
+//       void OnCreate() override { token_ = EventBus<UIEvent>::Subscribe(this); }
 //       void OnBusEvent(UIEvent e) { ... }
 //       SubscriptionToken token_;  // unsubscribes when the component goes
 //   };
@@ -30,11 +30,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Object.h"
-#include "events/EventsModule.h"
-#include "events/SubscriptionToken.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/events/EventsModule.h"
+#include "platform/events/SubscriptionToken.h"
 
 namespace engine {
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Guard.h"
-#include "core/Object.h"
-#include "events/SubscriptionToken.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Object.h"
+#include "platform/events/SubscriptionToken.h"
 
 namespace engine::events_detail {
 

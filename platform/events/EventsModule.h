@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "core/EngineModule.h"
-#include "events/EventChannel.h"
+#include "platform/core/EngineModule.h"
+#include "platform/events/EventChannel.h"
 
 namespace engine {
 

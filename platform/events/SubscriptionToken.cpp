@@ -1,4 +1,4 @@
-#include "events/SubscriptionToken.h"
+#include "platform/events/SubscriptionToken.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
-#include "input/Camera.h"
+#include "platform/input/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Engine.h"
-#include "core/EngineModule.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
-#include "input/Screen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Screen.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class CameraRegistry : public EngineModule {
 };
 
 float TanHalfFov(float degrees) {
-    return std::tan(degrees * 0.5f * Mathf::kDeg2Rad);
+    return std::tan(degrees * 0.5f * MathUtil::kDeg2Rad);
 }
 
 // Keeps divisions defined for points on the camera plane.
@@ -53,14 +53,14 @@ std::vector<Camera*> Camera::AllCameras() {
     return out;
 }
 
-void Camera::OnEnable() {
+void Camera::OnActivate() {
     auto& list = Engine::Current().GetModule<CameraRegistry>().cameras;
     Ref<Camera> self(this);
     if (std::find(list.begin(), list.end(), self) == list.end())
         list.push_back(self);
 }
 
-void Camera::OnDisable() {
+void Camera::OnDeactivate() {
     if (auto* registry = Engine::Current().FindModule<CameraRegistry>()) {
         auto& list = registry->cameras;
         list.erase(std::remove(list.begin(), list.end(), Ref<Camera>(this)), list.end());

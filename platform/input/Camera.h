@@ -15,9 +15,9 @@
 
 #include <vector>
 
-#include "core/Component.h"
-#include "core/math/Math.h"
-#include "physics/Ray.h"
+#include "platform/core/Component.h"
+#include "platform/core/math/Math.h"
+#include "platform/physics/Ray.h"
 
 namespace engine {
 
@@ -96,8 +96,8 @@ class Camera : public Component {
         v("rect", rect_);
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
   private:
     // Camera-space point (x, y at depth 1 for perspective, world units for orthographic).

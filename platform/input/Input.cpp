@@ -1,10 +1,10 @@
-#include "input/Input.h"
+#include "platform/input/Input.h"
 
 #include <string>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "input/InputModule.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputModule.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // InputModule), and SimulatedInput, the API that tests, input scripts and the desktop front end
 // (the mouse is finger 0) drive it with. Values change only in the frame's input phase.
 
-#include "core/math/Vector2.h"
-#include "core/math/Vector3.h"
-#include "input/Touch.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/input/Touch.h"
 
 namespace engine {
 

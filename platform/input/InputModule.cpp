@@ -1,10 +1,10 @@
-#include "input/InputModule.h"
+#include "platform/input/InputModule.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/Debug.h"
-#include "core/Guard.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Guard.h"
 
 namespace engine {
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "core/Object.h"
-#include "core/math/Vector2.h"
-#include "input/Touch.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Object.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/input/Touch.h"
 
 namespace engine {
 

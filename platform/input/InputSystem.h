@@ -1,9 +1,9 @@
 #pragma once
 // Public header of the input module: touches and simulated input, the screen size, cameras.
 
-#include "input/Camera.h"
-#include "input/Input.h"
-#include "input/InputModule.h"
-#include "input/InputTypes.h"
-#include "input/Screen.h"
-#include "input/Touch.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/InputTypes.h"
+#include "platform/input/Screen.h"
+#include "platform/input/Touch.h"

@@ -1,10 +1,12 @@
-#include "input/InputTypes.h"
+#include "platform/input/InputTypes.h"
 
-#include "data/TypeRegistry.h"
-#include "input/Camera.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/input/Camera.h"
 
 namespace engine {
 
-void RegisterInputTypes(TypeRegistry& registry) { registry.Component<Camera>("Camera"); }
+void RegisterInputTypes(TypeRegistry& registry) {
+    registry.Component<Camera>("Camera");
+}
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-#include "input/Screen.h"
+#include "platform/input/Screen.h"
 
-#include "core/Engine.h"
-#include "input/InputModule.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputModule.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Touch: one finger on the screen during one frame.
 
-#include "core/math/Vector2.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 // Animator: binding, parameters, requests and state queries. The per-update state machine is in
 // AnimatorRun.cpp.
 
-#include "media/Animator.h"
+#include "platform/media/Animator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Guard.h"
-#include "media/AnimatorSystem.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
+#include "platform/media/AnimatorSystem.h"
 
 namespace engine {
 
@@ -70,8 +70,8 @@ void Animator::Bind() {
         layer.behaviours.resize(def.states.size());
         for (std::size_t s = 0; s < def.states.size(); ++s)
             for (const StateBehaviourSpec& spec : def.states[s].behaviours)
-                if (auto b = StateMachineBehaviour::Create(
-                        spec.type, spec.fields, "animator controller '" + c->Name() + "'"))
+                if (auto b = StateBehaviour::Create(spec.type, spec.fields,
+                                                    "animator controller '" + c->Name() + "'"))
                     layer.behaviours[s].push_back(std::move(b));
     }
 }
@@ -86,18 +86,18 @@ void Animator::SetController(Ref<AnimatorController> controller) {
     Bind();
 }
 
-void Animator::OnEnable() {
+void Animator::OnActivate() {
     if (!registered_) {
         Engine::Current().GetModule<AnimatorSystem>().Add(*this);
         registered_ = true;
     }
-    if (resetOnEnable_)
+    if (resetOnActivate_)
         Bind();
-    resetOnEnable_ = false;
+    resetOnActivate_ = false;
 }
 
-void Animator::OnDisable() {
-    resetOnEnable_ = true;
+void Animator::OnDeactivate() {
+    resetOnActivate_ = true;
 }
 
 // Parameters ----------------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 // Animator: plays an AnimatorController's state machine on a scene object.
 //
 // When it runs: the AnimatorSystem module advances every active and enabled animator once per
-// frame by the game delta time, in frame step 8 (after Update, delayed calls and routines, before
-// LateUpdate), as mainstream engines do. Update(dt) advances it by hand; Update(0) applies the
+// frame by the game delta time, in frame step 8 (after OnFrame, delayed calls and routines, before
+// OnLateFrame). Advance(dt) advances it by hand; Advance(0) applies the
 // pending Play/CrossFade at once without moving time.
 //
 // Requests: Play and CrossFade are recorded and take effect at the next update (the last request
@@ -21,7 +21,7 @@
 // Normalized time keeps growing past 1 (1.2 = 20% into the second play), looping or not.
 //
 // Binding: becoming enabled binds the controller afresh (default states, default parameters,
-// new behaviour instances); so does SetController. Neither calls OnStateExit of the old states.
+// new behaviour instances); so does SetController. Neither calls OnStateEnd of the old states.
 // A swap requested from inside a behaviour call happens when the current update ends.
 
 #include <cstdint>
@@ -31,12 +31,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "media/AnimationClip.h"
-#include "media/AnimatorController.h"
-#include "media/AnimatorStateInfo.h"
-#include "media/StateMachineBehaviour.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/media/AnimationClip.h"
+#include "platform/media/AnimatorController.h"
+#include "platform/media/AnimatorStateInfo.h"
+#include "platform/media/StateBehaviour.h"
 
 namespace engine {
 
@@ -83,8 +83,7 @@ class Animator : public Component {
 
     /// Advances by deltaTime game seconds (0 applies pending requests only). Ignored, with a
     /// warning, when called from inside this animator's own behaviour calls.
-    void Update(float deltaTime);
-    using Component::Update;
+    void Advance(float deltaTime);
 
     /// Number of layers of the bound controller.
     int LayerCount() const { return static_cast<int>(layers_.size()); }
@@ -112,8 +111,8 @@ class Animator : public Component {
         return nullptr;
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     template <class V>
     void VisitFields(V& v) {
@@ -144,7 +143,7 @@ class Animator : public Component {
         float fadeSeconds = 0;
         float fadeElapsed = 0;
         std::optional<Request> request;
-        std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
+        std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
     };
     enum class Phase { Enter, Update, Exit };
 
@@ -184,7 +183,7 @@ class Animator : public Component {
     bool updating_ = false;
     std::optional<Ref<AnimatorController>> pendingController_;
     bool registered_ = false;
-    bool resetOnEnable_ = false;
+    bool resetOnActivate_ = false;
 };
 
 }  // namespace engine

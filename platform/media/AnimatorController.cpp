@@ -1,4 +1,4 @@
-#include "media/AnimatorController.h"
+#include "platform/media/AnimatorController.h"
 
 namespace engine {
 

@@ -24,9 +24,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/Asset.h"
-#include "data/FieldContext.h"
-#include "media/AnimationClip.h"
+#include "platform/data/Asset.h"
+#include "platform/data/FieldContext.h"
+#include "platform/media/AnimationClip.h"
 
 namespace engine {
 
@@ -104,7 +104,7 @@ class AnimatorController : public Asset {
     explicit AnimatorController(std::string name = "");
 
     /// Reads the JSON form above; null and an error naming the faulty entry otherwise. Behaviour
-    /// types must already be registered (StateMachineBehaviour::Register).
+    /// types must already be registered (StateBehaviour::Register).
     static std::unique_ptr<AnimatorController> FromJson(const nlohmann::json& json,
                                                         std::string& error);
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 
-#include "media/AnimatorController.h"
-#include "media/StateMachineBehaviour.h"
-#include "media/detail/JsonRead.h"
+#include "platform/media/AnimatorController.h"
+#include "platform/media/StateBehaviour.h"
+#include "platform/media/detail/JsonRead.h"
 
 namespace engine {
 
@@ -88,7 +88,7 @@ bool ParseBehaviours(const json& state, const std::string& where, AnimatorStateD
             return false;
         StateBehaviourSpec spec;
         spec.type = b.value("type", std::string());
-        if (!StateMachineBehaviour::IsRegistered(spec.type))
+        if (!StateBehaviour::IsRegistered(spec.type))
             return Fail(error, at, "unknown behaviour type \"" + spec.type + "\"");
         if (auto f = b.find("fields"); f != b.end()) {
             if (!f->is_object())

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Debug.h"
-#include "core/Guard.h"
-#include "media/Animator.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Guard.h"
+#include "platform/media/Animator.h"
 
 namespace engine {
 
@@ -27,9 +27,9 @@ bool ExitTimeReached(float before, float now, float exitTime, bool looping) {
 }
 }  // namespace
 
-void Animator::Update(float deltaTime) {
+void Animator::Advance(float deltaTime) {
     if (updating_) {
-        Debug::LogWarning("Animator.Update: called from inside a state behaviour; ignored (" +
+        Debug::LogWarning("Animator.Advance: called from inside a state behaviour; ignored (" +
                           DescribeForLog(this) + ")");
         return;
     }
@@ -240,20 +240,20 @@ void Animator::Call(int l, int state, float time, Phase phase) {
     if (state < 0 || state >= static_cast<int>(perState.size()) || perState[state].empty())
         return;
     const AnimatorStateInfo info = MakeInfo(l, state, time);
-    static constexpr const char* kNames[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit"};
+    static constexpr const char* kNames[] = {"OnStateBegin", "OnStateFrame", "OnStateEnd"};
     const char* name = kNames[static_cast<int>(phase)];
     for (auto& behaviour : perState[state]) {
-        StateMachineBehaviour* b = behaviour.get();
+        StateBehaviour* b = behaviour.get();
         CallGuarded(this, name, [&] {
             switch (phase) {
                 case Phase::Enter:
-                    b->OnStateEnter(*this, info, l);
+                    b->OnStateBegin(*this, info, l);
                     break;
                 case Phase::Update:
-                    b->OnStateUpdate(*this, info, l);
+                    b->OnStateFrame(*this, info, l);
                     break;
                 case Phase::Exit:
-                    b->OnStateExit(*this, info, l);
+                    b->OnStateEnd(*this, info, l);
                     break;
             }
         });

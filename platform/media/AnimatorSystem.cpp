@@ -1,9 +1,9 @@
-#include "media/AnimatorSystem.h"
+#include "platform/media/AnimatorSystem.h"
 
 #include <algorithm>
 
-#include "core/Time.h"
-#include "media/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/media/Animator.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ void AnimatorSystem::OnTweens() {
     for (std::size_t i = 0; i < count; ++i) {
         Animator* animator = animators_[i].Get();
         if (animator && animator->IsActiveAndEnabled())
-            animator->Update(dt);
+            animator->Advance(dt);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // AnimatorSystem: the engine module that advances every animator once per frame, in frame step 8
-// (EngineModule::OnTweens: after Update, delayed calls and routines, before LateUpdate), by the
+// (EngineModule::OnTweens: after OnFrame, delayed calls and routines, before OnLateFrame), by the
 // game delta time. Animators join it when first enabled; inactive, disabled and destroyed ones
 // are skipped, destroyed ones dropped.
 
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "core/Ref.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 

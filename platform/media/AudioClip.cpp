@@ -1,8 +1,8 @@
-#include "media/AudioClip.h"
+#include "platform/media/AudioClip.h"
 
 #include <algorithm>
 
-#include "media/detail/JsonRead.h"
+#include "platform/media/detail/JsonRead.h"
 
 namespace engine {
 

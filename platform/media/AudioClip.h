@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/Asset.h"
+#include "platform/data/Asset.h"
 
 namespace engine {
 

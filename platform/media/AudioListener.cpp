@@ -1,4 +1,4 @@
-#include "media/AudioListener.h"
+#include "platform/media/AudioListener.h"
 
 #include <algorithm>
 #include <cmath>

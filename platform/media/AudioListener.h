@@ -1,7 +1,7 @@
 #pragma once
 // AudioListener: marks the object whose ears the front end uses, and holds the master volume.
 
-#include "core/Component.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "media/AudioOutput.h"
+#include "platform/media/AudioOutput.h"
 
 namespace engine {
 

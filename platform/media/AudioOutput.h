@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Object.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 

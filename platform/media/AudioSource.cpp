@@ -1,12 +1,12 @@
-#include "media/AudioSource.h"
+#include "platform/media/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Debug.h"
-#include "core/Guard.h"
-#include "core/Time.h"
-#include "media/AudioOutput.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Time.h"
+#include "platform/media/AudioOutput.h"
 
 namespace engine {
 
@@ -119,16 +119,16 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
     AudioOutput::Emit(event);
 }
 
-void AudioSource::OnEnable() {
-    if (playOnAwake_ && clip_)
+void AudioSource::OnActivate() {
+    if (playOnCreate_ && clip_)
         Play();
 }
 
-void AudioSource::OnDisable() {
+void AudioSource::OnDeactivate() {
     Stop();
 }
 
-void AudioSource::Update() {
+void AudioSource::OnFrame() {
     const float dt = Time::DeltaTime();
     for (auto& shot : oneShots_)
         shot.remaining -= dt;

@@ -5,15 +5,15 @@
 //
 // Play restarts the clip from the beginning. A one-shot plays beside the main clip without
 // changing `clip`; IsPlaying is true while the main clip or any one-shot still sounds. Stop ends
-// both. Becoming inactive or disabled stops the source; playOnAwake plays the clip each time the
-// source becomes active and enabled. Time advances in the component's Update.
+// both. Becoming inactive or disabled stops the source; playOnCreate plays the clip each time the
+// source becomes active and enabled. Time advances in the component's OnFrame.
 
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "media/AudioClip.h"
-#include "media/AudioOutput.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/AudioOutput.h"
 
 namespace engine {
 
@@ -35,8 +35,8 @@ class AudioSource : public Component {
     bool Mute() const { return mute_; }
     void SetMute(bool mute);
     /// Whether the clip plays when the source becomes active and enabled (default true).
-    bool PlayOnAwake() const { return playOnAwake_; }
-    void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+    bool PlayOnCreate() const { return playOnCreate_; }
+    void SetPlayOnCreate(bool playOnCreate) { playOnCreate_ = playOnCreate; }
 
     /// Plays the main clip from its start (warns when there is no clip or the source is inactive).
     void Play();
@@ -56,9 +56,9 @@ class AudioSource : public Component {
     /// Seconds into the main clip.
     float PlaybackTime() const { return time_; }
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnFrame() override;
 
     template <class V>
     void VisitFields(V& v) {
@@ -66,7 +66,7 @@ class AudioSource : public Component {
         v("loop", loop_);
         v("volume", volume_);
         v("mute", mute_);
-        v("playOnAwake", playOnAwake_);
+        v("playOnCreate", playOnCreate_);
     }
     template <class V>
     void VisitMethods(V& v) {
@@ -89,7 +89,7 @@ class AudioSource : public Component {
     bool loop_ = false;
     float volume_ = 1.0f;
     bool mute_ = false;
-    bool playOnAwake_ = true;
+    bool playOnCreate_ = true;
 
     bool playing_ = false;
     bool paused_ = false;

@@ -1,6 +1,6 @@
-#include "media/Material.h"
+#include "platform/media/Material.h"
 
-#include "media/detail/JsonRead.h"
+#include "platform/media/detail/JsonRead.h"
 
 namespace engine {
 

@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/math/Color.h"
-#include "core/math/Vector2.h"
-#include "data/Asset.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/data/Asset.h"
 
 namespace engine {
 

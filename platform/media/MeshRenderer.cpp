@@ -1,4 +1,4 @@
-#include "media/MeshRenderer.h"
+#include "platform/media/MeshRenderer.h"
 
 namespace engine {
 

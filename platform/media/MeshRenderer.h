@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/math/Color.h"
-#include "media/Renderer.h"
+#include "platform/core/math/Color.h"
+#include "platform/media/Renderer.h"
 
 namespace engine {
 

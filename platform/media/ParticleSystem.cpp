@@ -1,9 +1,9 @@
-#include "media/ParticleSystem.h"
+#include "platform/media/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Time.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -59,16 +59,16 @@ void ParticleSystem::SetStartLifetime(float seconds) {
     startLifetime_ = std::max(seconds, 0.0f);
 }
 
-void ParticleSystem::OnEnable() {
-    if (playOnAwake_)
+void ParticleSystem::OnActivate() {
+    if (playOnCreate_)
         Restart();
 }
 
-void ParticleSystem::OnDisable() {
+void ParticleSystem::OnDeactivate() {
     StopAndClear();
 }
 
-void ParticleSystem::Update() {
+void ParticleSystem::OnFrame() {
     const float dt = Time::DeltaTime();
     if (state_ == State::Stopped) {
         if (particlesLeft_ > 0)

@@ -6,10 +6,10 @@
 //   Stop     stops emitting; the particles already out fade over `startLifetime` seconds
 //   Clear    removes the particles already out (IsAlive becomes false once stopped)
 //   Restart  Stop, Clear and Play again from the start
-// playOnAwake plays whenever the component becomes active and enabled; becoming inactive stops
-// and clears. Time advances in the component's Update (game time).
+// playOnCreate plays whenever the component becomes active and enabled; becoming inactive stops
+// and clears. Time advances in the component's OnFrame (game time).
 
-#include "core/Component.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 
@@ -47,21 +47,21 @@ class ParticleSystem : public Component {
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     /// Whether the system plays when it becomes active (default true).
-    bool PlayOnAwake() const { return playOnAwake_; }
-    void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+    bool PlayOnCreate() const { return playOnCreate_; }
+    void SetPlayOnCreate(bool playOnCreate) { playOnCreate_ = playOnCreate; }
     /// Seconds an emitted particle lives (default 5; not negative).
     float StartLifetime() const { return startLifetime_; }
     void SetStartLifetime(float seconds);
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnFrame() override;
 
     template <class V>
     void VisitFields(V& v) {
         v("duration", duration_);
         v("loop", loop_);
-        v("playOnAwake", playOnAwake_);
+        v("playOnCreate", playOnCreate_);
         v("startLifetime", startLifetime_);
     }
     template <class V>
@@ -77,7 +77,7 @@ class ParticleSystem : public Component {
 
     float duration_ = 5.0f;
     bool loop_ = true;
-    bool playOnAwake_ = true;
+    bool playOnCreate_ = true;
     float startLifetime_ = 5.0f;
 
     State state_ = State::Stopped;

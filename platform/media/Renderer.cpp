@@ -1,4 +1,4 @@
-#include "media/Renderer.h"
+#include "platform/media/Renderer.h"
 
 #include <algorithm>
 

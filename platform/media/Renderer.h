@@ -1,7 +1,7 @@
 #pragma once
 // Renderer: the base of components the front end draws. It holds an array of material slots.
 //
-// Shared and per-renderer materials, as mainstream engines do it:
+// Shared and per-renderer materials:
 //   SharedMaterial(s)  the materials as assigned (store assets, or copies); changing one changes
 //                      every renderer that shares it.
 //   GetMaterial(s)     per-renderer copies: on first access each slot that still holds a shared
@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "media/Material.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/media/Material.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ class Renderer : public Component {
     int MaterialCount() const { return static_cast<int>(materials_.size()); }
 
     /// Takes shared ownership of the run-time copies its slots name (after a scene load or copy).
-    void Awake() override { RefreshOwnership(); }
+    void OnCreate() override { RefreshOwnership(); }
 
     template <class V>
     void VisitFields(V& v) {

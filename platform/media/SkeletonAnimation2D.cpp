@@ -1,6 +1,6 @@
-#include "media/SkeletonAnimation2D.h"
+#include "platform/media/SkeletonAnimation2D.h"
 
-#include "core/Time.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -17,15 +17,15 @@ void SkeletonAnimation2D::SetStartingAnimation(std::string name, bool loop) {
     startingLoop_ = loop;
 }
 
-void SkeletonAnimation2D::Awake() {
+void SkeletonAnimation2D::OnCreate() {
     state_.SetData(skeletonDataAsset_);  // the data layer fills the field without the setter
     if (!startingAnimation_.empty())
         AnimationState().SetAnimation(0, startingAnimation_, startingLoop_);
 }
 
-void SkeletonAnimation2D::Update() {
+void SkeletonAnimation2D::OnFrame() {
     const float dt = unscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    AnimationState().Update(dt * timeScale_);
+    AnimationState().Advance(dt * timeScale_);
 }
 
 }  // namespace engine

@@ -2,16 +2,16 @@
 // SkeletonAnimation2D: a 2D skeletal animation drawn as a UI graphic (building buttons, tutorial
 // hands). It plays the animations of a SkeletonData asset on tracks (AnimationState()), with a
 // tint colour and a time scale. Headless only the timing runs: the tracks advance in the
-// component's Update by the game delta time (the real delta time with unscaledTime) x timeScale.
-// The starting animation, if any, is set on track 0 in Awake.
+// component's OnFrame by the game delta time (the real delta time with unscaledTime) x timeScale.
+// The starting animation, if any, is set on track 0 in OnCreate.
 
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "core/math/Color.h"
-#include "media/SkeletonAnimationState.h"
-#include "media/SkeletonData.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/math/Color.h"
+#include "platform/media/SkeletonAnimationState.h"
+#include "platform/media/SkeletonData.h"
 
 namespace engine {
 
@@ -33,15 +33,15 @@ class SkeletonAnimation2D : public Component {
     /// Speed multiplier of the player (default 1; the tracks' own scale multiplies in).
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float timeScale) { timeScale_ = timeScale; }
-    /// Animation set on track 0 in Awake ("" for none), and whether it loops.
+    /// Animation set on track 0 in OnCreate ("" for none), and whether it loops.
     const std::string& StartingAnimation() const { return startingAnimation_; }
     void SetStartingAnimation(std::string name, bool loop);
     /// Whether time is the real (unscaled) delta time (default false).
     bool UnscaledTime() const { return unscaledTime_; }
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnFrame() override;
 
     template <class V>
     void VisitFields(V& v) {

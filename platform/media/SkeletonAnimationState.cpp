@@ -1,10 +1,10 @@
-#include "media/SkeletonAnimationState.h"
+#include "platform/media/SkeletonAnimationState.h"
 
 #include <cmath>
 
-#include "core/Debug.h"
-#include "core/Guard.h"
-#include "media/SkeletonData.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Guard.h"
+#include "platform/media/SkeletonData.h"
 
 namespace engine {
 
@@ -123,7 +123,7 @@ void SkeletonAnimationState::ClearTracks() {
         ClearTrack(i);
 }
 
-void SkeletonAnimationState::Update(float deltaTime) {
+void SkeletonAnimationState::Advance(float deltaTime) {
     if (!std::isfinite(deltaTime))
         return;
     // Tracks may be added by callbacks during the pass; they start advancing next update.

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Ref.h"
-#include "media/SkeletonData.h"
+#include "platform/core/Ref.h"
+#include "platform/media/SkeletonData.h"
 
 namespace engine {
 
@@ -81,7 +81,7 @@ class SkeletonAnimationState {
     /// Clears every track.
     void ClearTracks();
     /// Advances every track by deltaTime x TimeScale seconds.
-    void Update(float deltaTime);
+    void Advance(float deltaTime);
 
     /// Speed multiplier of every track (default 1).
     float TimeScale() const { return timeScale_; }

@@ -1,8 +1,8 @@
-#include "media/SkeletonData.h"
+#include "platform/media/SkeletonData.h"
 
 #include <cmath>
 
-#include "media/detail/JsonRead.h"
+#include "platform/media/detail/JsonRead.h"
 
 namespace engine {
 

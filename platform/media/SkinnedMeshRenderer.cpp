@@ -1,6 +1,6 @@
-#include "media/SkinnedMeshRenderer.h"
+#include "platform/media/SkinnedMeshRenderer.h"
 
-#include "core/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 

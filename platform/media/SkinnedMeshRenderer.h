@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Ref.h"
-#include "core/Transform.h"
-#include "media/Renderer.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/media/Renderer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bounds: an axis-aligned box in world space (collider bounds, broad-phase queries).
 
-#include "core/math/Vector3.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 

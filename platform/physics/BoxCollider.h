@@ -1,7 +1,7 @@
 #pragma once
 // BoxCollider: a box of the given size around center, in the object's local space.
 
-#include "physics/Collider.h"
+#include "platform/physics/Collider.h"
 
 namespace engine {
 

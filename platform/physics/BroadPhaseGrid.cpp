@@ -1,4 +1,4 @@
-#include "physics/BroadPhaseGrid.h"
+#include "platform/physics/BroadPhaseGrid.h"
 
 #include <algorithm>
 #include <cmath>

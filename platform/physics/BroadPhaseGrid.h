@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/math/Vector3.h"
-#include "physics/Bounds.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/physics/Bounds.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "physics/CapsuleCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "core/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace engine {
 

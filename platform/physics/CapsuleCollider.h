@@ -3,7 +3,7 @@
 // including both caps (a height under twice the radius gives a sphere); the radius scales with
 // the larger of the two other axis scales, the height with the axis's own scale.
 
-#include "physics/Collider.h"
+#include "platform/physics/Collider.h"
 
 namespace engine {
 

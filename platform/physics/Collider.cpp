@@ -1,10 +1,10 @@
-#include "physics/Collider.h"
+#include "platform/physics/Collider.h"
 
-#include "core/Engine.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
-#include "physics/PhysicsWorld.h"
-#include "physics/Rigidbody.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 
 namespace engine {
 
@@ -19,19 +19,19 @@ void Collider::MarkShapeChanged() {
             world->ShapeChanged(*this);
 }
 
-Rigidbody* Collider::AttachedRigidbody() const {
-    return GetSceneObject().GetComponentInParent<Rigidbody>(true);
+RigidBody* Collider::AttachedRigidBody() const {
+    return GetSceneObject().GetComponentInParent<RigidBody>(true);
 }
 
 Vector3 Collider::ClosestPoint(const Vector3& point) const {
     return ShapeClosestPoint(ComputeWorldShape(), point);
 }
 
-void Collider::OnEnable() {
+void Collider::OnActivate() {
     Engine::Current().GetModule<PhysicsWorld>().AddCollider(*this);
 }
 
-void Collider::OnDisable() {
+void Collider::OnDeactivate() {
     if (auto* world = Engine::Current().FindModule<PhysicsWorld>())
         world->RemoveCollider(*this);
 }

@@ -2,23 +2,23 @@
 // Collider: base of the shapes that ray casts, overlaps and contacts see.
 //
 // A collider takes part while it is enabled and its object is active in the hierarchy: it joins
-// the physics world's broad phase in OnEnable and leaves it in OnDisable (which also runs before
-// a destroy takes effect). Its layer is its object's layer, read at query time. Shapes follow
-// the object's world transform (position, rotation, scale); the broad phase notices moves through
-// Transform::ChangeCount and shape edits through the setters (which call MarkShapeChanged). Trap:
-// code that writes the saved fields directly on a live collider must call MarkShapeChanged()
+// the physics world's broad phase in OnActivate and leaves it in OnDeactivate (which also runs
+// before a destroy takes effect). Its layer is its object's layer, read at query time. Shapes
+// follow the object's world transform (position, rotation, scale); the broad phase notices moves
+// through Transform::ChangeCount and shape edits through the setters (which call MarkShapeChanged).
+// Trap: code that writes the saved fields directly on a live collider must call MarkShapeChanged()
 // afterwards.
 
 #include <cstdint>
 
-#include "core/Component.h"
-#include "core/math/Vector3.h"
-#include "physics/Bounds.h"
-#include "physics/WorldShape.h"
+#include "platform/core/Component.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/physics/Bounds.h"
+#include "platform/physics/WorldShape.h"
 
 namespace engine {
 
-class Rigidbody;
+class RigidBody;
 
 /// Base of box, sphere and capsule colliders.
 class Collider : public Component {
@@ -33,7 +33,7 @@ class Collider : public Component {
     int Layer() const { return GetSceneObject().Layer(); }
 
     /// The nearest rigid body on this object or an ancestor, or null (a static collider).
-    Rigidbody* AttachedRigidbody() const;
+    RigidBody* AttachedRigidBody() const;
     /// World axis-aligned bounds of the shape now.
     Bounds GetBounds() const { return ComputeWorldShape().bounds; }
     /// The point of the shape nearest to a world point (the point itself when inside).
@@ -51,8 +51,8 @@ class Collider : public Component {
         v("center", center_);
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
   protected:
     Collider() = default;

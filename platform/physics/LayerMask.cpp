@@ -1,8 +1,8 @@
-#include "physics/LayerMask.h"
+#include "platform/physics/LayerMask.h"
 
 #include <array>
 
-#include "core/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace engine {
 

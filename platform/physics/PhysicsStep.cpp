@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/Guard.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
-#include "physics/Collider.h"
-#include "physics/Collision.h"
-#include "physics/PhysicsWorld.h"
-#include "physics/Rigidbody.h"
+#include "platform/core/Guard.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ bool OverlapsHorizontally(const Bounds& a, const Bounds& b) {
 // Objects that hear about a collider's contacts: its own, and its body's when that differs.
 std::vector<Ref<SceneObject>> Recipients(Collider& c) {
     std::vector<Ref<SceneObject>> out{Ref<SceneObject>(&c.GetSceneObject())};
-    if (Rigidbody* body = c.AttachedRigidbody();
+    if (RigidBody* body = c.AttachedRigidBody();
         body && &body->GetSceneObject() != &c.GetSceneObject())
         out.emplace_back(&body->GetSceneObject());
     return out;
@@ -51,7 +51,7 @@ Collision Describe(Collider& other, Vector3 point) {
     Collision c;
     c.collider = Ref<Collider>(&other);
     c.sceneObject = Ref<SceneObject>(&other.GetSceneObject());
-    c.rigidbody = Ref<Rigidbody>(other.AttachedRigidbody());
+    c.rigidbody = Ref<RigidBody>(other.AttachedRigidBody());
     c.tag = other.GetSceneObject().Tag();
     c.layer = other.GetSceneObject().Layer();
     c.point = point;
@@ -63,11 +63,11 @@ Collision Describe(Collider& other, Vector3 point) {
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     Sync();
     bodies_.erase(
-        std::remove_if(bodies_.begin(), bodies_.end(), [](const Ref<Rigidbody>& b) { return !b; }),
+        std::remove_if(bodies_.begin(), bodies_.end(), [](const Ref<RigidBody>& b) { return !b; }),
         bodies_.end());
-    std::vector<Ref<Rigidbody>> bodies = bodies_;
-    for (const Ref<Rigidbody>& ref : bodies)
-        if (Rigidbody* body = ref.Get(); body && body->IsActiveAndEnabled() && !body->IsKinematic())
+    std::vector<Ref<RigidBody>> bodies = bodies_;
+    for (const Ref<RigidBody>& ref : bodies)
+        if (RigidBody* body = ref.Get(); body && body->IsActiveAndEnabled() && !body->IsKinematic())
             MoveBody(*body, fixedDeltaTime);
     Sync();
     std::map<PairKey, Contact> now;
@@ -75,10 +75,10 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     DeliverContacts(now);
 }
 
-std::vector<int> PhysicsWorld::SolidSlotsOf(const Rigidbody& body) {
+std::vector<int> PhysicsWorld::SolidSlotsOf(const RigidBody& body) {
     std::vector<int> slots;
     for (Collider* c : body.GetSceneObject().GetComponentsInChildren<Collider>()) {
-        if (c->IsTrigger() || c->AttachedRigidbody() != &body)
+        if (c->IsTrigger() || c->AttachedRigidBody() != &body)
             continue;
         auto it = slotOf_.find(c->GetInstanceID());
         if (it != slotOf_.end())
@@ -87,7 +87,7 @@ std::vector<int> PhysicsWorld::SolidSlotsOf(const Rigidbody& body) {
     return slots;
 }
 
-void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
+void PhysicsWorld::MoveBody(RigidBody& body, float dt) {
     Vector3 velocity = body.Velocity();
     if (body.UseGravity())
         velocity += gravity_ * dt;
@@ -105,7 +105,7 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
         float support = -std::numeric_limits<float>::infinity();
         grid_.Query(region, [&](int slot) {
             const Entry& e = entries_[slot];
-            if (e.collider->IsTrigger() || e.collider->AttachedRigidbody() == &body)
+            if (e.collider->IsTrigger() || e.collider->AttachedRigidBody() == &body)
                 return;
             const Bounds& other = shapes_[slot].bounds;
             if (!OverlapsHorizontally(other, moved))
@@ -132,13 +132,13 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
 }
 
 void PhysicsWorld::FindContacts(std::map<PairKey, Contact>& out) {
-    for (const Ref<Rigidbody>& ref : bodies_) {
-        Rigidbody* body = ref.Get();
+    for (const Ref<RigidBody>& ref : bodies_) {
+        RigidBody* body = ref.Get();
         if (!body || !body->IsActiveAndEnabled())
             continue;
         const bool dynamic = !body->IsKinematic();
         for (Collider* c : body->GetSceneObject().GetComponentsInChildren<Collider>()) {
-            if (c->AttachedRigidbody() != body)
+            if (c->AttachedRigidBody() != body)
                 continue;
             auto found = slotOf_.find(c->GetInstanceID());
             if (found == slotOf_.end())
@@ -152,7 +152,7 @@ void PhysicsWorld::FindContacts(std::map<PairKey, Contact>& out) {
                 const WorldShape& bShape = shapes_[slot];
                 if (slot == aSlot || !bShape.bounds.Intersects(region))
                     return;
-                Rigidbody* otherBody = b.collider->AttachedRigidbody();
+                RigidBody* otherBody = b.collider->AttachedRigidBody();
                 if (otherBody == body)
                     return;
                 bool trigger = a.collider->IsTrigger() || b.collider->IsTrigger();
@@ -198,10 +198,10 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, Contact>& now) {
         }
     };
     for (const Contact& c : exits)
-        trigger(c, "OnTriggerExit", &Component::OnTriggerExit);
+        trigger(c, "OnTriggerEnd", &Component::OnTriggerEnd);
     for (const Contact& c : enters) {
         if (c.trigger) {
-            trigger(c, "OnTriggerEnter", &Component::OnTriggerEnter);
+            trigger(c, "OnTriggerBegin", &Component::OnTriggerBegin);
             continue;
         }
         const Ref<Collider>* sides[2][2] = {{&c.a, &c.b}, {&c.b, &c.a}};
@@ -211,8 +211,8 @@ void PhysicsWorld::DeliverContacts(std::map<PairKey, Contact>& now) {
             if (!self || !other)
                 continue;
             Collision collision = Describe(*other, c.point);
-            SendToComponents(Recipients(*self), "OnCollisionEnter",
-                             [&](Component& comp) { comp.OnCollisionEnter(collision); });
+            SendToComponents(Recipients(*self), "OnContactBegin",
+                             [&](Component& comp) { comp.OnContactBegin(collision); });
         }
     }
 }

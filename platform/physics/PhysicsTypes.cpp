@@ -1,7 +1,7 @@
-#include "physics/PhysicsTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 
-#include "data/TypeRegistry.h"
-#include "physics/Physics.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/physics/Physics.h"
 
 namespace engine {
 
@@ -9,8 +9,8 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Component<BoxCollider>("BoxCollider")
         .Component<SphereCollider>("SphereCollider")
         .Component<CapsuleCollider>("CapsuleCollider")
-        .Component<Rigidbody>("Rigidbody")
-        .Component<NavMeshAgent>("NavMeshAgent");
+        .Component<RigidBody>("RigidBody")
+        .Component<NavigationAgent>("NavigationAgent");
 }
 
 }  // namespace engine

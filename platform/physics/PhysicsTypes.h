@@ -4,6 +4,6 @@
 namespace engine {
 class TypeRegistry;
 
-/// Registers BoxCollider, SphereCollider, CapsuleCollider, Rigidbody and NavMeshAgent.
+/// Registers BoxCollider, SphereCollider, CapsuleCollider, RigidBody and NavigationAgent.
 void RegisterPhysicsTypes(TypeRegistry& registry);
 }  // namespace engine

@@ -1,12 +1,12 @@
-#include "physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
-#include "core/Engine.h"
-#include "core/SceneObject.h"
-#include "core/Transform.h"
-#include "physics/Collider.h"
-#include "physics/Rigidbody.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 
 namespace engine {
 
@@ -59,14 +59,14 @@ void PhysicsWorld::FreeSlot(int slot) {
     freeSlots_.push_back(slot);
 }
 
-void PhysicsWorld::AddBody(Rigidbody& body) {
-    Ref<Rigidbody> ref(&body);
+void PhysicsWorld::AddBody(RigidBody& body) {
+    Ref<RigidBody> ref(&body);
     if (std::find(bodies_.begin(), bodies_.end(), ref) == bodies_.end())
         bodies_.push_back(ref);
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody& body) {
-    Ref<Rigidbody> ref(&body);
+void PhysicsWorld::RemoveBody(RigidBody& body) {
+    Ref<RigidBody> ref(&body);
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), ref), bodies_.end());
 }
 
@@ -108,19 +108,19 @@ void PhysicsWorld::Sync() {
         } else if (e.ref) {
             Refresh(slot);  // the object got a new (derived) transform
         } else {
-            FreeSlot(slot);  // freed without OnDisable (engine teardown)
+            FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
         }
     }
 }
 
 // Queries -------------------------------------------------------------------------------------
 
-RaycastHit PhysicsWorld::MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const {
+RayHit PhysicsWorld::MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const {
     const Entry& e = entries_[slot];
-    RaycastHit out;
+    RayHit out;
     out.collider = e.ref;
     out.sceneObject = Ref<SceneObject>(&e.collider->GetSceneObject());
-    out.rigidbody = Ref<Rigidbody>(e.collider->AttachedRigidbody());
+    out.rigidbody = Ref<RigidBody>(e.collider->AttachedRigidBody());
     out.distance = hit.distance;
     out.point = ray.GetPoint(hit.distance);
     out.normal = hit.normal;
@@ -133,7 +133,7 @@ bool Nearer(float d, ObjectId id, float bestD, ObjectId bestId) {
 }
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return std::nullopt;
     Sync();
@@ -157,8 +157,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     return MakeHit(bestSlot, ray, best);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-    std::vector<RaycastHit> hits;
+std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    std::vector<RayHit> hits;
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return hits;
     Sync();
@@ -179,8 +179,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxDistance,
-                                                          int layerMask) const {
+std::optional<RayHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxDistance,
+                                                      int layerMask) const {
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return std::nullopt;
     const LayerMask mask(layerMask);
@@ -237,14 +237,14 @@ PhysicsWorld& World() {
 }
 }  // namespace
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
     return World().Raycast(ray, maxDistance, layerMask);
 }
-std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                           int layerMask) {
+std::optional<RayHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                       int layerMask) {
     return World().Raycast(Ray(origin, direction), maxDistance, layerMask);
 }
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
     return World().RaycastAll(ray, maxDistance, layerMask);
 }
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {

@@ -6,12 +6,12 @@
 // gets new bounds; the others cost one integer compare each, so a cast right after a move sees
 // the new pose without any notification from the transform.
 //
-// The fixed step (after every FixedUpdate): each dynamic body gains gravity, moves by its
+// The fixed step (after every OnFixedStep): each dynamic body gains gravity, moves by its
 // velocity and stops on the top of the highest non-trigger collider below its bounds (other
 // bodies' colliders included), also when a transform move pushed it into that top. Then every
 // body's colliders are tested against their neighbours: new solid contacts with a dynamic body
-// raise OnCollisionEnter on both objects (once until they separate), new contacts involving a
-// trigger raise OnTriggerEnter, ended ones OnTriggerExit (also when a party was disabled or
+// raise OnContactBegin on both objects (once until they separate), new contacts involving a
+// trigger raise OnTriggerBegin, ended ones OnTriggerEnd (also when a party was disabled or
 // deactivated, but not when it was destroyed). Messages go, in pair order (lower collider id
 // first), to every component of each collider's object and of its body's object when that is a
 // different one, through CallGuarded; objects inactive at delivery get none.
@@ -27,20 +27,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "core/Object.h"
-#include "core/Ref.h"
-#include "physics/BroadPhaseGrid.h"
-#include "physics/LayerMask.h"
-#include "physics/Ray.h"
-#include "physics/RaycastHit.h"
-#include "physics/WorldShape.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/BroadPhaseGrid.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Ray.h"
+#include "platform/physics/RayHit.h"
+#include "platform/physics/WorldShape.h"
 
 namespace engine {
 
 class Engine;
 class Collider;
-class Rigidbody;
+class RigidBody;
 class Transform;
 
 /// The physics module of an engine.
@@ -56,18 +56,18 @@ class PhysicsWorld : public EngineModule {
     void OnFixedStep(float fixedDeltaTime) override;
 
     /// Nearest hit within maxDistance on the mask's layers; ties go to the older collider.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
-                                      int layerMask = kDefaultRaycastLayers);
+    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+                                  int layerMask = kDefaultRaycastLayers);
     /// Every hit within maxDistance, nearest first (ties: older collider first).
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                       int layerMask = kDefaultRaycastLayers);
+    std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                   int layerMask = kDefaultRaycastLayers);
     /// Colliders touching the sphere, oldest first. Handles, valid until they die.
     std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
                                              int layerMask = kAllLayers);
     /// The same answer as Raycast from testing every collider without the broad phase; the
     /// reference that tests and benchmarks compare against.
-    std::optional<RaycastHit> RaycastBruteForce(const Ray& ray, float maxDistance = kInfinity,
-                                                int layerMask = kDefaultRaycastLayers) const;
+    std::optional<RayHit> RaycastBruteForce(const Ray& ray, float maxDistance = kInfinity,
+                                            int layerMask = kDefaultRaycastLayers) const;
 
     /// Gravity in world units per second squared (default (0, -9.81, 0)).
     Vector3 Gravity() const { return gravity_; }
@@ -78,13 +78,14 @@ class PhysicsWorld : public EngineModule {
     /// Colliders taking part now.
     int ColliderCount() const { return static_cast<int>(slotOf_.size()); }
 
-    // Registration (called by Collider and Rigidbody in OnEnable / OnDisable) ------------------
+    // Registration (called by Collider and RigidBody in OnActivate / OnDeactivate)
+    // ------------------
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     /// A registered collider's shape parameters changed.
     void ShapeChanged(Collider& collider);
-    void AddBody(Rigidbody& body);
-    void RemoveBody(Rigidbody& body);
+    void AddBody(RigidBody& body);
+    void RemoveBody(RigidBody& body);
 
   private:
     // The part of a registered collider that Sync reads for every collider on every query,
@@ -108,11 +109,11 @@ class PhysicsWorld : public EngineModule {
     void Sync();
     void Refresh(int slot);
     void FreeSlot(int slot);
-    RaycastHit MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const;
+    RayHit MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const;
 
     // Simulation (PhysicsStep.cpp).
-    void MoveBody(Rigidbody& body, float dt);
-    std::vector<int> SolidSlotsOf(const Rigidbody& body);
+    void MoveBody(RigidBody& body, float dt);
+    std::vector<int> SolidSlotsOf(const RigidBody& body);
     void FindContacts(std::map<PairKey, Contact>& out);
     void DeliverContacts(std::map<PairKey, Contact>& now);
 
@@ -124,7 +125,7 @@ class PhysicsWorld : public EngineModule {
     std::uint64_t syncedEpoch_ = ~std::uint64_t{0};  // transform epoch at the last full check
     std::vector<int> freeSlots_;
     std::unordered_map<ObjectId, int> slotOf_;
-    std::vector<Ref<Rigidbody>> bodies_;
+    std::vector<Ref<RigidBody>> bodies_;
     std::map<PairKey, Contact> contacts_;
 };
 
@@ -132,17 +133,17 @@ class PhysicsWorld : public EngineModule {
 class Physics {
   public:
     /// Nearest hit within maxDistance on the mask's layers (see PhysicsWorld::Raycast).
-    static std::optional<RaycastHit> Raycast(const Ray& ray,
-                                             float maxDistance = PhysicsWorld::kInfinity,
-                                             int layerMask = kDefaultRaycastLayers);
+    static std::optional<RayHit> Raycast(const Ray& ray,
+                                         float maxDistance = PhysicsWorld::kInfinity,
+                                         int layerMask = kDefaultRaycastLayers);
     /// Nearest hit of the ray from origin along direction.
-    static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
-                                             float maxDistance = PhysicsWorld::kInfinity,
-                                             int layerMask = kDefaultRaycastLayers);
+    static std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction,
+                                         float maxDistance = PhysicsWorld::kInfinity,
+                                         int layerMask = kDefaultRaycastLayers);
     /// Every hit, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray,
-                                              float maxDistance = PhysicsWorld::kInfinity,
-                                              int layerMask = kDefaultRaycastLayers);
+    static std::vector<RayHit> RaycastAll(const Ray& ray,
+                                          float maxDistance = PhysicsWorld::kInfinity,
+                                          int layerMask = kDefaultRaycastLayers);
     /// Colliders touching the sphere, oldest first.
     static std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
                                                     int layerMask = kAllLayers);

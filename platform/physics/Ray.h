@@ -1,7 +1,7 @@
 #pragma once
 // Ray: a half line used by ray casts and cameras.
 
-#include "core/math/Vector3.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 

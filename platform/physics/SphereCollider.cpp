@@ -1,4 +1,4 @@
-#include "physics/SphereCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // SphereCollider: a sphere around center; its radius scales with the largest axis scale.
 
-#include "physics/Collider.h"
+#include "platform/physics/Collider.h"
 
 namespace engine {
 

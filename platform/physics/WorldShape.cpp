@@ -1,4 +1,4 @@
-#include "physics/WorldShape.h"
+#include "platform/physics/WorldShape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,12 +2,12 @@
 // WorldShape: a collider's shape resolved into world space, and the exact geometric tests the
 // queries and contacts use. Boxes become oriented boxes; spheres are capsules whose segment has
 // zero length. Scale is taken from the object's world matrix (a sphere or capsule radius grows
-// with the largest of the relevant axis scales, as in mainstream engines); shear is ignored.
+// with the largest of the relevant axis scales); shear is ignored.
 
 #include <optional>
 
-#include "core/math/Vector3.h"
-#include "physics/Bounds.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/physics/Bounds.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "services/ConsentClient.h"
+#include "platform/services/ConsentClient.h"
 
 #include <utility>
 

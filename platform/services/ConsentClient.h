@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/ConsentTypes.h"
+#include "platform/services/ConsentTypes.h"
 
 namespace engine::services {
 

@@ -1,4 +1,4 @@
-#include "services/MobileAdsSettings.h"
+#include "platform/services/MobileAdsSettings.h"
 
 #include <atomic>
 

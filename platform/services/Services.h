@@ -1,6 +1,6 @@
 #pragma once
 // Public header of the simulated outside services.
 
-#include "services/ConsentClient.h"
-#include "services/ConsentTypes.h"
-#include "services/MobileAdsSettings.h"
+#include "platform/services/ConsentClient.h"
+#include "platform/services/ConsentTypes.h"
+#include "platform/services/MobileAdsSettings.h"

@@ -1,4 +1,4 @@
-#include "tween/PathTween.h"
+#include "platform/tween/PathTween.h"
 
 #include <algorithm>
 

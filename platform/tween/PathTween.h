@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "core/Transform.h"
-#include "tween/TransformTweens.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace engine::tween_detail {
 

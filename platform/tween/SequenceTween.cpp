@@ -1,10 +1,10 @@
-#include "tween/SequenceTween.h"
+#include "platform/tween/SequenceTween.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "core/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace engine::tween_detail {
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "tween/TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 namespace engine::tween_detail {
 

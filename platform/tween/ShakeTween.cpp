@@ -1,9 +1,9 @@
-#include "tween/ShakeTween.h"
+#include "platform/tween/ShakeTween.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Random.h"
+#include "platform/core/Random.h"
 
 namespace engine::tween_detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "tween/TransformTweens.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace engine::tween_detail {
 

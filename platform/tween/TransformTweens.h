@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/Transform.h"
-#include "tween/TweenCore.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenCore.h"
 
 namespace engine::tween_detail {
 

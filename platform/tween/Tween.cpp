@@ -1,9 +1,9 @@
-#include "tween/Tween.h"
+#include "platform/tween/Tween.h"
 
-#include "tween/PathTween.h"
-#include "tween/SequenceTween.h"
-#include "tween/ShakeTween.h"
-#include "tween/TransformTweens.h"
+#include "platform/tween/PathTween.h"
+#include "platform/tween/SequenceTween.h"
+#include "platform/tween/ShakeTween.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace engine {
 namespace {

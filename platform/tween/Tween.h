@@ -5,22 +5,10 @@
 //   Tween::Move(transform, to, 0.25f).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo)
 //       .SetDelay(0.2f).SetUpdate(true).OnComplete([] { ... });
 //
-// What the usual tweening-library calls are called here:
-// - DOMove, DOLocalMove, DOMoveX/Y/Z, DOLocalMoveX/Y/Z: Tween::Move, LocalMove, MoveX.. and
-//   LocalMoveX..
-// - DORotate, DOLocalRotate with RotateMode: Tween::Rotate, LocalRotate with RotateMode.
-// - DOScale, DOScaleX/Y/Z: Tween::Scale, ScaleX.. (local scale).
-// - DOShakePosition/Rotation/Scale: Tween::ShakePosition, ShakeRotation, ShakeScale.
-// - DOPath with PathType.CatmullRom, DOLocalPath: Tween::Path, LocalPath.
-// - DOTween.To(getter, setter, end, d): Tween::To(getter, setter, end, d, target).
-// - DOColor, DOFade, DOFillAmount, DOAnchorPos, DOSizeDelta: thin wrappers in the ui and media
-//   modules over Tween::To and Tween::ToAlpha.
-// - DOVirtual.DelayedCall(s, fn): Tween::DelayedCall(s, fn), unscaled by default.
-// - DOTween.Sequence(): Tween::Sequence().
-// - SetEase, SetLoops, SetDelay, SetRelative, SetUpdate(true), SetTarget, SetLink, OnStart,
-//   OnUpdate, OnComplete, OnKill, Kill(complete), Complete(), IsActive(): the same on TweenHandle.
-// - target.DOKill(complete), DOTween.Kill(target): Tween::Kill(target, complete).
-// - DOTween.KillAll(), DOTween.IsTweening(target): Tween::KillAll(), Tween::IsTweening(target).
+// Forms: Move, LocalMove and their per-axis forms, Rotate and LocalRotate (with a RotateMode),
+// Scale and its axes, ShakePosition/Rotation/Scale, Path and LocalPath (Catmull-Rom), To for any
+// value through a getter and setter, DelayedCall (unscaled by default) and Sequence. A handle sets
+// ease, loops, delay, relative, unscaled time and the start, update, complete and kill callbacks.
 //
 // Decisions:
 // - The default ease is kDefaultEase (OutQuad), written in Ease.h only. Sequences run their own
@@ -44,15 +32,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Engine.h"
-#include "core/Ref.h"
-#include "core/Transform.h"
-#include "core/math/Color.h"
-#include "tween/Ease.h"
-#include "tween/TweenHandle.h"
-#include "tween/TweenModule.h"
-#include "tween/TweenTypes.h"
-#include "tween/ValueTween.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/core/math/Color.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/tween/TweenModule.h"
+#include "platform/tween/TweenTypes.h"
+#include "platform/tween/ValueTween.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "tween/TweenCore.h"
+#include "platform/tween/TweenCore.h"
 
 #include <cmath>
 #include <limits>
 
-#include "core/Guard.h"
-#include "tween/SequenceTween.h"
+#include "platform/core/Guard.h"
+#include "platform/tween/SequenceTween.h"
 
 namespace engine::tween_detail {
 double TweenCore::TotalDuration() const {

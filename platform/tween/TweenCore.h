@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/Object.h"
-#include "tween/Ease.h"
-#include "tween/TweenTypes.h"
+#include "platform/core/Object.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenTypes.h"
 
 namespace engine::tween_detail {
 

@@ -1,9 +1,9 @@
-#include "tween/TweenHandle.h"
+#include "platform/tween/TweenHandle.h"
 
 #include <string>
 
-#include "core/Debug.h"
-#include "tween/SequenceTween.h"
+#include "platform/core/Debug.h"
+#include "platform/tween/SequenceTween.h"
 
 namespace engine {
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/Object.h"
-#include "tween/Ease.h"
-#include "tween/TweenCore.h"
-#include "tween/TweenTypes.h"
+#include "platform/core/Object.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenTypes.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "tween/TweenModule.h"
+#include "platform/tween/TweenModule.h"
 
 #include <algorithm>
 
-#include "core/Time.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 

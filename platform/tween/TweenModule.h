@@ -2,7 +2,7 @@
 // TweenModule: owns every running tween of one Engine and advances them at frame step 8
 // (OnTweens), each by Time::DeltaTime or, when set to unscaled, Time::UnscaledDeltaTime.
 //
-// Tweens run in creation order. A tween created before the tween step of a frame (in Update, a
+// Tweens run in creation order. A tween created before the tween step of a frame (in OnFrame, a
 // routine, or between frames in a test) gets that frame's full time; one created during the
 // tween step (inside a tween callback) starts with the next frame. Before each step a tween whose
 // target (or link) died is dropped without any callback. Killed and finished tweens are removed
@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "core/Object.h"
-#include "tween/TweenCore.h"
-#include "tween/TweenHandle.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Object.h"
+#include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace engine {
 

@@ -8,11 +8,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Guard.h"
-#include "core/math/Color.h"
-#include "core/math/Vector2.h"
-#include "core/math/Vector3.h"
-#include "tween/TweenCore.h"
+#include "platform/core/Guard.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/tween/TweenCore.h"
 
 namespace engine::tween_detail {
 

@@ -1,4 +1,4 @@
-#include "ui/Button.h"
+#include "platform/ui/Button.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // Button: invokes onClick when clicked (press and release on it without a drag) while
 // interactable.
 
-#include "data/Event.h"
-#include "ui/EventHandlers.h"
-#include "ui/Selectable.h"
+#include "platform/data/Event.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Selectable.h"
 
 namespace engine {
 

@@ -1,19 +1,19 @@
-#include "ui/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 #include <cmath>
 
-#include "core/Engine.h"
-#include "input/Camera.h"
-#include "input/Screen.h"
-#include "ui/CanvasScaler.h"
-#include "ui/EventSystem.h"
-#include "ui/RectTransform.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiScaler.h"
+#include "platform/ui/UiTransform.h"
 
 namespace engine {
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
-    if (RectTransform* rect = GetRectTransform())
+    if (UiTransform* rect = GetUiTransform())
         rect->drivenByCanvas_ = false;
 }
 
@@ -22,7 +22,7 @@ void Canvas::SetWorldCamera(Camera* camera) {
 }
 
 float Canvas::ScaleFactor() const {
-    auto* scaler = GetComponent<CanvasScaler>();
+    auto* scaler = GetComponent<UiScaler>();
     if (scaler && scaler->Enabled()) {
         Rect pixels = TargetPixelRect();
         return scaler->ComputeScaleFactor(Vector2(pixels.width, pixels.height));
@@ -62,8 +62,8 @@ Camera* Canvas::EventCamera() const {
     return nullptr;
 }
 
-RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+UiTransform* Canvas::GetUiTransform() const {
+    return dynamic_cast<UiTransform*>(&GetTransform());
 }
 
 Rect Canvas::TargetPixelRect() const {
@@ -72,12 +72,12 @@ Rect Canvas::TargetPixelRect() const {
     return Rect(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
 }
 
-void Canvas::PlaceForCamera(RectTransform& rect, const Camera& camera, float scale) {
+void Canvas::PlaceForCamera(UiTransform& rect, const Camera& camera, float scale) {
     float distance = planeDistance_;
     float worldHeight =
         camera.Orthographic()
             ? 2.0f * camera.OrthographicSize()
-            : 2.0f * distance * std::tan(camera.FieldOfView() * 0.5f * Mathf::kDeg2Rad);
+            : 2.0f * distance * std::tan(camera.FieldOfView() * 0.5f * MathUtil::kDeg2Rad);
     float pixelHeight = camera.PixelHeight() > 0 ? camera.PixelHeight() : 1.0f;
     float unit = worldHeight / pixelHeight * scale;  // world units per canvas unit
     const Transform& eye = camera.GetTransform();
@@ -89,7 +89,7 @@ void Canvas::PlaceForCamera(RectTransform& rect, const Camera& camera, float sca
 }
 
 void Canvas::UpdateLayout() {
-    RectTransform* rect = GetRectTransform();
+    UiTransform* rect = GetUiTransform();
     if (!rect)
         return;
     bool screenSpace = renderMode_ != RenderMode::WorldSpace;
@@ -120,16 +120,16 @@ void Canvas::UpdateLayout() {
     rect->RelayoutChildren();
 }
 
-void Canvas::Awake() {
-    RectTransform::Ensure(GetSceneObject());
+void Canvas::OnCreate() {
+    UiTransform::Ensure(GetSceneObject());
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnActivate() {
     EventSystem::Current().AddCanvas(*this);
     UpdateLayout();
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnDeactivate() {
     if (Engine* e = Engine::TryCurrent())
         if (auto* events = e->FindModule<EventSystem>())
             events->RemoveCanvas(*this);

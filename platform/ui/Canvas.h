@@ -1,21 +1,21 @@
 #pragma once
 // Canvas: the root of a UI tree. A root canvas (no canvas above it) in a screen-space mode sets
-// its own RectTransform from the screen at every layout: an overlay canvas maps canvas units to
+// its own UiTransform from the screen at every layout: an overlay canvas maps canvas units to
 // screen pixels through the scale factor (world space then equals screen pixels), a camera canvas
 // is placed planeDistance in front of its camera and fills its view. A camera canvas without a
 // camera behaves as an overlay. A world-space canvas is left where it is and seen through its
 // camera (or the main camera). A nested canvas lays out as a plain rect; with overrideSorting
 // its subtree draws and hits with its own sortingOrder.
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "core/math/Math.h"
-#include "input/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/math/Math.h"
+#include "platform/input/Camera.h"
 
 namespace engine {
 
 class Camera;
-class RectTransform;
+class UiTransform;
 
 /// How a canvas is placed.
 enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -40,9 +40,9 @@ class Canvas : public Component {
     /// Distance of a camera canvas in front of its camera, world units (default 100).
     float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
-    /// Scale factor without a CanvasScaler (default 1).
+    /// Scale factor without a UiScaler (default 1).
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }
-    /// Screen pixels per canvas unit: the CanvasScaler's when one is enabled on this object.
+    /// Screen pixels per canvas unit: the UiScaler's when one is enabled on this object.
     float ScaleFactor() const;
 
     /// True when no canvas is above this one.
@@ -54,15 +54,15 @@ class Canvas : public Component {
     Camera* EventCamera() const;
     /// True when the root canvas draws over everything in screen space (overlay).
     bool IsOverlay() const;
-    /// The canvas's RectTransform (null before the object has one).
-    RectTransform* GetRectTransform() const;
+    /// The canvas's UiTransform (null before the object has one).
+    UiTransform* GetUiTransform() const;
 
     /// Sets a root screen-space canvas's rect from the screen, then lays out its tree.
     void UpdateLayout();
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     /// Saved fields: "renderMode", "sortingOrder", "overrideSorting", "worldCamera",
     /// "planeDistance", "scaleFactor".
@@ -79,7 +79,7 @@ class Canvas : public Component {
   private:
     /// Pixel rect the canvas covers (the screen, or its camera's pixel rect).
     Rect TargetPixelRect() const;
-    void PlaceForCamera(RectTransform& rect, const Camera& camera, float scale);
+    void PlaceForCamera(UiTransform& rect, const Camera& camera, float scale);
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;

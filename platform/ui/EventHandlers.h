@@ -3,8 +3,8 @@
 // interface; the event system finds it on the hit object or the nearest ancestor that has one
 // (only components that are active and enabled receive events). Every call is guarded.
 
-#include "core/math/Vector2.h"
-#include "ui/PointerEventData.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "ui/EventSystem.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 
-#include "core/Engine.h"
-#include "input/Camera.h"
-#include "input/InputModule.h"
-#include "input/Screen.h"
-#include "ui/Canvas.h"
-#include "ui/EventHandlers.h"
-#include "ui/ExecuteEvents.h"
-#include "ui/Graphic.h"
-#include "ui/GraphicRaycaster.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Camera.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiRaycaster.h"
 
 namespace engine {
 
@@ -124,7 +124,7 @@ RaycastResult EventSystem::FirstHit(const std::vector<DrawEntry>& draw, Vector2 
         Canvas* canvas = it->canvas.Get();
         if (!g || !canvas || !g->IsActiveAndEnabled() || !g->RaycastTarget())
             continue;
-        auto* raycaster = canvas->GetComponent<GraphicRaycaster>();
+        auto* raycaster = canvas->GetComponent<UiRaycaster>();
         if (!raycaster || !raycaster->Enabled())
             continue;
         if (!g->Raycast(screenPoint, canvas->EventCamera()))
@@ -156,7 +156,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     return out;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverUi(int pointerId) const {
     for (const auto& [id, p] : pointers_)
         if ((pointerId < 0 || id == pointerId) && p.pointerCurrentRaycast.IsValid())
             return true;

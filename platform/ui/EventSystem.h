@@ -7,7 +7,7 @@
 // routed, in the order the fingers went down. A finger goes to the top-most graphic under it
 // that takes rays: overlay canvases above camera and world canvases, then higher sortingOrder,
 // then later in draw order (sibling order, children over parents). Only canvases with an enabled
-// GraphicRaycaster are hit; raycastTarget, canvas groups and raycast filters are respected;
+// UiRaycaster are hit; raycastTarget, canvas groups and raycast filters are respected;
 // inactive objects and disabled graphics or canvases are skipped. A finger over no graphic goes
 // to no UI handler: the game reads it from Input (the scene's own full-screen surface is itself a
 // UI element when the game wants one).
@@ -27,10 +27,10 @@
 #include <map>
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "core/Ref.h"
-#include "input/Touch.h"
-#include "ui/PointerEventData.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+#include "platform/input/Touch.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace engine {
 
@@ -69,7 +69,7 @@ class EventSystem : public EngineModule {
 
     /// True when the finger (or, for -1, any finger) is over a UI graphic this frame; a finger
     /// lifted this frame still answers for the rest of the frame.
-    bool IsPointerOverGameObject(int pointerId = -1) const;
+    bool IsPointerOverUi(int pointerId = -1) const;
     /// The event data of a finger known this frame, or null.
     const PointerEventData* Pointer(int pointerId) const;
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/Guard.h"
-#include "core/SceneObject.h"
+#include "platform/core/Guard.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "ui/Graphic.h"
+#include "platform/ui/Graphic.h"
 
-#include "core/Guard.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasGroup.h"
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
+#include "platform/core/Guard.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiTransform.h"
+#include "platform/ui/UiTransformUtility.h"
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+UiTransform* Graphic::GetUiTransform() const {
+    return dynamic_cast<UiTransform*>(&GetTransform());
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -17,17 +17,16 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 float Graphic::EffectiveAlpha() const {
-    return color_.a * CanvasGroup::EffectiveAlpha(GetSceneObject());
+    return color_.a * UiGroup::EffectiveAlpha(GetSceneObject());
 }
 
-void Graphic::Awake() {
-    RectTransform::Ensure(GetSceneObject());
+void Graphic::OnCreate() {
+    UiTransform::Ensure(GetSceneObject());
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
-    RectTransform* rect = GetRectTransform();
-    if (!rect ||
-        !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera))
+    UiTransform* rect = GetUiTransform();
+    if (!rect || !UiTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera))
         return false;
     return FiltersAllow(screenPoint, eventCamera);
 }
@@ -44,7 +43,7 @@ bool Graphic::FiltersAllow(Vector2 screenPoint, const Camera* eventCamera) const
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
             if (!filter)
                 continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+            if (auto* group = dynamic_cast<UiGroup*>(c.get())) {
                 if (!group->Enabled() || ignoreParentGroups)
                     continue;
                 ignoreParentGroups = group->IgnoreParentGroups();

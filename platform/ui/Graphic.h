@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "core/Component.h"
-#include "core/math/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/math/Math.h"
 
 namespace engine {
 
 class Camera;
 class Canvas;
-class RectTransform;
+class UiTransform;
 
 /// Base of UI graphics.
 class Graphic : public Component {
@@ -29,8 +29,8 @@ class Graphic : public Component {
     const std::string& MaterialName() const { return material_; }
     void SetMaterialName(std::string name) { material_ = std::move(name); }
 
-    /// The object's RectTransform (null until the object has one).
-    RectTransform* GetRectTransform() const;
+    /// The object's UiTransform (null until the object has one).
+    UiTransform* GetUiTransform() const;
     /// The nearest canvas above (or on) this object, or null.
     Canvas* GetCanvas() const;
     /// Colour alpha times the alpha of the canvas groups above: what the player sees.
@@ -40,7 +40,7 @@ class Graphic : public Component {
     /// does not look at raycastTarget or activity (the event system does).
     bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
-    void Awake() override;
+    void OnCreate() override;
 
     /// Saved fields: "color", "raycastTarget", "material".
     template <class V>

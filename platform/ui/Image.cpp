@@ -1,11 +1,11 @@
-#include "ui/Image.h"
+#include "platform/ui/Image.h"
 
-#include "ui/RectTransform.h"
+#include "platform/ui/UiTransform.h"
 
 namespace engine {
 
 void Image::SetNativeSize() {
-    RectTransform* rect = GetRectTransform();
+    UiTransform* rect = GetUiTransform();
     if (!sprite_ || !rect)
         return;
     rect->SetAnchors(rect->AnchorMin(), rect->AnchorMin());

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/Ref.h"
-#include "ui/Graphic.h"
-#include "ui/Sprite.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ class Image : public Graphic {
     void SetFillOrigin(int origin) { fillOrigin_ = origin; }
     /// Shown part of a Filled image, clamped to 0..1 (default 1).
     float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+    void SetFillAmount(float amount) { fillAmount_ = MathUtil::Clamp01(amount); }
     /// Radial fills turn clockwise (default true).
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool value) { fillClockwise_ = value; }

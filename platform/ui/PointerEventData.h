@@ -3,10 +3,10 @@
 // handler. The same object lives from the press to the release of that finger; handlers may read
 // it freely and may clear pointerDrag in OnInitializePotentialDrag or OnBeginDrag to refuse a drag.
 
-#include "core/Ref.h"
-#include "core/SceneObject.h"
-#include "core/math/Math.h"
-#include "input/Camera.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/math/Math.h"
+#include "platform/input/Camera.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/math/Math.h"
+#include "platform/core/math/Math.h"
 
 namespace engine {
 

@@ -1,23 +1,23 @@
-#include "ui/ScrollRect.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <cmath>
 
-#include "core/Time.h"
-#include "input/Camera.h"
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
+#include "platform/core/Time.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/UiTransform.h"
+#include "platform/ui/UiTransformUtility.h"
 
 namespace engine {
 
-RectTransform* ScrollRect::ViewRect() const {
-    if (RectTransform* v = viewport_.Get())
+UiTransform* ScrollRect::ViewRect() const {
+    if (UiTransform* v = viewport_.Get())
         return v;
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return dynamic_cast<UiTransform*>(&GetTransform());
 }
 
 Rect ScrollRect::ContentBounds() const {
-    RectTransform* view = ViewRect();
-    RectTransform* content = content_.Get();
+    UiTransform* view = ViewRect();
+    UiTransform* content = content_.Get();
     if (!view || !content)
         return Rect();
     Vector2 lo(1e30f, 1e30f), hi(-1e30f, -1e30f);
@@ -30,7 +30,7 @@ Rect ScrollRect::ContentBounds() const {
 }
 
 Vector2 ScrollRect::NormalizedPosition() const {
-    RectTransform* view = ViewRect();
+    UiTransform* view = ViewRect();
     if (!view || !content_)
         return Vector2::Zero();
     Rect v = view->GetRect(), c = ContentBounds();
@@ -44,13 +44,13 @@ Vector2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
-    RectTransform* view = ViewRect();
-    RectTransform* content = content_.Get();
+    UiTransform* view = ViewRect();
+    UiTransform* content = content_.Get();
     if (!view || !content)
         return;
     Rect v = view->GetRect(), c = ContentBounds();
-    Vector2 offset(c.XMin() - (v.XMin() - position.x * Mathf::Max(0.0f, c.width - v.width)),
-                   c.YMin() - (v.YMin() - position.y * Mathf::Max(0.0f, c.height - v.height)));
+    Vector2 offset(c.XMin() - (v.XMin() - position.x * MathUtil::Max(0.0f, c.width - v.width)),
+                   c.YMin() - (v.YMin() - position.y * MathUtil::Max(0.0f, c.height - v.height)));
     Vector2 target = content->AnchoredPosition() - offset;
     MoveContent(target);
 }
@@ -64,8 +64,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 }
 
 void ScrollRect::MoveContent(Vector2 anchoredPosition) {
-    RectTransform* content = content_.Get();
-    RectTransform* view = ViewRect();
+    UiTransform* content = content_.Get();
+    UiTransform* view = ViewRect();
     if (!content || !view)
         return;
     Vector2 before = content->AnchoredPosition();
@@ -104,11 +104,11 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    RectTransform* view = ViewRect();
+    UiTransform* view = ViewRect();
     if (!view || !content_ || !IsActiveAndEnabled())
         return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+    if (!UiTransformUtility::ScreenPointToLocalPointInRectangle(
             *view, eventData.position, eventData.pressEventCamera.Get(), local))
         return;
     dragging_ = true;
@@ -118,11 +118,11 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    RectTransform* view = ViewRect();
+    UiTransform* view = ViewRect();
     if (!dragging_ || !view || !content_)
         return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+    if (!UiTransformUtility::ScreenPointToLocalPointInRectangle(
             *view, eventData.position, eventData.pressEventCamera.Get(), local))
         return;
     MoveContent(contentStart_ + (local - pointerStartLocal_));
@@ -140,7 +140,7 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
         velocity_ = Vector2::Zero();
 }
 
-void ScrollRect::LateUpdate() {
+void ScrollRect::OnLateFrame() {
     if (dragging_ || !inertia_ || !content_ || velocity_.SqrMagnitude() < 1.0f)
         return;
     float dt = Time::UnscaledDeltaTime();

@@ -5,13 +5,13 @@
 // the release velocity and slows it by decelerationRate per second. The content is expected to
 // be a child of the viewport (or of the scroll rect when no viewport is set), unrotated.
 
-#include "core/Ref.h"
-#include "data/Event.h"
-#include "ui/EventHandlers.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Event.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace engine {
 
-class RectTransform;
+class UiTransform;
 
 /// How far the content may move.
 enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
@@ -26,11 +26,11 @@ class ScrollRect : public Component,
     ScrollRect() = default;
 
     /// The moving content rect.
-    RectTransform* Content() const { return content_.Get(); }
-    void SetContent(RectTransform* content) { content_ = Ref<RectTransform>(content); }
+    UiTransform* Content() const { return content_.Get(); }
+    void SetContent(UiTransform* content) { content_ = Ref<UiTransform>(content); }
     /// The visible area (none: the scroll rect's own rect).
-    RectTransform* Viewport() const { return viewport_.Get(); }
-    void SetViewport(RectTransform* viewport) { viewport_ = Ref<RectTransform>(viewport); }
+    UiTransform* Viewport() const { return viewport_.Get(); }
+    void SetViewport(UiTransform* viewport) { viewport_ = Ref<UiTransform>(viewport); }
     /// Axes that scroll (both by default).
     bool Horizontal() const { return horizontal_; }
     void SetHorizontal(bool value) { horizontal_ = value; }
@@ -62,7 +62,7 @@ class ScrollRect : public Component,
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
-    void LateUpdate() override;
+    void OnLateFrame() override;
 
     /// Saved fields: "content", "viewport", "horizontal", "vertical", "movementType", "inertia",
     /// "decelerationRate", "onValueChanged".
@@ -79,14 +79,14 @@ class ScrollRect : public Component,
     }
 
   private:
-    RectTransform* ViewRect() const;
+    UiTransform* ViewRect() const;
     /// Content bounds in the view's local space.
     Rect ContentBounds() const;
     /// Moves the content to an anchored position, clamped per movement type; notifies on change.
     void MoveContent(Vector2 anchoredPosition);
 
-    Ref<RectTransform> content_;
-    Ref<RectTransform> viewport_;
+    Ref<UiTransform> content_;
+    Ref<UiTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movementType_ = MovementType::Clamped;

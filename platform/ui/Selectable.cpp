@@ -1,17 +1,17 @@
-#include "ui/Selectable.h"
+#include "platform/ui/Selectable.h"
 
-#include "ui/CanvasGroup.h"
-#include "ui/RectTransform.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiTransform.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
     return interactable_ && IsActiveAndEnabled() &&
-           CanvasGroup::GroupsAllowInteraction(GetSceneObject());
+           UiGroup::GroupsAllowInteraction(GetSceneObject());
 }
 
-void Selectable::Awake() {
-    RectTransform::Ensure(GetSceneObject());
+void Selectable::OnCreate() {
+    UiTransform::Ensure(GetSceneObject());
     if (!targetGraphic_)
         targetGraphic_ = Ref<Graphic>(GetComponent<Graphic>());
 }

@@ -2,9 +2,9 @@
 // Selectable: base of controls. A control reacts only while it is active and enabled, its
 // interactable flag is set and every canvas group above allows interaction.
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "ui/Graphic.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ class Selectable : public Component {
     /// Interactable, active and enabled, and allowed by the canvas groups above.
     bool IsInteractable() const;
 
-    void Awake() override;
+    void OnCreate() override;
 
     /// Saved fields: "interactable", "targetGraphic".
     template <class V>

@@ -1,18 +1,18 @@
-#include "ui/Slider.h"
+#include "platform/ui/Slider.h"
 
 #include <cmath>
 
-#include "input/Camera.h"
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/UiTransform.h"
+#include "platform/ui/UiTransformUtility.h"
 
 namespace engine {
 
 float Slider::ClampValue(float value) const {
-    float lo = Mathf::Min(minValue_, maxValue_), hi = Mathf::Max(minValue_, maxValue_);
+    float lo = MathUtil::Min(minValue_, maxValue_), hi = MathUtil::Max(minValue_, maxValue_);
     if (std::isnan(value))
         value = lo;
-    value = Mathf::Clamp(value, lo, hi);
+    value = MathUtil::Clamp(value, lo, hi);
     if (wholeNumbers_)
         value = std::round(value);
     return value;
@@ -60,22 +60,22 @@ void Slider::SetWholeNumbers(bool value) {
 }
 
 float Slider::NormalizedValue() const {
-    if (Mathf::Approximately(minValue_, maxValue_))
+    if (MathUtil::Approximately(minValue_, maxValue_))
         return 0.0f;
-    return Mathf::InverseLerp(minValue_, maxValue_, value_);
+    return MathUtil::InverseLerp(minValue_, maxValue_, value_);
 }
 
 void Slider::SetNormalizedValue(float value) {
-    SetValue(Mathf::Lerp(minValue_, maxValue_, Mathf::Clamp01(value)));
+    SetValue(MathUtil::Lerp(minValue_, maxValue_, MathUtil::Clamp01(value)));
 }
 
-void Slider::SetFillRect(RectTransform* rect) {
-    fillRect_ = Ref<RectTransform>(rect);
+void Slider::SetFillRect(UiTransform* rect) {
+    fillRect_ = Ref<UiTransform>(rect);
     UpdateVisuals();
 }
 
-void Slider::SetHandleRect(RectTransform* rect) {
-    handleRect_ = Ref<RectTransform>(rect);
+void Slider::SetHandleRect(UiTransform* rect) {
+    handleRect_ = Ref<UiTransform>(rect);
     UpdateVisuals();
 }
 
@@ -87,13 +87,13 @@ void Slider::UpdateVisuals() {
     bool reversed =
         direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
     float t = NormalizedValue();
-    if (RectTransform* fill = fillRect_.Get()) {
+    if (UiTransform* fill = fillRect_.Get()) {
         Vector2 lo = fill->AnchorMin(), hi = fill->AnchorMax();
         lo[axis] = reversed ? 1.0f - t : 0.0f;
         hi[axis] = reversed ? 1.0f : t;
         fill->SetAnchors(lo, hi);
     }
-    if (RectTransform* handle = handleRect_.Get()) {
+    if (UiTransform* handle = handleRect_.Get()) {
         Vector2 lo = handle->AnchorMin(), hi = handle->AnchorMax();
         lo[axis] = hi[axis] = reversed ? 1.0f - t : t;
         handle->SetAnchors(lo, hi);
@@ -101,11 +101,11 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateFromPointer(const PointerEventData& eventData) {
-    auto* own = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* own = dynamic_cast<UiTransform*>(&GetTransform());
     if (!own)
         return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+    if (!UiTransformUtility::ScreenPointToLocalPointInRectangle(
             *own, eventData.position, eventData.pressEventCamera.Get(), local))
         return;
     Rect r = own->GetRect();
@@ -116,7 +116,7 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
     float start = axis == 0 ? r.x : r.y, length = axis == 0 ? r.width : r.height;
     if (length == 0)
         return;
-    float t = Mathf::Clamp01((local[axis] - start) / length);
+    float t = MathUtil::Clamp01((local[axis] - start) / length);
     bool reversed =
         direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
     SetNormalizedValue(reversed ? 1.0f - t : t);
@@ -138,7 +138,7 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateFromPointer(eventData);
 }
 
-void Slider::OnEnable() {
+void Slider::OnActivate() {
     value_ = ClampValue(value_);  // data may hold an out-of-range value; no notification
     UpdateVisuals();
 }

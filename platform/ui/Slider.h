@@ -5,13 +5,13 @@
 // raises nothing. Changing the limits or wholeNumbers re-clamps the value, which notifies when it
 // moves. The fill rect's anchors and the handle rect's anchors follow the normalised value.
 
-#include "data/Event.h"
-#include "ui/EventHandlers.h"
-#include "ui/Selectable.h"
+#include "platform/data/Event.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Selectable.h"
 
 namespace engine {
 
-class RectTransform;
+class UiTransform;
 
 /// Axis and sense along which a slider grows.
 enum class SliderDirection : int {
@@ -51,16 +51,16 @@ class Slider : public Selectable,
     SliderDirection Direction() const { return direction_; }
     void SetDirection(SliderDirection direction) { direction_ = direction; }
     /// Rect stretched from the start to the value (may be none).
-    void SetFillRect(RectTransform* rect);
+    void SetFillRect(UiTransform* rect);
     /// Rect placed at the value (may be none).
-    void SetHandleRect(RectTransform* rect);
+    void SetHandleRect(UiTransform* rect);
     /// Raised with the new value.
     Event<float>& OnValueChanged() { return onValueChanged_; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnEnable() override;
+    void OnActivate() override;
 
     /// Saved fields: the selectable's, then "fillRect", "handleRect", "direction", "minValue",
     /// "maxValue", "wholeNumbers", "value", "onValueChanged".
@@ -83,8 +83,8 @@ class Slider : public Selectable,
     void UpdateVisuals();
     void UpdateFromPointer(const PointerEventData& eventData);
 
-    Ref<RectTransform> fillRect_;
-    Ref<RectTransform> handleRect_;
+    Ref<UiTransform> fillRect_;
+    Ref<UiTransform> handleRect_;
     SliderDirection direction_ = SliderDirection::LeftToRight;
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;

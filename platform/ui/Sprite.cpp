@@ -1,9 +1,9 @@
-#include "ui/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 #include <fstream>
 
-#include "data/AssetStore.h"
-#include "data/Files.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/Files.h"
 
 namespace engine {
 

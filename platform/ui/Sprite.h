@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/math/Math.h"
-#include "data/Asset.h"
+#include "platform/core/math/Math.h"
+#include "platform/data/Asset.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "ui/Text.h"
+#include "platform/ui/Text.h"
 
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
+#include "platform/ui/UiTransform.h"
+#include "platform/ui/UiTransformUtility.h"
 
 namespace engine {
 
@@ -10,17 +10,17 @@ ParsedRichText Text::Parsed() const {
 }
 
 std::vector<TextGlyph> Text::Layout() const {
-    RectTransform* rect = GetRectTransform();
+    UiTransform* rect = GetUiTransform();
     Rect area = rect ? rect->GetRect() : Rect();
     return LayoutRichText(Parsed(), area, static_cast<float>(fontSize_), alignment_,
                           horizontalOverflow_ == HorizontalWrapMode::Wrap);
 }
 
 int Text::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const {
-    RectTransform* rect = GetRectTransform();
+    UiTransform* rect = GetUiTransform();
     Vector2 local;
-    if (!rect || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint,
-                                                                           camera, local))
+    if (!rect ||
+        !UiTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, camera, local))
         return -1;
     ParsedRichText parsed = Parsed();
     std::vector<TextGlyph> glyphs =

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Graphic.h"
-#include "ui/RichText.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "ui/Toggle.h"
+#include "platform/ui/Toggle.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!isOn_);
 }
 
-void Toggle::OnEnable() {
+void Toggle::OnActivate() {
     UpdateGraphic();
 }
 

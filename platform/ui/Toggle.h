@@ -2,9 +2,9 @@
 // Toggle: an on/off control. A click flips isOn; onValueChanged fires only when isOn changes.
 // The graphic (a checkmark) is enabled exactly while the toggle is on.
 
-#include "data/Event.h"
-#include "ui/EventHandlers.h"
-#include "ui/Selectable.h"
+#include "platform/data/Event.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Selectable.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     Event<bool>& OnValueChanged() { return onValueChanged_; }
 
     void OnPointerClick(PointerEventData& eventData) override;
-    void OnEnable() override;
+    void OnActivate() override;
 
     /// Saved fields: the selectable's, then "isOn", "graphic", "onValueChanged".
     template <class V>

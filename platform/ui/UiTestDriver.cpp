@@ -1,13 +1,13 @@
-#include "ui/UiTestDriver.h"
+#include "platform/ui/UiTestDriver.h"
 
 #include <string>
 
-#include "core/Debug.h"
-#include "core/Engine.h"
-#include "core/Find.h"
-#include "input/Input.h"
-#include "ui/RectTransform.h"
-#include "ui/RectTransformUtility.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Find.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiTransform.h"
+#include "platform/ui/UiTransformUtility.h"
 
 namespace engine {
 
@@ -36,12 +36,12 @@ std::optional<Vector2> UiTestDriver::ScreenCenterOf(std::string_view nameOrPath)
     SceneObject* object = Find(nameOrPath);
     if (!object)
         return std::nullopt;
-    auto* rect = dynamic_cast<RectTransform*>(&object->GetTransform());
+    auto* rect = dynamic_cast<UiTransform*>(&object->GetTransform());
     if (!rect) {
         Debug::LogError("UiTestDriver: '" + std::string(nameOrPath) + "' is not a UI element");
         return std::nullopt;
     }
-    return RectTransformUtility::ScreenCenter(*rect);
+    return UiTransformUtility::ScreenCenter(*rect);
 }
 
 bool UiTestDriver::Tap(std::string_view nameOrPath, int fingerId) {

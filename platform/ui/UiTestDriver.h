@@ -8,12 +8,12 @@
 #include <optional>
 #include <string_view>
 
-#include "core/math/Vector2.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine {
 
 class SceneObject;
-class RectTransform;
+class UiTransform;
 
 /// Touch gestures on UI widgets.
 class UiTestDriver {
@@ -23,7 +23,7 @@ class UiTestDriver {
 
     /// The active object with this name or path, or null (an error is logged).
     static SceneObject* Find(std::string_view nameOrPath);
-    /// The screen centre of the widget, or nothing when it is missing or has no RectTransform.
+    /// The screen centre of the widget, or nothing when it is missing or has no UiTransform.
     static std::optional<Vector2> ScreenCenterOf(std::string_view nameOrPath);
 
     /// Taps the widget's centre with one finger; false (logged) when it is not found.

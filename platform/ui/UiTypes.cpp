@@ -1,31 +1,31 @@
-#include "ui/UiTypes.h"
+#include "platform/ui/UiTypes.h"
 
-#include "data/AssetStore.h"
-#include "data/TypeRegistry.h"
-#include "ui/Button.h"
-#include "ui/Canvas.h"
-#include "ui/CanvasGroup.h"
-#include "ui/CanvasScaler.h"
-#include "ui/GraphicRaycaster.h"
-#include "ui/Image.h"
-#include "ui/RawImage.h"
-#include "ui/RectTransform.h"
-#include "ui/ScrollRect.h"
-#include "ui/Slider.h"
-#include "ui/Sprite.h"
-#include "ui/Text.h"
-#include "ui/Toggle.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextureImage.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiGroup.h"
+#include "platform/ui/UiRaycaster.h"
+#include "platform/ui/UiScaler.h"
+#include "platform/ui/UiTransform.h"
 
 namespace engine {
 
 void RegisterUiTypes(TypeRegistry& registry) {
-    registry.Component<RectTransform>("RectTransform")
+    registry.Component<UiTransform>("UiTransform")
         .Component<Canvas>("Canvas")
-        .Component<CanvasScaler>("CanvasScaler")
-        .Component<GraphicRaycaster>("GraphicRaycaster")
-        .Component<CanvasGroup>("CanvasGroup")
+        .Component<UiScaler>("UiScaler")
+        .Component<UiRaycaster>("UiRaycaster")
+        .Component<UiGroup>("UiGroup")
         .Component<Image>("Image")
-        .Component<RawImage>("RawImage")
+        .Component<TextureImage>("TextureImage")
         .Component<Text>("Text")
         .Component<Button>("Button")
         .Component<Toggle>("Toggle")

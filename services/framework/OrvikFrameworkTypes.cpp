@@ -1,6 +1,6 @@
 #include "services/framework/OrvikFrameworkTypes.h"
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 #include "services/framework/core/EnvironmentDebug.h"
 #include "services/framework/core/EnvironmentInfo.h"
 #include "services/framework/core/RuntimeEnvironment.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// The break-advertisement countdown.
 class BreakAdsUI : public engine::Component {

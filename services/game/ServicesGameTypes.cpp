@@ -1,6 +1,6 @@
 #include "services/game/ServicesGameTypes.h"
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 #include "services/game/BreakAdsUI.h"
 
 void RegisterServicesGameTypes(engine::TypeRegistry& registry) {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "desktop/PngImage.h"
+#include "platform/desktop/PngImage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -63,7 +63,8 @@ class AppEndToEndTest : public ::testing::Test {
 int ChangedPixels(const engine::PngImage& a, const engine::PngImage& b) {
     int changed = 0;
     for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) changed += a.At(x, y) != b.At(x, y);
+        for (int x = 0; x < a.width; ++x)
+            changed += a.At(x, y) != b.At(x, y);
     return changed;
 }
 
@@ -106,8 +107,9 @@ TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
 TEST_F(AppEndToEndTest, AFailedCheckFailsTheRun) {
     RunResult run = Run("--script " + Script("wait 10\nexpect-text Amount 999\n"));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("Input script line 2: expect-text Amount: expected '999', found '10'"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("Input script line 2: expect-text Amount: expected '999', found '10'"),
+        std::string::npos)
         << run.output;
 }
 

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ShellTest.h"
-#include "data/PlayerPrefs.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
@@ -14,6 +13,7 @@
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/events/BuildingTrackingEvent.h"
 #include "foundation/game/scene/InternetCheck.h"
+#include "platform/data/PreferenceStore.h"
 #include "services/framework/core/GameSettings.h"
 
 using Orvik::Firebase::Analytics::GAManager;
@@ -181,7 +181,8 @@ TEST_F(BuildingTrackingTest, ThePauseSaveIncludesTheUncountedSeconds) {
     BuildingTrackingEvent::OpenBuilding("MapHome");
     Seconds(5);
     engine_->Pause(true);
-    const nlohmann::json saved = nlohmann::json::parse(engine::PlayerPrefs::GetString("UserData"));
+    const nlohmann::json saved =
+        nlohmann::json::parse(engine::PreferenceStore::GetString("UserData"));
     const nlohmann::json& dicts = saved.at("playTimeInBuilding").at("dicts");
     ASSERT_EQ(dicts.size(), 1u);
     EXPECT_EQ(dicts[0].at("Key"), "Home");

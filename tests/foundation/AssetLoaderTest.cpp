@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FoundationTest.h"
-#include "data/Data.h"
 #include "foundation/framework/AssetLoaderService.h"
 #include "foundation/framework/TessikOmnipotent.h"
 #include "foundation/game/QuickAudio.h"
-#include "media/MediaRegistration.h"
+#include "platform/data/Data.h"
+#include "platform/media/MediaRegistration.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(AssetLoaderTest, TheFirstSuccessIsCachedAndLateCallbacksStillSeeTheAsset)
 
     auto again = Load("Sounds/Tap");
     EXPECT_EQ(again.Operation(), first.Operation());  // no second load
-    EXPECT_TRUE(engine::Addressables::PendingAddresses().empty());
+    EXPECT_TRUE(engine::AddressedAssets::PendingAddresses().empty());
     engine::Ref<engine::AudioClip> seen;
     again.Completed([&](const engine::AssetHandle<engine::AudioClip>& h) { seen = h.Result(); });
     EXPECT_EQ(seen, first.Result());  // called at once, with the same asset
@@ -61,11 +61,11 @@ TEST_F(AssetLoaderTest, AFailureIsNotCachedSoTheNextRequestLoadsAgain) {
     EXPECT_EQ(Errors("Load Failed: Sounds/Nothing"), 2);
 
     // A forced failure, then the same address loads and is cached.
-    engine::Addressables::SetLoadMode(engine::AddressableLoadMode::Fail);
+    engine::AddressedAssets::SetLoadMode(engine::AddressedAssetLoadMode::Fail);
     Load("Sounds/Drag");
     Step();
     EXPECT_EQ(Errors("Load Failed: Sounds/Drag"), 1);
-    engine::Addressables::SetLoadMode(engine::AddressableLoadMode::NextFrame);
+    engine::AddressedAssets::SetLoadMode(engine::AddressedAssetLoadMode::NextFrame);
     auto ok = Load("Sounds/Drag");
     Step();
     EXPECT_EQ(ok.Status(), engine::AsyncOperationStatus::Succeeded);
@@ -73,17 +73,17 @@ TEST_F(AssetLoaderTest, AFailureIsNotCachedSoTheNextRequestLoadsAgain) {
 }
 
 TEST_F(AssetLoaderTest, RequestsBeforeTheFirstCompletionEachLoadAndTheFirstSuccessStays) {
-    engine::Addressables::SetLoadMode(engine::AddressableLoadMode::Manual);
+    engine::AddressedAssets::SetLoadMode(engine::AddressedAssetLoadMode::Manual);
     const AssetReference ref("Sounds/Drop");
     auto a = AssetLoaderService::LoadAssetAsync<AssetReference, engine::AudioClip>(ref);
     auto b = AssetLoaderService::LoadAssetAsync<AssetReference, engine::AudioClip>(
         AssetReference("Sounds/Drop"));
-    EXPECT_EQ(engine::Addressables::PendingAddresses().size(), 2u);
-    engine::Addressables::CompleteAll();
+    EXPECT_EQ(engine::AddressedAssets::PendingAddresses().size(), 2u);
+    engine::AddressedAssets::CompleteAll();
     auto c = AssetLoaderService::LoadAssetAsync<AssetReference, engine::AudioClip>(ref);
     EXPECT_EQ(c.Operation(), a.Operation());
     EXPECT_NE(c.Operation(), b.Operation());
-    EXPECT_TRUE(engine::Addressables::PendingAddresses().empty());
+    EXPECT_TRUE(engine::AddressedAssets::PendingAddresses().empty());
 }
 
 TEST_F(AssetLoaderTest, TheDesignersHubPlaysItsSoundsByType) {

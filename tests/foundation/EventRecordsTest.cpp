@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "FoundationTest.h"
-#include "events/EventBus.h"
 #include "foundation/game/events/BreakAdsEvent.h"
 #include "foundation/game/events/BuildingTrackingEvent.h"
 #include "foundation/game/events/CharacterAnimationEvent.h"
@@ -19,7 +18,8 @@
 #include "foundation/game/events/PreviewModelEvent.h"
 #include "foundation/game/events/UIEvent.h"
 #include "foundation/game/events/VacuumCleanerEvent.h"
-#include "media/Animator.h"
+#include "platform/events/EventBus.h"
+#include "platform/media/Animator.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "core/Core.h"
-#include "data/Data.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/game/UserData.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "support/EngineTest.h"
 
 namespace foundation_testing {

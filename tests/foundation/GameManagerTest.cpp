@@ -43,7 +43,7 @@ class GameManagerTest : public FoundationTest {
         RegisterFoundationTypes(engine::TypeRegistry::Current());
         UserData::SetInstance(nullptr);
     }
-    std::string Stored() { return engine::PlayerPrefs::GetString("UserData"); }
+    std::string Stored() { return engine::PreferenceStore::GetString("UserData"); }
     std::vector<std::string> Sent() {
         std::vector<std::string> out;
         for (const auto& e : GAManager::RecordedEvents())
@@ -56,7 +56,7 @@ class GameManagerTest : public FoundationTest {
 };
 
 TEST_F(GameManagerTest, LaunchLoadsThenChecksTheDayThenRunsTheEventThenTestGoldThenSchedules) {
-    engine::PlayerPrefs::SetString(
+    engine::PreferenceStore::SetString(
         "UserData",
         R"({"gold": 500, "soundVolume": 0, "lastDayLogin": "2024-04-30T09:00:00.0000000+07:00",
             "playTime": 40})");
@@ -75,12 +75,12 @@ TEST_F(GameManagerTest, LaunchLoadsThenChecksTheDayThenRunsTheEventThenTestGoldT
         EXPECT_EQ(UserDataService::GetDailyQuestProgress(QuestType::Login)->currentProgress, 1);
         EXPECT_FALSE(
             engine::FindObjectOfType<GameManager>() &&
-            engine::FindObjectOfType<GameManager>()->IsInvoking(&GameManager::LogTracking));
+            engine::FindObjectOfType<GameManager>()->IsCallPending(&GameManager::LogTracking));
     };
     gm = MakeManager(true, {60}, {5});
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(UserDataService::GetGold(), 20500);
-    EXPECT_TRUE(gm->IsInvoking(&GameManager::LogTracking));
+    EXPECT_TRUE(gm->IsCallPending(&GameManager::LogTracking));
 
     // The checkpoint falls at 60 s of total play: 20 s into this run, not before.
     StepSeconds(19.5);
@@ -176,10 +176,10 @@ TEST_F(GameManagerTest, PauseAndQuitWriteTheWholeRecordUnderTheKeyAndIntoTheFile
 
 TEST_F(GameManagerTest, AnUnreadableRecordIsKeptAsideAndTheGameStartsFromDefaults) {
     const std::string broken = R"({"gold": 999, "musicVolume": )";
-    engine::PlayerPrefs::SetString("UserData", broken);
+    engine::PreferenceStore::SetString("UserData", broken);
     MakeManager();
     EXPECT_EQ(UserDataService::GetGold(), 10);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("UserData.corrupt"), broken);
+    EXPECT_EQ(engine::PreferenceStore::GetString("UserData.corrupt"), broken);
     EXPECT_EQ(engine::Files::ReadAllText("UserData.corrupt.json").text, broken);
     const auto errors = Lines(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -191,15 +191,15 @@ TEST_F(GameManagerTest, AnUnreadableRecordIsKeptAsideAndTheGameStartsFromDefault
     EXPECT_NE(Stored(), broken);
     NextRun(false);
     MakeManager();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("UserData.corrupt"), broken);
+    EXPECT_EQ(engine::PreferenceStore::GetString("UserData.corrupt"), broken);
     EXPECT_EQ(engine::Files::ReadAllText("UserData.corrupt.json").text, broken);
     EXPECT_TRUE(Lines(engine::LogLevel::Error).size() == 1u);
 }
 
 TEST_F(GameManagerTest, AStoredTextThatIsNotAnObjectCountsAsUnreadable) {
-    engine::PlayerPrefs::SetString("UserData", "[1, 2]");
+    engine::PreferenceStore::SetString("UserData", "[1, 2]");
     MakeManager();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("UserData.corrupt"), "[1, 2]");
+    EXPECT_EQ(engine::PreferenceStore::GetString("UserData.corrupt"), "[1, 2]");
     EXPECT_EQ(UserDataService::GetGold(), 10);
 }
 
@@ -262,13 +262,13 @@ TEST_F(GameManagerTest, ACheckpointNotSentIsTriedAgainWithoutMovingTheStep) {
     EXPECT_FALSE(GAManager::RecordedEvents()[0].sent);
     EXPECT_EQ(UserDataService::PlayTimeTrackingStep(), 0);
     EXPECT_FLOAT_EQ(UserDataService::GetPlayTime(), 0.0f);
-    EXPECT_TRUE(gm->IsInvoking(&GameManager::LogTracking));
+    EXPECT_TRUE(gm->IsCallPending(&GameManager::LogTracking));
 
     GAManager::SetStartedForTesting(true);
     StepSeconds(10.1);
     EXPECT_EQ(Sent(), std::vector<std::string>{"checkpoint_01_05"});
     EXPECT_EQ(UserDataService::PlayTimeTrackingStep(), 1);
-    EXPECT_FALSE(gm->IsInvoking(&GameManager::LogTracking));
+    EXPECT_FALSE(gm->IsCallPending(&GameManager::LogTracking));
     engine_->Quit();
     EXPECT_NEAR(UserData::Instance().playTime, 70.2f, 0.05f);  // nothing counted twice or lost
 }

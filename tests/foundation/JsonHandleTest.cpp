@@ -55,8 +55,8 @@ TEST_F(JsonHandleTest, SaveStoresTheTextAndOptionallyTheFile) {
     const std::string json = engine::ToJson(s, true);
 
     JsonHandle::JsonSavePreferences(&s, "Key");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("Key"), json);
-    EXPECT_TRUE(log_->Contains("Đã lưu vào PlayerPrefs với khóa 'Key': " + json));
+    EXPECT_EQ(engine::PreferenceStore::GetString("Key"), json);
+    EXPECT_TRUE(log_->Contains("Đã lưu vào PreferenceStore với khóa 'Key': " + json));
     EXPECT_FALSE(engine::Files::Exists("Key.json"));
 
     JsonHandle::JsonSavePreferences(&s, "Key", true);
@@ -68,7 +68,7 @@ TEST_F(JsonHandleTest, SaveFailuresAreLoggedAndAbsorbed) {
     Sample s;
     JsonHandle::JsonSavePreferences<Sample>(nullptr, "Key");
     JsonHandle::JsonSavePreferences(&s, "");
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Key"));
+    EXPECT_FALSE(engine::PreferenceStore::HasKey("Key"));
     EXPECT_EQ(Lines(engine::LogLevel::Warning),
               std::vector<std::string>{
                   "JsonSavePreferences: Đối tượng cho khóa 'Key' là null. Không lưu."});
@@ -81,17 +81,17 @@ TEST_F(JsonHandleTest, SaveFailuresAreLoggedAndAbsorbed) {
     EXPECT_EQ(Lines(engine::LogLevel::Error),
               std::vector<std::string>{
                   "JsonSavePreferences: Không thể lưu vào file 'Key.json'. Lỗi: disk full"});
-    EXPECT_EQ(engine::PlayerPrefs::GetString("Key"), engine::ToJson(s, true));
+    EXPECT_EQ(engine::PreferenceStore::GetString("Key"), engine::ToJson(s, true));
 }
 
 TEST_F(JsonHandleTest, PopulateFromPreferencesOrFileOverwritesOnlyPresentKeys) {
-    engine::PlayerPrefs::SetString("Key", R"({"gold": 5, "nested": {"b": 9}})");
+    engine::PreferenceStore::SetString("Key", R"({"gold": 5, "nested": {"b": 9}})");
     Sample s;
     s.name = "kept";
     ASSERT_TRUE(JsonHandle::JsonLoadAndPopulatePreferences(&s, "Key"));
     EXPECT_EQ(Describe(s), R"({"gold":5,"name":"kept","list":[1,2],"nested":{"a":1,"b":9}})");
     EXPECT_TRUE(
-        log_->Contains("Đã tải và điền dữ liệu cho khóa 'Key' từ PlayerPrefs (khóa 'Key'): "
+        log_->Contains("Đã tải và điền dữ liệu cho khóa 'Key' từ PreferenceStore (khóa 'Key'): "
                        R"({"gold": 5, "nested": {"b": 9}})"));
 
     ASSERT_TRUE(engine::Files::WriteAllText("Key.json", R"({"list": [7]})").ok);
@@ -117,18 +117,18 @@ TEST_F(JsonHandleTest, PopulateFailuresLogTheirExactTexts) {
         {"no key, no file priority",
          [] {},
          false,
-         {op + "Không tìm thấy khóa PlayerPrefs 'Key'."},
+         {op + "Không tìm thấy khóa PreferenceStore 'Key'."},
          {},
          false},
         {"no key, no file", [] {}, true, {}, {}, false},
         {"no key, empty file",
          [] { engine::Files::WriteAllText("Key.json", ""); },
          true,
-         {op + "Không tìm thấy dữ liệu cho khóa 'Key' cả trong file ưu tiên và PlayerPrefs."},
+         {op + "Không tìm thấy dữ liệu cho khóa 'Key' cả trong file ưu tiên và PreferenceStore."},
          {},
          false},
         {"empty preference value",
-         [] { engine::PlayerPrefs::SetString("Key", ""); },
+         [] { engine::PreferenceStore::SetString("Key", ""); },
          false,
          {op + "Không có dữ liệu JSON cho khóa 'Key'."},
          {},
@@ -137,7 +137,7 @@ TEST_F(JsonHandleTest, PopulateFailuresLogTheirExactTexts) {
          [] {
              engine::Files::WriteAllText("Key.json", R"({"gold": 1})");
              engine::Files::InjectFailure(engine::FileOperation::Read, "Key.json", "denied");
-             engine::PlayerPrefs::SetString("Key", R"({"gold": 2})");
+             engine::PreferenceStore::SetString("Key", R"({"gold": 2})");
          },
          true,
          {},
@@ -146,7 +146,7 @@ TEST_F(JsonHandleTest, PopulateFailuresLogTheirExactTexts) {
     };
     for (const PopulateFailure& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::PlayerPrefs::DeleteAll();
+        engine::PreferenceStore::DeleteAll();
         engine::Files::Delete("Key.json");
         engine::Files::ClearInjectedFailures();
         c.arrange();
@@ -182,7 +182,7 @@ TEST_F(JsonHandleTest, TruncatedOrForeignTextChangesNoField) {
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        engine::PlayerPrefs::SetString("Key", text);
+        engine::PreferenceStore::SetString("Key", text);
         log_->Clear();
         Sample s;
         const std::string before = Describe(s);
@@ -195,12 +195,12 @@ TEST_F(JsonHandleTest, TruncatedOrForeignTextChangesNoField) {
         EXPECT_EQ(Lines(engine::LogLevel::Error),
                   std::vector<std::string>{
                       "JsonLoadAndPopulatePreferences: Lỗi khi phân tích JSON cho khóa 'Key' từ "
-                      "PlayerPrefs (khóa 'Key'). JSON: '" +
+                      "PreferenceStore (khóa 'Key'). JSON: '" +
                       text + "'. Lỗi: " + why});
     }
 
     // Well-formed but foreign: unknown keys and wrong-typed values leave every field alone.
-    engine::PlayerPrefs::SetString("Key", R"({"other": 1, "gold": "many", "list": [1, "x"]})");
+    engine::PreferenceStore::SetString("Key", R"({"other": 1, "gold": "many", "list": [1, "x"]})");
     Sample s;
     const std::string before = Describe(s);
     EXPECT_TRUE(JsonHandle::JsonLoadAndPopulatePreferences(&s, "Key"));
@@ -219,11 +219,12 @@ TEST_F(JsonHandleTest, JsonLoadBuildsANewObjectWithItsOwnTexts) {
     EXPECT_EQ(
         Lines(engine::LogLevel::Warning),
         (std::vector<std::string>{
-            op + "Không tìm thấy dữ liệu cho khóa 'Key' trong PlayerPrefs.",
-            op + "Không tìm thấy dữ liệu cho khóa 'Key' trong PlayerPrefs hoặc file ưu tiên."}));
+            op + "Không tìm thấy dữ liệu cho khóa 'Key' trong PreferenceStore.",
+            op +
+                "Không tìm thấy dữ liệu cho khóa 'Key' trong PreferenceStore hoặc file ưu tiên."}));
 
     log_->Clear();
-    engine::PlayerPrefs::SetString("Key", "");
+    engine::PreferenceStore::SetString("Key", "");
     EXPECT_FALSE(JsonHandle::JsonLoad<Sample>("Key").has_value());
     EXPECT_EQ(Lines(engine::LogLevel::Warning),
               std::vector<std::string>{op + "Không có dữ liệu JSON cho khóa 'Key'."});
@@ -236,11 +237,11 @@ TEST_F(JsonHandleTest, JsonLoadBuildsANewObjectWithItsOwnTexts) {
                                FilePath("Key") + R"(': {"gold": 3})"));
 
     log_->Clear();
-    engine::PlayerPrefs::SetString("Key", "{");
+    engine::PreferenceStore::SetString("Key", "{");
     EXPECT_FALSE(JsonHandle::JsonLoad<Sample>("Key").has_value());
     EXPECT_EQ(Lines(engine::LogLevel::Error),
               std::vector<std::string>{op +
-                                       "Lỗi khi phân tích JSON cho khóa 'Key' từ PlayerPrefs "
+                                       "Lỗi khi phân tích JSON cho khóa 'Key' từ PreferenceStore "
                                        "(khóa 'Key'). JSON: '{'. Lỗi: " +
                                        engine::ParseJson("{").error});
 }

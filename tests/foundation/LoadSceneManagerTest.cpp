@@ -9,8 +9,8 @@
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/scene/CallLoadingScene.h"
 #include "foundation/game/scene/LoadSceneManager.h"
+#include "platform/ui/Ui.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
-#include "ui/Ui.h"
 
 using Orvik::Ads::ScenarioExample::NewMySimpleAdController;
 

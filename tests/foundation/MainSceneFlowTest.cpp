@@ -9,8 +9,8 @@
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/scene/LoadSceneManager.h"
-#include "input/Camera.h"
-#include "ui/Ui.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

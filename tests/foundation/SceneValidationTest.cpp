@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "ShellTest.h"
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 namespace {
 

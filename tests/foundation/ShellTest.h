@@ -8,10 +8,10 @@
 
 #include "AppTypes.h"
 #include "FoundationTest.h"
-#include "data/AssetStore.h"
-#include "data/TypeRegistry.h"
-#include "data/SceneFile.h"
-#include "data/SceneManager.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/SceneFile.h"
+#include "platform/data/SceneManager.h"
+#include "platform/data/TypeRegistry.h"
 #include "services/framework/firebase/GAManager.h"
 
 namespace foundation_testing {
@@ -29,7 +29,7 @@ class ShellTest : public FoundationTest {
         Orvik::Firebase::Analytics::GAManager::SetStartedForTesting(true);
     }
 
-    /// Builds the scene-file text's objects into the active scene (Awake after all are built).
+    /// Builds the scene-file text's objects into the active scene (OnCreate after all are built).
     std::vector<engine::SceneObject*> Build(const std::string& sceneText) {
         engine::SceneBuildResult result;
         {

@@ -44,7 +44,7 @@ TEST_F(SingletonTest, SearchSkipsInactiveObjectsAndTheFlagKeepsTheObject) {
 
     engine::SceneObject* kept = nullptr;
     {
-        engine::ActivationBatch batch;  // as a scene load: fields before Awake
+        engine::ActivationBatch batch;  // as a scene load: fields before OnCreate
         kept = Make("Kept");
         Manager* m = kept->AddComponent<Manager>();
         engine::FieldReadContext ctx(engine::FieldMode::Scene);

@@ -80,7 +80,7 @@ TEST_F(TimeUtilityTest, UnreadableTextWarnsAndGivesTheDefault) {
 TEST_F(TimeUtilityTest, PreferencesStoreTheTextAndReportMissingKeys) {
     const DateTime t = At(10, 20, 30, DateTimeKind::Local);
     TimeUtility::SaveDateTimeToPreferences("Last", t);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("Last"), "2024-05-01T10:20:30.1234567+07:00");
+    EXPECT_EQ(engine::PreferenceStore::GetString("Last"), "2024-05-01T10:20:30.1234567+07:00");
     EXPECT_EQ(TimeUtility::LoadDateTimeFromPreferences("Last").Ticks(), t.Ticks());
 
     const DateTime fallback(1999, 12, 31);

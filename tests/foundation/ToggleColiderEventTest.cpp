@@ -6,7 +6,7 @@
 #include "foundation/game/events/DragInteractiveObjectEvent.h"
 #include "foundation/game/events/ToggleColiderEvent.h"
 #include "interaction/core/InteractiveObjects.h"
-#include "physics/Physics.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 

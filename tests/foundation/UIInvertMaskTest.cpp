@@ -5,7 +5,7 @@
 
 #include "ShellTest.h"
 #include "foundation/game/UIInvertMask.h"
-#include "ui/Ui.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -14,28 +14,28 @@ class UIInvertMaskTest : public foundation_testing::ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         Build(R"({"objects": [{"name": "Canvas", "components": [
-            {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0},
+            {"type": "UiTransform", "fields": {"anchorMin": {"x": 0, "y": 0},
                "anchorMax": {"x": 0, "y": 0}, "sizeDelta": {"x": 1920, "y": 1080}}},
             {"type": "Canvas"}], "children": [
           {"name": "Mask", "components": [
-             {"type": "RectTransform", "id": 2, "fields": {"sizeDelta": {"x": 200, "y": 200}}},
+             {"type": "UiTransform", "id": 2, "fields": {"sizeDelta": {"x": 200, "y": 200}}},
              {"type": "UIInvertMask", "fields": {"mask": 2}}]},
           {"name": "Target", "components": [
-             {"type": "RectTransform", "fields": {"anchoredPosition": {"x": 300, "y": -100},
+             {"type": "UiTransform", "fields": {"anchoredPosition": {"x": 300, "y": -100},
                 "sizeDelta": {"x": 100, "y": 40}}}]}]}]})");
         Step();
         mask_ = FindObject("Mask")->GetComponent<UIInvertMask>();
-        rect_ = FindObject("Mask")->GetComponent<engine::RectTransform>();
+        rect_ = FindObject("Mask")->GetComponent<engine::UiTransform>();
     }
     UIInvertMask* mask_ = nullptr;
-    engine::RectTransform* rect_ = nullptr;
+    engine::UiTransform* rect_ = nullptr;
 };
 
 TEST_F(UIInvertMaskTest, ShowTweensTheHoleOntoTheTargetAndOnlyItLetsTouchesThrough) {
     bool completed = false;
     int disabled = 0;
     mask_->Show(
-        FindObject("Target")->GetComponent<engine::RectTransform>(), 0.5f, 1,
+        FindObject("Target")->GetComponent<engine::UiTransform>(), 0.5f, 1,
         [&] { completed = true; }, [&] { ++disabled; });
     EXPECT_FLOAT_EQ(rect_->SizeDelta().x, 1920.0f);  // reset to the full screen first
     StepSeconds(0.6);
@@ -45,7 +45,7 @@ TEST_F(UIInvertMaskTest, ShowTweensTheHoleOntoTheTargetAndOnlyItLetsTouchesThrou
     EXPECT_NEAR(rect_->SizeDelta().x, 115.0f, 1e-3);
     EXPECT_NEAR(rect_->SizeDelta().y, 46.0f, 1e-3);
 
-    const engine::Vector2 inside = engine::RectTransformUtility::ScreenCenter(*rect_);
+    const engine::Vector2 inside = engine::UiTransformUtility::ScreenCenter(*rect_);
     EXPECT_FALSE(mask_->IsRaycastLocationValid(inside, nullptr));  // passes through the hole
     EXPECT_TRUE(mask_->IsRaycastLocationValid({inside.x + 200, inside.y}, nullptr));
 

@@ -8,7 +8,7 @@
 #include "foundation/framework/AudioManager.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
-#include "ui/Ui.h"
+#include "platform/ui/Ui.h"
 
 using Tessik::Comp::TabNavigation;
 using Tessik::Comp::UIElement;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "FoundationTest.h"
-#include "events/EventBus.h"
 #include "foundation/game/Draft.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/events/DailyQuestEvent.h"
+#include "platform/events/EventBus.h"
 
 namespace {
 

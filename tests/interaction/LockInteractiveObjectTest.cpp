@@ -76,7 +76,7 @@ TEST_F(LockTest, FirstFrameSetUp) {
             UserData::Instance().itemInBuilding = {3, 7, 7};
         engine::SceneObject* chest = FindObject("Chest");
         if (chest)
-            engine::DestroyImmediate(chest);
+            engine::DestroyNow(chest);
         Open(c.unlockBy, c.isCharacter);
         EXPECT_EQ(Lock().unlocked, c.unlocked);
         EXPECT_EQ(FindObject("Chest")->GetComponent<InteractiveObjects>()->Unlocked(), c.unlocked);

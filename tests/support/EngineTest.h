@@ -7,26 +7,26 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace engine::testing {
 
 /// A temporary folder removed with its contents when this goes out of scope.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 /// Base fixture: fresh engine per test (fixed seed, temp data folder), log captured.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -12,8 +12,8 @@
 #include "foundation/ShellTest.h"
 #include "foundation/framework/AudioManager.h"
 #include "foundation/game/UIManager.h"
-#include "input/Camera.h"
-#include "media/AudioClip.h"
+#include "platform/input/Camera.h"
+#include "platform/media/AudioClip.h"
 #include "town/hud/ClaimGoldEffect.h"
 
 namespace {
@@ -166,7 +166,7 @@ TEST_F(ClaimGoldEffectTest, TheTemplateGoingMidEffectEndsItAndTheFlyingCoinsStil
     StepSeconds(0.12);
     const size_t made = Coins().size();
     ASSERT_GE(made, 2u);
-    engine::DestroyImmediate(effect_->goldTemplate.Get());
+    engine::DestroyNow(effect_->goldTemplate.Get());
     Watch(1.5);
     EXPECT_EQ(tokens_.size(), made);
     EXPECT_EQ(CoinSounds(), static_cast<int>(made));
@@ -197,8 +197,8 @@ const MissingCase kMissingCases[] = {
     {"SceneCoinWithoutStartPoint", [](ClaimGoldEffect& e) { e.startPoint = nullptr; }, true,
      "ClaimGoldEffect: missing startPoint on Effect"},
     {"SceneCoinWithoutCamera",
-     [](ClaimGoldEffect&) { engine::DestroyImmediate(&engine::Camera::Main()->GetSceneObject()); },
-     true, "ClaimGoldEffect: no main camera for Effect"},
+     [](ClaimGoldEffect&) { engine::DestroyNow(&engine::Camera::Main()->GetSceneObject()); }, true,
+     "ClaimGoldEffect: no main camera for Effect"},
 };
 
 class MissingReferenceCases : public ClaimGoldEffectTest,

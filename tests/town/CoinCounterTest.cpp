@@ -9,8 +9,8 @@
 #include "foundation/ShellTest.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
+#include "platform/ui/Ui.h"
 #include "town/hud/CoinCounter.h"
-#include "ui/Ui.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "foundation/ShellTest.h"
 #include "foundation/framework/AudioManager.h"
-#include "media/AudioClip.h"
+#include "platform/media/AudioClip.h"
+#include "platform/ui/Ui.h"
 #include "town/hud/ClickSFX.h"
 #include "town/hud/HideUI.h"
 #include "town/hud/TestModeUI.h"
-#include "ui/Ui.h"
 
 namespace {
 
@@ -25,20 +25,20 @@ std::string Scene(bool testMode) {
      {"type": "AudioManager", "id": 51, "fields": {"Sounds": [{"type": "Tap", "clip": ["Sounds/Tap"]}]}}]},
   {"name": "GameManagers", "components": [{"type": "GameManager", "fields": {"testMode": )") +
            (testMode ? "true" : "false") + R"(}}]},
-  {"name": "UI", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+  {"name": "UI", "components": [{"type": "UiTransform"}, {"type": "Canvas"}, {"type": "UiRaycaster"}],
    "children": [
      {"name": "MainUI", "id": 5, "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
+        {"type": "UiTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
                                              "sizeDelta": {"x": 0, "y": -165}, "anchoredPosition": {"x": 0, "y": -82.5}}},
         {"type": "TestModeUI", "fields": {"_mainRectUI": 5}}],
       "children": [
-        {"name": "GroupA", "id": 20, "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]},
-        {"name": "GroupB", "id": 21, "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]},
+        {"name": "GroupA", "id": 20, "components": [{"type": "UiTransform"}, {"type": "UiGroup"}]},
+        {"name": "GroupB", "id": 21, "components": [{"type": "UiTransform"}, {"type": "UiGroup"}]},
         {"name": "TapButton", "components": [
-           {"type": "RectTransform", "fields": {"sizeDelta": {"x": 100, "y": 100}, "anchoredPosition": {"x": -200, "y": 0}}},
+           {"type": "UiTransform", "fields": {"sizeDelta": {"x": 100, "y": 100}, "anchoredPosition": {"x": -200, "y": 0}}},
            {"type": "Image"}, {"type": "Button"}, {"type": "ClickSFX"}]},
         {"name": "HideButton", "components": [
-           {"type": "RectTransform", "fields": {"sizeDelta": {"x": 100, "y": 100}, "anchoredPosition": {"x": 200, "y": 0}}},
+           {"type": "UiTransform", "fields": {"sizeDelta": {"x": 100, "y": 100}, "anchoredPosition": {"x": 200, "y": 0}}},
            {"type": "Image"}, {"type": "HideUI", "fields": {"_canvasGroup": [20, 21]}}]}]}]}
 ]})";
 }
@@ -58,10 +58,10 @@ class HudControlsTest : public foundation_testing::ShellTest {
         return n;
     }
     static engine::Vector2 TopRight() {
-        return FindObject("MainUI")->GetComponent<engine::RectTransform>()->OffsetMax();
+        return FindObject("MainUI")->GetComponent<engine::UiTransform>()->OffsetMax();
     }
     static float GroupAlpha(const char* name) {
-        return FindObject(name)->GetComponent<engine::CanvasGroup>()->Alpha();
+        return FindObject(name)->GetComponent<engine::UiGroup>()->Alpha();
     }
     engine::Ref<engine::AudioClip> tap_;
 };
@@ -118,7 +118,7 @@ TEST_F(HudControlsTest, HideUIExistsOnlyInTestModeAndTogglesItsGroups) {
     EXPECT_EQ(GroupAlpha("GroupA"), 0.0f);
     EXPECT_EQ(GroupAlpha("GroupB"), 0.0f);
     EXPECT_EQ(FindObject("HideButton")->GetComponent<HideUI>()->Alpha(), 0);
-    engine::DestroyImmediate(FindObject("GroupB"));  // a group gone meanwhile is skipped
+    engine::DestroyNow(FindObject("GroupB"));  // a group gone meanwhile is skipped
     ASSERT_TRUE(engine::UiTestDriver::Tap("HideButton"));
     EXPECT_EQ(GroupAlpha("GroupA"), 1.0f);
     EXPECT_EQ(FindObject("HideButton")->GetComponent<HideUI>()->Alpha(), 1);

@@ -11,7 +11,7 @@
 #include "foundation/framework/AudioManager.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
-#include "ui/Ui.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class MainSceneHudTest : public foundation_testing::ShellTest {
         return out;
     }
     static engine::Rect ScreenRect(const char* name) {
-        auto corners = FindObject(name)->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        auto corners = FindObject(name)->GetComponent<engine::UiTransform>()->GetWorldCorners();
         return engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x,
                             corners[2].y - corners[0].y);
     }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "data/Instantiate.h"
 #include "foundation/game/QuickAudio.h"
-#include "input/Camera.h"
-#include "tween/Tween.h"
+#include "platform/data/Instantiate.h"
+#include "platform/input/Camera.h"
+#include "platform/tween/Tween.h"
 
 using engine::Ease;
 using engine::Ref;
@@ -87,7 +87,7 @@ engine::Routine ClaimGoldEffect::SpawnGold() {
             .AppendInterval(kPauseBeforeFlight)
             .Append(Tween::Move(t, to->Position(), flyDuration).SetEase(Ease::InQuad))
             .OnComplete([coinRef] { Land(coinRef); });
-        co_await engine::WaitForSeconds{delayBetweenCoins};
+        co_await engine::WaitSeconds{delayBetweenCoins};
     }
 }
 

@@ -4,7 +4,7 @@
 // coin is its own object with its own tween sequence, so effects started while others run simply
 // add their coins. Offsets are in the canvas units of the start point's parent.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// The flying-coin effect.
 class ClaimGoldEffect : public engine::Component {

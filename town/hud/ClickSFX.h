@@ -1,8 +1,8 @@
 #pragma once
 // ClickSFX: a tap sound for any UI element it sits on.
 
-#include "core/Core.h"
-#include "ui/EventHandlers.h"
+#include "platform/core/Core.h"
+#include "platform/ui/EventHandlers.h"
 
 /// Plays the Tap sound on a click of its own UI element.
 class ClickSFX : public engine::Component, public engine::IPointerClickHandler {

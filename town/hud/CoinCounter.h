@@ -4,9 +4,9 @@
 // refresh starts its own count when its delay ends and kills the one running, and the starting
 // amount changes only when a count finishes, so a count cut short restarts from the same value.
 
-#include "core/Core.h"
-#include "tween/Tween.h"
-#include "ui/Text.h"
+#include "platform/core/Core.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
 
 /// The gold counter.
 class CoinCounter : public engine::Component {

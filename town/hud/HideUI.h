@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "core/Core.h"
-#include "ui/CanvasGroup.h"
-#include "ui/EventHandlers.h"
+#include "platform/core/Core.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/UiGroup.h"
 
 /// Hides and shows UI groups on a click of its own element.
 class HideUI : public engine::Component, public engine::IPointerClickHandler {
   public:
     /// First frame: outside test mode, deactivates its own object.
-    void Start() override;
+    void OnFirstFrame() override;
     /// Sets every listed group's alpha to 0 when alpha is 1, else to 1, then flips alpha.
     void OnPointerClick(engine::PointerEventData& eventData) override;
     /// 1 while the groups are shown, 0 while hidden.
@@ -26,6 +26,6 @@ class HideUI : public engine::Component, public engine::IPointerClickHandler {
     }
 
   private:
-    std::vector<engine::Ref<engine::CanvasGroup>> _canvasGroup;
+    std::vector<engine::Ref<engine::UiGroup>> _canvasGroup;
     int alpha = 1;
 };

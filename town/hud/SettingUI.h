@@ -2,9 +2,9 @@
 // SettingUI: the music and sound controls of the settings panel, a record held by UIManager,
 // which wires them to the saved switches.
 
-#include "core/Core.h"
-#include "ui/Button.h"
-#include "ui/Slider.h"
+#include "platform/core/Core.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 
 /// The settings panel's controls.
 class SettingUI {

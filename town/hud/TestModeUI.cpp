@@ -2,7 +2,7 @@
 
 #include "foundation/game/GameManager.h"
 
-void TestModeUI::Start() {
+void TestModeUI::OnFirstFrame() {
     const GameManager* game = GameManager::Instance();
     if (game && game->testMode)
         SetTopRight({0, 0});
@@ -13,7 +13,7 @@ void TestModeUI::ToogleBannerArea(bool value) {
 }
 
 void TestModeUI::SetTopRight(engine::Vector2 offset) {
-    engine::RectTransform* rect = _mainRectUI.Get();
+    engine::UiTransform* rect = _mainRectUI.Get();
     if (!rect) {
         engine::Debug::LogWarning("TestModeUI: _mainRectUI is missing on " +
                                   GetSceneObject().Name());

@@ -2,8 +2,8 @@
 // TestModeUI: keeps or frees the strip at the top of the main UI where the banner advertisement
 // shows, by moving the top edge of the main UI's root rectangle.
 
-#include "core/Core.h"
-#include "ui/RectTransform.h"
+#include "platform/core/Core.h"
+#include "platform/ui/UiTransform.h"
 
 /// The banner strip of the main UI.
 class TestModeUI : public engine::Component {
@@ -12,7 +12,7 @@ class TestModeUI : public engine::Component {
     static constexpr float kBannerHeight = 165;
 
     /// First frame: in test mode, gives the main UI the whole screen.
-    void Start() override;
+    void OnFirstFrame() override;
     /// true: frees a strip of kBannerHeight at the top (offsetMax (0, -165)); false: (0, 0).
     void ToogleBannerArea(bool value);
 
@@ -30,5 +30,5 @@ class TestModeUI : public engine::Component {
   private:
     void SetTopRight(engine::Vector2 offset);
 
-    engine::Ref<engine::RectTransform> _mainRectUI;
+    engine::Ref<engine::UiTransform> _mainRectUI;
 };

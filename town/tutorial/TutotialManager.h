@@ -2,9 +2,9 @@
 // TutotialManager: the tutorial's scene singleton. For now it has no steps: every track counts as
 // complete, so nothing is shown or played; the tracks arrive with the tutorial.
 
-#include "core/Core.h"
 #include "foundation/framework/Singleton.h"
 #include "foundation/game/GameEnums.h"
+#include "platform/core/Core.h"
 
 /// The tutorial tracks.
 class TutotialManager : public Tessik::Singleton<TutotialManager> {

@@ -1,8 +1,8 @@
 #pragma once
 // TabGroup: one tab of a TabNavigation, its button and its page.
 
-#include "core/Core.h"
-#include "ui/Button.h"
+#include "platform/core/Core.h"
+#include "platform/ui/Button.h"
 
 namespace Tessik::Comp {
 

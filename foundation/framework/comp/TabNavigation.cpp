@@ -1,12 +1,12 @@
 #include "foundation/framework/comp/TabNavigation.h"
 
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTransform.h"
 
 namespace Tessik::Comp {
 
-void TabNavigation::Start() {
+void TabNavigation::OnFirstFrame() {
     for (std::size_t i = 0; i < tabGroups.size(); ++i) {
         engine::Button* button = tabGroups[i].button.Get();
         if (!button)
@@ -18,7 +18,7 @@ void TabNavigation::Start() {
     }
 }
 
-void TabNavigation::OnEnable() {
+void TabNavigation::OnActivate() {
     // No current group yet is not an error.
     if (currentTabGroup_ >= 0 && currentTabGroup_ < static_cast<int>(tabGroups.size()))
         SetSelected(tabGroups[currentTabGroup_], false);
@@ -60,12 +60,12 @@ void TabNavigation::SetSelected(TabGroup& group, bool selected) {
 
 void TabNavigation::CreateNewTab() {
     const int n = static_cast<int>(tabGroups.size());
-    engine::RectTransform* buttonRect =
-        engine::RectTransform::Create("TabButton" + std::to_string(n), _tabButton.Get());
+    engine::UiTransform* buttonRect =
+        engine::UiTransform::Create("TabButton" + std::to_string(n), _tabButton.Get());
     buttonRect->GetSceneObject().AddComponent<engine::Image>();
     auto* button = buttonRect->GetSceneObject().AddComponent<engine::Button>();
 
-    engine::RectTransform* labelRect = engine::RectTransform::Create("ButtonText", buttonRect);
+    engine::UiTransform* labelRect = engine::UiTransform::Create("ButtonText", buttonRect);
     labelRect->SetAnchors({0, 0}, {1, 1});
     labelRect->SetSizeDelta({0, 0});
     auto* label = labelRect->GetSceneObject().AddComponent<engine::Text>();
@@ -75,8 +75,8 @@ void TabNavigation::CreateNewTab() {
     label->SetColor(engine::Color::Black());
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
 
-    engine::RectTransform* pageRect =
-        engine::RectTransform::Create("Page" + std::to_string(n), _contentPanel.Get());
+    engine::UiTransform* pageRect =
+        engine::UiTransform::Create("Page" + std::to_string(n), _contentPanel.Get());
     pageRect->SetAnchors({0, 0}, {1, 1});
     pageRect->SetSizeDelta({0, 0});
     pageRect->GetSceneObject().SetActive(false);

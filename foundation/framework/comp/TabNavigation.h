@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
 #include "foundation/framework/comp/TabGroup.h"
-#include "ui/Sprite.h"
+#include "platform/core/Core.h"
+#include "platform/ui/Sprite.h"
 
 namespace Tessik::Comp {
 
@@ -27,9 +27,9 @@ class TabNavigation : public engine::Component {
     void CreateNewTab();
 
     /// First frame: each group's button selects its group.
-    void Start() override;
+    void OnFirstFrame() override;
     /// Becoming active: deselects the current group and selects the default one.
-    void OnEnable() override;
+    void OnActivate() override;
 
     /// Saved fields.
     template <class V>

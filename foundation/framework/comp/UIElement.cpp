@@ -18,7 +18,7 @@ engine::Vector3 Lerp(engine::Vector3 from, engine::Vector3 to, float t) {
 
 }  // namespace
 
-void UIElement::Start() {
+void UIElement::OnFirstFrame() {
     for (const auto& button : _showBtn)
         if (engine::Button* b = button.Get())
             b->OnClick().AddListener([self = engine::Ref<UIElement>(this)] {
@@ -88,7 +88,7 @@ engine::Routine UIElement::ShowRoutine(Action beforeAction, Action afterAction, 
         while (elapsed < d) {
             elapsed += engine::Time::UnscaledDeltaTime();
             SetBaseScale(Lerp(engine::Vector3::Zero(), engine::Vector3::One(),
-                              engine::Mathf::Clamp01(elapsed / d)));
+                              engine::MathUtil::Clamp01(elapsed / d)));
             co_await engine::NextFrame{};
         }
     }
@@ -108,7 +108,8 @@ engine::Routine UIElement::HideRoutine(Action beforeAction, Action afterAction, 
         float elapsed = 0;
         while (elapsed < d) {
             elapsed += engine::Time::UnscaledDeltaTime();
-            SetBaseScale(Lerp(start, engine::Vector3::Zero(), engine::Mathf::Clamp01(elapsed / d)));
+            SetBaseScale(
+                Lerp(start, engine::Vector3::Zero(), engine::MathUtil::Clamp01(elapsed / d)));
             co_await engine::NextFrame{};
         }
     }

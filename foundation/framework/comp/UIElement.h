@@ -7,15 +7,15 @@
 // At most one routine runs: every ShowUI or HideUI stops the running one, whose remaining steps
 // and after-actions never run (the latest request wins).
 //
-// C++ mapping: the instant hide, HideUI() without arguments, is HideUIInstant(); the animated
+// Forms: the instant hide, HideUI() without arguments, is HideUIInstant(); the animated
 // HideUI keeps the name. ShouUI keeps its spelling.
 
 #include <functional>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Event.h"
-#include "ui/Button.h"
+#include "platform/core/Core.h"
+#include "platform/data/Event.h"
+#include "platform/ui/Button.h"
 
 namespace Tessik::Comp {
 
@@ -39,7 +39,7 @@ class UIElement : public engine::Component {
     bool IsAnimating() const { return _uiAnimationRoutine.IsRunning(); }
 
     /// First frame: wires the show and hide buttons.
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// Saved fields.
     template <class V>

@@ -8,7 +8,7 @@ namespace {
 constexpr int kLogPeriod = 20;
 }
 
-void BuildingTracking::Awake() {
+void BuildingTracking::OnCreate() {
     busToken_ = engine::EventBus<BuildingTrackingEvent>::Subscribe(this);
     saveToken_ = GameManager::AddBeforeSaveListener(this, [] {
         if (ComprehensiveService* service = ComprehensiveService::Instance())
@@ -16,7 +16,7 @@ void BuildingTracking::Awake() {
     });
 }
 
-void BuildingTracking::OnDestroy() {
+void BuildingTracking::OnDestroyed() {
     busToken_.Unsubscribe();
     saveToken_.Unsubscribe();
     StopLogEvent();
@@ -47,12 +47,12 @@ void BuildingTracking::StartLogEvent(const std::string& sceneName) {
     const int stored = UserDataService::GetPlayTimeInBuilding(service->currentBuildingName);
     const int first = kLogPeriod - ((stored % kLogPeriod) + kLogPeriod) % kLogPeriod;
     engine::Debug::Log("save play " + std::to_string(first));
-    InvokeRepeating(&BuildingTracking::LogPlayTimeInBuilding, static_cast<float>(first),
-                    static_cast<float>(kLogPeriod));
+    CallRepeating(&BuildingTracking::LogPlayTimeInBuilding, static_cast<float>(first),
+                  static_cast<float>(kLogPeriod));
 }
 
 void BuildingTracking::StopLogEvent() {
-    CancelInvoke(&BuildingTracking::LogPlayTimeInBuilding);
+    CancelCalls(&BuildingTracking::LogPlayTimeInBuilding);
     if (ComprehensiveService* service = ComprehensiveService::Instance())
         service->SavePlayTime(true);
 }

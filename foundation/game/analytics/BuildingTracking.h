@@ -8,18 +8,18 @@
 
 #include <string>
 
-#include "core/Core.h"
-#include "events/EventBus.h"
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/game/events/BuildingTrackingEvent.h"
+#include "platform/core/Core.h"
+#include "platform/events/EventBus.h"
 
 /// The building play-time tracker of the main scene.
 class BuildingTracking : public engine::Component {
   public:
     /// Creation step: listens to BuildingTrackingEvent and to the before-save hook.
-    void Awake() override;
+    void OnCreate() override;
     /// Destruction step: stops listening and counts the current building's last seconds.
-    void OnDestroy() override;
+    void OnDestroyed() override;
     /// Opens or exits a building.
     void OnBusEvent(const BuildingTrackingEvent& e);
     /// Counts the previous building, opens the one of sceneName and schedules its 20-s logs.

@@ -2,8 +2,8 @@
 // ClickLogCheckPoint: logs a designer-set analytics checkpoint when its interface element is
 // tapped, or when a designer-bound event calls LogCheckPoint.
 
-#include "core/Core.h"
-#include "ui/EventHandlers.h"
+#include "platform/core/Core.h"
+#include "platform/ui/EventHandlers.h"
 
 /// A checkpoint bound to a touch.
 class ClickLogCheckPoint : public engine::Component, public engine::IPointerClickHandler {

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "core/Core.h"
 #include "foundation/framework/Singleton.h"
+#include "platform/core/Core.h"
 
 /// Progress checkpoints and building analytics.
 class ComprehensiveService : public Tessik::Singleton<ComprehensiveService> {

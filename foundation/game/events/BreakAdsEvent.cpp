@@ -1,6 +1,6 @@
 #include "foundation/game/events/BreakAdsEvent.h"
 
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"
 
 BreakAdsEvent BreakAdsEvent::e;
 

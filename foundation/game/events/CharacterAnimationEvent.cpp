@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"
 
 CharacterAnimationEvent CharacterAnimationEvent::e;
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "core/Ref.h"
 #include "foundation/game/GameEnums.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,6 @@
 #include "foundation/game/events/CharacterInteractiveColliderEvent.h"
 
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"
 
 CharacterInteractiveColliderEvent CharacterInteractiveColliderEvent::e;
 

@@ -1,8 +1,8 @@
 #pragma once
 // ClickCallUIEvent: bound to a button in the editor; its Call raises the UI event it is set to.
 
-#include "core/Core.h"
 #include "foundation/game/events/UIEvent.h"
+#include "platform/core/Core.h"
 
 /// Raises a designer-chosen UIEvent.
 class ClickCallUIEvent : public engine::Component {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
 #include "foundation/framework/AssetReference.h"
+#include "platform/core/Core.h"
 
 /// A marker component.
 class ClothingEvent : public engine::Component {

@@ -1,6 +1,6 @@
 #include "foundation/game/events/CustomCharacterEvent.h"
 
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"
 
 CustomCharacterEvent CustomCharacterEvent::e;
 

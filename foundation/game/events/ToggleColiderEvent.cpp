@@ -4,17 +4,17 @@
 
 #include "interaction/core/InteractiveObjects.h"
 
-void ToggleColiderEvent::Awake() {
+void ToggleColiderEvent::OnCreate() {
     busToken_ = engine::EventBus<DragInteractiveObjectEvent>::Subscribe(this);
 }
 
-void ToggleColiderEvent::Start() {
+void ToggleColiderEvent::OnFirstFrame() {
     colliders.clear();
     for (engine::Collider* c : GetSceneObject().GetComponents<engine::Collider>())
         colliders.emplace_back(c);
 }
 
-void ToggleColiderEvent::OnDestroy() {
+void ToggleColiderEvent::OnDestroyed() {
     busToken_ = {};
 }
 

@@ -5,18 +5,18 @@
 
 #include <vector>
 
-#include "core/Core.h"
-#include "events/EventBus.h"
 #include "foundation/game/events/DragInteractiveObjectEvent.h"
 #include "interaction/core/InteractiveObjects.h"
-#include "physics/Collider.h"
+#include "platform/core/Core.h"
+#include "platform/events/EventBus.h"
+#include "platform/physics/Collider.h"
 
 /// Turns its object's colliders on or off when a dragged item that lists this object asks.
 class ToggleColiderEvent : public engine::Component {
   public:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
 
     /// Handles one published record.
     void OnBusEvent(const DragInteractiveObjectEvent& record);

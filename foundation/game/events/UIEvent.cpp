@@ -1,6 +1,6 @@
 #include "foundation/game/events/UIEvent.h"
 
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"
 
 UIEvent UIEvent::e;
 

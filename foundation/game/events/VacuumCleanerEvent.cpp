@@ -1,6 +1,6 @@
 #include "foundation/game/events/VacuumCleanerEvent.h"
 
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"
 
 VacuumCleanerEvent VacuumCleanerEvent::e;
 

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "core/Ref.h"
-#include "core/Transform.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 
 /// The vacuum-cleaner event record (it carries no event type).
 struct VacuumCleanerEvent {

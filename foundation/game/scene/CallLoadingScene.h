@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/Core.h"
-#include "data/Event.h"
+#include "platform/core/Core.h"
+#include "platform/data/Event.h"
 
 /// A load or unload request for the scene loader.
 class CallLoadingScene : public engine::Component {

@@ -1,6 +1,6 @@
 #include "foundation/game/scene/EnableToggleObject.h"
 
-void EnableToggleObject::OnEnable() {
+void EnableToggleObject::OnActivate() {
     if (engine::SceneObject* on = activeObj.Get())
         on->SetActive(true);
     if (engine::SceneObject* off = disableObj.Get())

@@ -2,12 +2,12 @@
 // EnableToggleObject: whenever it becomes active, activates activeObj and deactivates
 // disableObj.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// Swaps two objects when enabled.
 class EnableToggleObject : public engine::Component {
   public:
-    void OnEnable() override;
+    void OnActivate() override;
 
     /// Saved fields.
     template <class V>

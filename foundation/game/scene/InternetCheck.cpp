@@ -3,8 +3,8 @@
 #include "foundation/game/UIManager.h"
 #include "services/framework/core/GameSettings.h"
 
-void InternetCheck::Start() {
-    InvokeRepeating(&InternetCheck::CheckInternet, 1.0f, 1.0f);
+void InternetCheck::OnFirstFrame() {
+    CallRepeating(&InternetCheck::CheckInternet, 1.0f, 1.0f);
 }
 
 void InternetCheck::CheckInternet() {

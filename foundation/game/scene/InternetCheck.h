@@ -4,13 +4,13 @@
 // check_internet_connection is on. The panel is shown only when hidden and hidden only when
 // shown, so a steady state leaves it alone. OpenWifi opens the system's Wi-Fi settings.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// The connectivity check and the Wi-Fi shortcut.
 class InternetCheck : public engine::Component {
   public:
     /// First frame: schedules CheckInternet after 1 s, then every 1 s.
-    void Start() override;
+    void OnFirstFrame() override;
     /// Shows or hides the NoInternet panel by the device's reachability.
     void CheckInternet();
     /// Opens the Wi-Fi settings (Android only); a failure is logged, never thrown.

@@ -1,10 +1,10 @@
 #include "foundation/game/scene/LoadSceneManager.h"
 
-#include "data/SceneManager.h"
 #include "foundation/game/QuickAudio.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/events/BuildingTrackingEvent.h"
+#include "platform/data/SceneManager.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 #include "town/tutorial/TutotialManager.h"
 
@@ -31,7 +31,7 @@ bool MainTutorialPending() {
 
 }  // namespace
 
-void LoadSceneManager::Start() {
+void LoadSceneManager::OnFirstFrame() {
     SetActive(_canvas, false);
     StartRoutine(FakeOpenApp());
 }
@@ -71,7 +71,7 @@ engine::Routine LoadSceneManager::FakeOpenApp() {
     ads = NewMySimpleAdController::Instance();
     if (ads->CanShowAppOpenAd()) {
         ads->ShowAppOpenAd();
-        co_await engine::WaitForSeconds{kAfterAppOpen};
+        co_await engine::WaitSeconds{kAfterAppOpen};
     }
 
     SetFill(1);
@@ -103,7 +103,7 @@ engine::Routine LoadSceneManager::InitialLoadRoutine(std::string newSceneName, C
     ActivateScene(newSceneName);
     currentSubSceneName = newSceneName;
     CallCallback(callback);
-    co_await engine::WaitForSeconds{_delayAfterLoad};
+    co_await engine::WaitSeconds{_delayAfterLoad};
 
     QuickAudio::PlayMusic(Tessik::AudioClipType::BackgroundMusic, true);
     co_await Fade(0, fadeTime);
@@ -135,7 +135,7 @@ engine::Routine LoadSceneManager::SwapSceneRoutine(std::string newSceneName, Cal
     ActivateScene(newSceneName);
     currentSubSceneName = newSceneName;
     CallCallback(callback);
-    co_await engine::WaitForSeconds{_delayAfterLoad};
+    co_await engine::WaitSeconds{_delayAfterLoad};
 
     co_await Fade(0, fadeTime);
     _isLoading = false;
@@ -158,7 +158,7 @@ engine::Routine LoadSceneManager::UnloadSubSceneRoutine(Callback callback) {
     if (TutotialManager* tutorial = TutotialManager::Instance())
         tutorial->ShowTut(SceneTutorial::MainScene, false);
     CallCallback(callback);
-    co_await engine::WaitForSeconds{kAfterUnload};
+    co_await engine::WaitSeconds{kAfterUnload};
 
     co_await Fade(0, fadeTime);
     _isLoading = false;
@@ -184,7 +184,7 @@ engine::Routine LoadSceneManager::Fade(float targetAlpha, float duration) {
     while (elapsed < duration) {
         const float dt = engine::Time::DeltaTime();
         const float alpha =
-            start + (targetAlpha - start) * engine::Mathf::Clamp01((elapsed + dt) / duration);
+            start + (targetAlpha - start) * engine::MathUtil::Clamp01((elapsed + dt) / duration);
         elapsed += dt;
         if (engine::Image* image = _blackOverlay.Get()) {
             engine::Color color = image->GetColor();

@@ -16,10 +16,10 @@
 #include <functional>
 #include <string>
 
-#include "core/Core.h"
-#include "data/Event.h"
 #include "foundation/framework/Singleton.h"
-#include "ui/Image.h"
+#include "platform/core/Core.h"
+#include "platform/data/Event.h"
+#include "platform/ui/Image.h"
 
 /// The opening and the building scenes.
 class LoadSceneManager : public Tessik::Singleton<LoadSceneManager> {
@@ -48,7 +48,7 @@ class LoadSceneManager : public Tessik::Singleton<LoadSceneManager> {
     bool OpeningDone() const { return openingDone_; }
 
     /// First frame: hides the canvas and starts the opening.
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// Saved fields.
     template <class V>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 /// The menu's scene switch.
 class UIMenu : public engine::Component {

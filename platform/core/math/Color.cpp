@@ -1,9 +1,9 @@
-#include "core/math/Color.h"
+#include "platform/core/math/Color.h"
 
 #include <cmath>
 #include <ostream>
 
-#include "core/math/MathFormat.h"
+#include "platform/core/math/MathFormat.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ int HexDigit(char c) {
 }
 
 int ToByte(float channel) {
-    return static_cast<int>(std::lround(Mathf::Clamp01(channel) * 255.0f));
+    return static_cast<int>(std::lround(MathUtil::Clamp01(channel) * 255.0f));
 }
 
 void AppendByte(std::string& out, int value) {

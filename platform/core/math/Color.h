@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/math/Mathf.h"
+#include "platform/core/math/MathUtil.h"
 
 namespace engine {
 
@@ -38,7 +38,7 @@ struct Color {
     static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     /// (0, 0, 1, 1).
     static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-    /// (1, 0.92, 0.016, 1): the warm yellow mainstream engines use, not pure (1, 1, 0).
+    /// (1, 0.92, 0.016, 1): a warm yellow, not pure (1, 1, 0).
     static constexpr Color Yellow() { return {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}; }
     /// (0, 1, 1, 1).
     static constexpr Color Cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
@@ -51,7 +51,7 @@ struct Color {
 
     /// Per-channel interpolation, alpha included, with t clamped to [0, 1].
     static constexpr Color Lerp(Color from, Color to, float t) {
-        return LerpUnclamped(from, to, Mathf::Clamp01(t));
+        return LerpUnclamped(from, to, MathUtil::Clamp01(t));
     }
     /// Per-channel interpolation without clamping t.
     static constexpr Color LerpUnclamped(Color from, Color to, float t) {

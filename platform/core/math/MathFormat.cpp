@@ -1,4 +1,4 @@
-#include "core/math/MathFormat.h"
+#include "platform/core/math/MathFormat.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "core/math/Matrix4x4.h"
+#include "platform/core/math/Matrix4x4.h"
 
 #include <cmath>
 #include <ostream>
@@ -7,7 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 
-#include "core/math/MathFormat.h"
+#include "platform/core/math/MathFormat.h"
 
 namespace engine {
 namespace {
@@ -60,7 +60,7 @@ Matrix4x4 Matrix4x4::TRS(Vector3 pos, Quaternion rot, Vector3 scale) {
 }
 
 Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, float zFar) {
-    const float f = 1.0f / std::tan(fovDegrees * Mathf::kDeg2Rad * 0.5f);
+    const float f = 1.0f / std::tan(fovDegrees * MathUtil::kDeg2Rad * 0.5f);
     const float depth = zFar - zNear;
     Matrix4x4 m;
     m(0, 0) = f / aspect;

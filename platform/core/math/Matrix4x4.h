@@ -3,9 +3,9 @@
 #include <iosfwd>
 #include <string>
 
-#include "core/math/Quaternion.h"
-#include "core/math/Vector3.h"
-#include "core/math/Vector4.h"
+#include "platform/core/math/Quaternion.h"
+#include "platform/core/math/Vector3.h"
+#include "platform/core/math/Vector4.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "core/math/Quaternion.h"
+#include "platform/core/math/Quaternion.h"
 
 #include <cmath>
 #include <ostream>
 
-#include "core/math/MathFormat.h"
+#include "platform/core/math/MathFormat.h"
 
 namespace engine {
 namespace {
@@ -145,7 +145,7 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    return SlerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
@@ -156,7 +156,7 @@ Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    return LerpUnclamped(a, b, MathUtil::Clamp01(t));
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
@@ -164,7 +164,7 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
     if (angle == 0.0f) {
         return to;
     }
-    return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegrees / angle));
+    return SlerpUnclamped(from, to, MathUtil::Min(1.0f, maxDegrees / angle));
 }
 
 Quaternion Quaternion::Inverse(Quaternion q) {
@@ -241,7 +241,7 @@ Vector3 operator*(Quaternion q, Vector3 v) {
 }
 
 bool operator==(Quaternion a, Quaternion b) {
-    return Mathf::Abs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f;
+    return MathUtil::Abs(Quaternion::Dot(a, b)) > 1.0f - 1e-6f;
 }
 
 std::ostream& operator<<(std::ostream& os, Quaternion q) {

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "core/math/Vector3.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "core/math/Mathf.h"
-#include "core/math/Vector2.h"
+#include "platform/core/math/MathUtil.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine {
 
@@ -35,13 +35,13 @@ struct Rect {
     }
 
     /// Smaller x edge (x, or x + width when width is negative).
-    constexpr float XMin() const { return Mathf::Min(x, x + width); }
+    constexpr float XMin() const { return MathUtil::Min(x, x + width); }
     /// Smaller y edge (y, or y + height when height is negative).
-    constexpr float YMin() const { return Mathf::Min(y, y + height); }
+    constexpr float YMin() const { return MathUtil::Min(y, y + height); }
     /// Larger x edge.
-    constexpr float XMax() const { return Mathf::Max(x, x + width); }
+    constexpr float XMax() const { return MathUtil::Max(x, x + width); }
     /// Larger y edge.
-    constexpr float YMax() const { return Mathf::Max(y, y + height); }
+    constexpr float YMax() const { return MathUtil::Max(y, y + height); }
     /// Middle point.
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     /// (width, height) as stored, sign included.

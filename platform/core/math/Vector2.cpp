@@ -1,8 +1,8 @@
-#include "core/math/Vector2.h"
+#include "platform/core/math/Vector2.h"
 
 #include <ostream>
 
-#include "core/math/MathFormat.h"
+#include "platform/core/math/MathFormat.h"
 
 namespace engine {
 
@@ -33,12 +33,12 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
 float Vector2::Angle(Vector2 from, Vector2 to) {
     // atan2 stays accurate for nearly parallel vectors where acos(dot) loses precision.
     const float cross = from.x * to.y - from.y * to.x;
-    return std::atan2(Mathf::Abs(cross), Dot(from, to)) * Mathf::kRad2Deg;
+    return std::atan2(MathUtil::Abs(cross), Dot(from, to)) * MathUtil::kRad2Deg;
 }
 
 float Vector2::SignedAngle(Vector2 from, Vector2 to) {
     const float cross = from.x * to.y - from.y * to.x;
-    const float degrees = std::atan2(cross, Dot(from, to)) * Mathf::kRad2Deg;
+    const float degrees = std::atan2(cross, Dot(from, to)) * MathUtil::kRad2Deg;
     return degrees <= -180.0f ? 180.0f : degrees;
 }
 

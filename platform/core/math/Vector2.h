@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/math/Mathf.h"
+#include "platform/core/math/MathUtil.h"
 
 namespace engine {
 
@@ -101,11 +101,11 @@ struct Vector2 {
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     /// Component-wise minimum.
     static constexpr Vector2 Min(Vector2 a, Vector2 b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+        return {MathUtil::Min(a.x, b.x), MathUtil::Min(a.y, b.y)};
     }
     /// Component-wise maximum.
     static constexpr Vector2 Max(Vector2 a, Vector2 b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+        return {MathUtil::Max(a.x, b.x), MathUtil::Max(a.y, b.y)};
     }
     /// Interpolates without clamping t.
     static constexpr Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
@@ -113,7 +113,7 @@ struct Vector2 {
     }
     /// Interpolates with t clamped to [0, 1].
     static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+        return LerpUnclamped(a, b, MathUtil::Clamp01(t));
     }
     /// Moves current towards target by at most maxDistance without overshooting.
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);

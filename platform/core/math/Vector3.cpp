@@ -1,8 +1,8 @@
-#include "core/math/Vector3.h"
+#include "platform/core/math/Vector3.h"
 
 #include <ostream>
 
-#include "core/math/MathFormat.h"
+#include "platform/core/math/MathFormat.h"
 
 namespace engine {
 
@@ -32,11 +32,11 @@ Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
     // atan2 stays accurate for nearly parallel vectors where acos(dot) loses precision.
-    return std::atan2(Cross(from, to).Magnitude(), Dot(from, to)) * Mathf::kRad2Deg;
+    return std::atan2(Cross(from, to).Magnitude(), Dot(from, to)) * MathUtil::kRad2Deg;
 }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
+    return Angle(from, to) * MathUtil::Sign(Dot(axis, Cross(from, to)));
 }
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {

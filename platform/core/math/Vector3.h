@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/math/Mathf.h"
-#include "core/math/Vector2.h"
+#include "platform/core/math/MathUtil.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine {
 
@@ -118,11 +118,11 @@ struct Vector3 {
     }
     /// Component-wise minimum.
     static constexpr Vector3 Min(Vector3 a, Vector3 b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+        return {MathUtil::Min(a.x, b.x), MathUtil::Min(a.y, b.y), MathUtil::Min(a.z, b.z)};
     }
     /// Component-wise maximum.
     static constexpr Vector3 Max(Vector3 a, Vector3 b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+        return {MathUtil::Max(a.x, b.x), MathUtil::Max(a.y, b.y), MathUtil::Max(a.z, b.z)};
     }
     /// Interpolates without clamping t.
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
@@ -130,7 +130,7 @@ struct Vector3 {
     }
     /// Interpolates with t clamped to [0, 1].
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+        return LerpUnclamped(a, b, MathUtil::Clamp01(t));
     }
     /// Moves current towards target by at most maxDistance without overshooting.
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);

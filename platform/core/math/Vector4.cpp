@@ -1,8 +1,8 @@
-#include "core/math/Vector4.h"
+#include "platform/core/math/Vector4.h"
 
 #include <ostream>
 
-#include "core/math/MathFormat.h"
+#include "platform/core/math/MathFormat.h"
 
 namespace engine {
 

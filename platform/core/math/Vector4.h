@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/math/Mathf.h"
-#include "core/math/Vector2.h"
-#include "core/math/Vector3.h"
+#include "platform/core/math/MathUtil.h"
+#include "platform/core/math/Vector2.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 
@@ -115,13 +115,13 @@ struct Vector4 {
     }
     /// Component-wise minimum.
     static constexpr Vector4 Min(Vector4 a, Vector4 b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z),
-                Mathf::Min(a.w, b.w)};
+        return {MathUtil::Min(a.x, b.x), MathUtil::Min(a.y, b.y), MathUtil::Min(a.z, b.z),
+                MathUtil::Min(a.w, b.w)};
     }
     /// Component-wise maximum.
     static constexpr Vector4 Max(Vector4 a, Vector4 b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z),
-                Mathf::Max(a.w, b.w)};
+        return {MathUtil::Max(a.x, b.x), MathUtil::Max(a.y, b.y), MathUtil::Max(a.z, b.z),
+                MathUtil::Max(a.w, b.w)};
     }
     /// Interpolates without clamping t.
     static constexpr Vector4 LerpUnclamped(Vector4 a, Vector4 b, float t) {
@@ -130,7 +130,7 @@ struct Vector4 {
     }
     /// Interpolates with t clamped to [0, 1].
     static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+        return LerpUnclamped(a, b, MathUtil::Clamp01(t));
     }
     /// Moves current towards target by at most maxDistance without overshooting.
     static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistance);

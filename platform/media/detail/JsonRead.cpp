@@ -1,4 +1,4 @@
-#include "media/detail/JsonRead.h"
+#include "platform/media/detail/JsonRead.h"
 
 namespace engine::mediajson {
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/math/Color.h"
-#include "core/math/Vector2.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Vector2.h"
 
 namespace engine::mediajson {
 

@@ -3,7 +3,7 @@
 // the order they were added. Back-ends may raise a slot from their network client's thread while
 // the main thread adds handlers, so the list is guarded; an Invoke runs over a copy taken at its
 // start (a callback added meanwhile runs from the next Invoke on). An exception in a callback
-// ends that Invoke and reaches the raiser, as a multicast delegate does.
+// ends that Invoke and reaches the raiser.
 
 #include <functional>
 #include <mutex>

@@ -5,11 +5,8 @@ namespace Orvik::Ads {
 
 /// Constant names of ad mediation platforms.
 struct AdMediationNetworkList {
-    static constexpr const char* Admob = "admob";            ///< The AdMob back-end's platform.
-    static constexpr const char* AppLovin = "AppLovin";      ///< The MAX back-end's platform.
-    static constexpr const char* IronSource = "ironSource";  ///< Not read by the game.
-    static constexpr const char* LevelPlay = "LevelPlay";    ///< Not read by the game.
-    static constexpr const char* Unity = "Unity";            ///< Not read by the game.
+    static constexpr const char* Admob = "admob";        ///< The AdMob back-end's platform.
+    static constexpr const char* AppLovin = "AppLovin";  ///< The MAX back-end's platform.
 };
 
 }  // namespace Orvik::Ads

@@ -3,7 +3,7 @@
 // back-end that serves it and how many loads failed since the last success, which sets the wait
 // before the next load.
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Ads {
 

@@ -36,7 +36,7 @@ engine::Routine AdsMediation::WaitForStart(std::string operation, AdEventCallbac
     while (status != Orvik::Utilities::ManagerStatus::Finished) {
         const float interval =
             Host().readyCheckInterval ? Host().readyCheckInterval() : kDefaultReadyCheckInterval;
-        co_await engine::WaitForSecondsRealtime{interval};
+        co_await engine::WaitRealSeconds{interval};
     }
     if (isInitialized)
         co_return;

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/ads/AdEventCallbacks.h"
 #include "services/framework/utilities/ServiceManager.h"
 

@@ -58,7 +58,7 @@ engine::Routine LevelPlayMediation::LoadRewardedAd(std::string adUnitId) {
     co_await AdsMediation::LoadRewardedAd(std::move(adUnitId));
 }
 
-void LevelPlayMediation::OnApplicationQuit() {
+void LevelPlayMediation::OnQuit() {
     engine::Debug::Log("AdsMediation: OnApplicationQuit");
 }
 

@@ -79,7 +79,7 @@ class LevelPlayMediation : public AdsMediation {
     engine::Routine LoadRewardedAd(std::string adUnitId) override;
 
     /// Logs "AdsMediation: OnApplicationQuit".
-    void OnApplicationQuit() override;
+    void OnQuit() override;
 
   protected:
     /// The service base's start routine and nothing else: no report, status stays Starting.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/utilities/singleton/SingletonComponent.h"
 
 namespace Orvik::Ads::ScenarioExample {

@@ -1,6 +1,6 @@
 #include "services/framework/ads/OrvikAdsTypes.h"
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 #include "services/framework/ads/AdErrorInfo.h"
 #include "services/framework/ads/AdRevenueInfo.h"
 #include "services/framework/ads/AdReward.h"

@@ -18,7 +18,7 @@ const char* RuntimePlatformName(engine::RuntimePlatform platform) {
     return "";
 }
 
-void EnvironmentDebug::Start() {
+void EnvironmentDebug::OnFirstFrame() {
     const RuntimeEnvironment environment = BuildSettings::Instance()->runtimeEnvironment;
     if (environment == RuntimeEnvironment::Production) {
         GetSceneObject().SetActive(false);

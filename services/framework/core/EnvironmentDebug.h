@@ -2,8 +2,8 @@
 // EnvironmentDebug: a label that shows "<platform>_<version>_<environment>" in development
 // builds and hides its own object in production builds, at its first frame.
 
-#include "core/Core.h"
-#include "ui/Text.h"
+#include "platform/core/Core.h"
+#include "platform/ui/Text.h"
 
 namespace Orvik::Core {
 
@@ -14,7 +14,7 @@ class EnvironmentDebug : public engine::Component {
     engine::Ref<engine::Text> text;
 
     /// Hides the object (production) or writes the label (development).
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// Saved fields.
     template <class V>

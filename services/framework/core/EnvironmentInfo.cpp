@@ -13,14 +13,14 @@ std::string EnvironmentInfo::BuildNumber() {
     return "0";
 }
 
-void EnvironmentInfo::Awake() {
+void EnvironmentInfo::OnCreate() {
     if (BuildSettings::Instance()->runtimeEnvironment == RuntimeEnvironment::Production &&
         !showInfo) {
         GetSceneObject().SetActive(false);
         return;
     }
     if (dontDestroyOnLoad)
-        engine::DontDestroyOnLoad(&GetSceneObject());
+        engine::KeepAcrossSceneLoads(&GetSceneObject());
     const std::string label = "v" + engine::Application::Version() + "_b" + BuildNumber();
     if (engine::Text* target = text.Get())
         target->SetText(label);

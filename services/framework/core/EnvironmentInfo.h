@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/Core.h"
-#include "ui/Text.h"
+#include "platform/core/Core.h"
+#include "platform/ui/Text.h"
 
 namespace Orvik::Core {
 
@@ -20,7 +20,7 @@ class EnvironmentInfo : public engine::Component {
     engine::Ref<engine::Text> text;
 
     /// Hides the object, or keeps it across loads if asked and writes the label.
-    void Awake() override;
+    void OnCreate() override;
 
     /// The build number for the running platform: Android and editors the Android code, iPhone
     /// the iOS number, elsewhere "0".

@@ -1,10 +1,10 @@
 #include "services/framework/core/GameSettings.h"
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Core {
 
-void GameSettings::OnEnable() {
+void GameSettings::OnActivate() {
     engine::Debug::Log("GameSettings:OnEnable");
     LoadFromPersistentData();
 }

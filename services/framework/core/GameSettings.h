@@ -56,7 +56,7 @@ class GameSettings : public Orvik::Utilities::Singleton::SavedSingletonAsset<Gam
 
   protected:
     /// Logs "GameSettings:OnEnable" and applies the saved copy (a missing file changes nothing).
-    void OnEnable() override;
+    void OnActivate() override;
 };
 
 }  // namespace Orvik::Core

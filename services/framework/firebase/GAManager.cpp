@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Firebase::Analytics {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/Core.h"
-#include "data/Files.h"
-#include "data/JsonSerializer.h"
+#include "platform/core/Core.h"
+#include "platform/data/Files.h"
+#include "platform/data/JsonSerializer.h"
 #include "services/framework/firebase/RemoteConfigLocalClient.h"
 
 namespace Orvik::Firebase::RemoteConfig {

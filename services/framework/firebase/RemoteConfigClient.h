@@ -18,8 +18,8 @@
 #include <string>
 #include <variant>
 
-#include "data/DateTime.h"
-#include "data/TimeSpan.h"
+#include "platform/data/DateTime.h"
+#include "platform/data/TimeSpan.h"
 #include "services/framework/firebase/RemoteConfigValue.h"
 
 namespace Orvik::Firebase::RemoteConfig {

@@ -10,10 +10,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/ComponentType.h"
-#include "data/FieldContext.h"
-#include "data/JsonRead.h"
-#include "data/JsonSerializer.h"
+#include "platform/core/ComponentType.h"
+#include "platform/data/FieldContext.h"
+#include "platform/data/JsonRead.h"
+#include "platform/data/JsonSerializer.h"
 #include "services/framework/firebase/RemoteConfigValue.h"
 
 namespace Orvik::Firebase::RemoteConfig {

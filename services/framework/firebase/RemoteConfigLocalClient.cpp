@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "data/JsonSerializer.h"
+#include "platform/data/JsonSerializer.h"
 
 namespace Orvik::Firebase::RemoteConfig {
 

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "data/FieldContext.h"
+#include "platform/data/FieldContext.h"
 #include "services/framework/firebase/RemoteConfigClient.h"
 
 namespace Orvik::Firebase::RemoteConfig {

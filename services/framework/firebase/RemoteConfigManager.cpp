@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/JsonSerializer.h"
+#include "platform/data/JsonSerializer.h"
 #include "services/framework/core/BuildSettings.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 
@@ -28,7 +28,7 @@ void RemoteConfigManager::OnRemoteConfigUnavailable(std::function<void()> action
     onInitFailed.AddListener(std::move(action));
 }
 
-void RemoteConfigManager::OnEnable() {
+void RemoteConfigManager::OnActivate() {
     engine::Debug::Log("RemoteConfigManager:OnEnable");
     _gameSettings = GameSettings::Instance();
 }

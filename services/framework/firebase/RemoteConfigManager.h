@@ -3,9 +3,9 @@
 // is up (designers bind that service's onInitSucceed to OnFirebaseAvailable, which activates
 // this object, and its onInitFailed to OnFirebaseUnavailable; the object starts inactive).
 //
-// Start: registers the current GameSettings as the client's defaults (plain field names), fetches
-// with a cache age of zero, and on a successful fetch activates the values, copies every
-// remotely set value into GameSettings (key = field name, prefixed with devPrefixKey in a
+// At its first frame it registers the current GameSettings as the client's defaults (plain field
+// names), fetches with a cache age of zero, and on a successful fetch activates the values, copies
+// every remotely set value into GameSettings (key = field name, prefixed with devPrefixKey in a
 // development build) and saves "GameSettings.json". Any other fetch outcome fails the service and
 // leaves the settings and the file as they were.
 //
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/core/GameSettings.h"
 #include "services/framework/firebase/RemoteConfigClient.h"
 #include "services/framework/firebase/RemoteConfigFieldUpdate.h"
@@ -42,7 +42,7 @@ class RemoteConfigManager : public Orvik::Utilities::SingletonServiceManager<Rem
     void OnRemoteConfigUnavailable(std::function<void()> action);
 
     /// Logs the activation and takes the live GameSettings.
-    void OnEnable() override;
+    void OnActivate() override;
 
     /// Saved fields.
     template <class V>

@@ -10,7 +10,7 @@ using engine::Debug;
 using engine::services::ConsentClient;
 using engine::services::MobileAdsSettings;
 
-void ConsentFlow::Start() {
+void ConsentFlow::OnFirstFrame() {
     // The library's answers are handed over through the dispatcher; it must exist before a
     // worker thread asks for it.
     Orvik::Utilities::MainThreadDispatcher::Instance();
@@ -26,7 +26,7 @@ engine::Routine ConsentFlow::StartFlow() {
         btnContinue->OnClick().AddListener(this, &ConsentFlow::OnContinueClick);
     SetPrivacyPolicyAgreement(true);
     isCompleted = false;
-    waitForSecondsRealtime_ = engine::WaitForSecondsRealtime{readyCheckInterval};
+    waitForSecondsRealtime_ = engine::WaitRealSeconds{readyCheckInterval};
     co_await ShowConsentFlowUI();
 }
 
@@ -153,7 +153,7 @@ void ConsentFlow::OnPolicyLinkClick(std::string, std::string, int) {
 
 void ConsentFlow::SetPrivacyPolicyAgreement(bool isAgree) {
     isPrivacyAgreed = isAgree;
-    engine::PlayerPrefs::SetInt(policyKey, isAgree ? 1 : 0);
+    engine::PreferenceStore::SetInt(policyKey, isAgree ? 1 : 0);
 }
 
 void ConsentFlow::OnContinueClick() {

@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
-#include "core/Core.h"
-#include "data/Data.h"
-#include "services/Services.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Ui.h"
 #include "services/framework/ump/ConsentFlowSettings.h"
 #include "services/framework/utilities/singleton/SingletonComponent.h"
-#include "ui/Ui.h"
 
 namespace Orvik::UMP {
 
@@ -70,7 +70,7 @@ class ConsentFlow : public Orvik::Utilities::Singleton::SingletonComponent<Conse
     void OnPolicyLinkClick(std::string linkID, std::string linkText, int linkIndex);
 
     /// Runs the start routine.
-    void Start() override;
+    void OnFirstFrame() override;
 
     /// Saved fields.
     template <class V>
@@ -117,7 +117,7 @@ class ConsentFlow : public Orvik::Utilities::Singleton::SingletonComponent<Conse
     static engine::services::ConsentClient::Callback OnMainThread(
         void (*handler)(const std::optional<ConsentError>&));
 
-    std::optional<engine::WaitForSecondsRealtime> waitForSecondsRealtime_;
+    std::optional<engine::WaitRealSeconds> waitForSecondsRealtime_;
 };
 
 }  // namespace Orvik::UMP

@@ -1,8 +1,8 @@
 #include "services/framework/ump/RichTextLinkHandler.h"
 
-#include "input/Input.h"
+#include "platform/input/Input.h"
 
-void RichTextLinkHandler::Awake() {
+void RichTextLinkHandler::OnCreate() {
     m_TextComponent = GetComponent<engine::Text>();
     m_Canvas = GetComponentInParent<engine::Canvas>(true);
     if (m_Canvas && m_Canvas->GetRenderMode() != engine::RenderMode::ScreenSpaceOverlay)
@@ -15,16 +15,15 @@ int RichTextLinkHandler::LinkAt(engine::Vector2 screenPoint) const {
     return m_TextComponent->FindIntersectingLink(screenPoint, m_Camera.Get());
 }
 
-void RichTextLinkHandler::LateUpdate() {
-    engine::RectTransform* rect = m_TextComponent ? m_TextComponent->GetRectTransform() : nullptr;
+void RichTextLinkHandler::OnLateFrame() {
+    engine::UiTransform* rect = m_TextComponent ? m_TextComponent->GetUiTransform() : nullptr;
     if (onLinkSelection.PersistentListeners().empty() || !rect) {
         m_selectedLink = -1;
         return;
     }
     const engine::Vector3 mouse = engine::Input::MousePosition();
     const engine::Vector2 pointer{mouse.x, mouse.y};
-    if (!engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, pointer,
-                                                                    m_Camera.Get())) {
+    if (!engine::UiTransformUtility::RectangleContainsScreenPoint(*rect, pointer, m_Camera.Get())) {
         m_selectedLink = -1;
         return;
     }

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/Core.h"
-#include "data/Data.h"
-#include "input/Camera.h"
-#include "ui/Ui.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/Ui.h"
 
 /// Link events of a rich-text object.
 class RichTextLinkHandler : public engine::Component, public engine::IPointerClickHandler {
@@ -24,9 +24,9 @@ class RichTextLinkHandler : public engine::Component, public engine::IPointerCli
     LinkEvent onLinkClick;
 
     /// Takes the text of this object and the camera of its canvas (none for an overlay).
-    void Awake() override;
+    void OnCreate() override;
     /// Tracks the link under the pointer (see the header).
-    void LateUpdate() override;
+    void OnLateFrame() override;
     /// Raises onLinkClick for the link under the tap.
     void OnPointerClick(engine::PointerEventData& eventData) override;
     /// Index of the selected link, or -1.

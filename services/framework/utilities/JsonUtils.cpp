@@ -1,6 +1,6 @@
 #include "services/framework/utilities/JsonUtils.h"
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Utilities {
 

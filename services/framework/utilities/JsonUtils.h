@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 namespace Orvik::Utilities {
 

@@ -4,9 +4,9 @@
 //
 // OnBeforeSerialize copies the map into the lists; OnAfterDeserialize rebuilds the map from them.
 // The data layer calls both hooks itself: OnBeforeSerialize before writing, OnAfterDeserialize
-// after reading or copying the lists, so an owner needs no step of its own. Rebuilding logs an error for lists of unequal length and
-// keeps the pairs both lists have; a key that occurs twice keeps its first pair, logs an error and
-// goes on.
+// after reading or copying the lists, so an owner needs no step of its own. Rebuilding logs an
+// error for lists of unequal length and keeps the pairs both lists have; a key that occurs twice
+// keeps its first pair, logs an error and goes on.
 
 #include <cstddef>
 #include <initializer_list>
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Utilities {
 

@@ -22,7 +22,7 @@ std::deque<std::function<void(MainThreadDispatcher&)>>& ExecutionQueue() {
 }
 
 // The registered dispatcher is read from any thread, so it sits behind its own small lock. It is
-// cleared by OnDestroy and, for engines torn down without callbacks, by the destructor, so the
+// cleared by OnDestroyed and, for engines torn down without callbacks, by the destructor, so the
 // pointer never dangles.
 std::mutex& RegistrationLock() {
     static std::mutex lock;
@@ -57,7 +57,7 @@ MainThreadDispatcher* MainThreadDispatcher::Instance() {
     engine::SceneObject* object = engine::SceneObject::Create("Main Thread Dispatcher");
     auto* created = object->AddComponent<MainThreadDispatcher>();
     {
-        // Awake already registered it unless an activation batch delays Awake.
+        // OnCreate already registered it unless an activation batch delays OnCreate.
         std::lock_guard lock(RegistrationLock());
         if (!Registered())
             Registered() = created;
@@ -120,7 +120,7 @@ void MainThreadDispatcher::DiscardPending() {
     // Items die outside the lock: their captured state may be anything.
 }
 
-void MainThreadDispatcher::Awake() {
+void MainThreadDispatcher::OnCreate() {
     {
         std::lock_guard lock(RegistrationLock());
         if (Registered() && Registered() != this) {
@@ -129,10 +129,10 @@ void MainThreadDispatcher::Awake() {
         }
         Registered() = this;
     }
-    engine::DontDestroyOnLoad(&GetSceneObject());
+    engine::KeepAcrossSceneLoads(&GetSceneObject());
 }
 
-void MainThreadDispatcher::Update() {
+void MainThreadDispatcher::OnFrame() {
     if (ReadRegistered() != this)
         return;
     std::lock_guard lock(QueueLock());
@@ -146,7 +146,7 @@ void MainThreadDispatcher::Update() {
     }
 }
 
-void MainThreadDispatcher::OnDestroy() {
+void MainThreadDispatcher::OnDestroyed() {
     ClearIfRegistered(this);
 }
 

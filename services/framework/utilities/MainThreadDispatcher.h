@@ -2,7 +2,7 @@
 // MainThreadDispatcher: the one place where other threads hand work to the main thread.
 //
 // Any thread appends an item to one static first-in first-out queue under one re-entrant lock.
-// The live dispatcher empties the whole queue once per frame (in Update) while holding that lock,
+// The live dispatcher empties the whole queue once per frame (in OnFrame) while holding that lock,
 // starting each item as a routine on itself, so an item's first step runs inside the drain. An
 // item queued by main-thread code during a drain (a routine's first step, say) runs in the same
 // drain; an item queued by another thread waits for the lock and runs at the next drain. An error
@@ -16,7 +16,7 @@
 #include <functional>
 #include <future>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Utilities {
 
@@ -43,11 +43,11 @@ class MainThreadDispatcher : public engine::Component {
 
     /// Registers this dispatcher and keeps its object across scene loads; a second one removes
     /// itself (its scene object stays).
-    void Awake() override;
+    void OnCreate() override;
     /// Drains the queue (the registered dispatcher only).
-    void Update() override;
+    void OnFrame() override;
     /// Clears the registration when it is this dispatcher.
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
   protected:
     /// One queued step: receives the dispatcher that drains it.

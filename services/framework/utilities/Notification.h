@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Utilities {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 
 namespace Orvik::Utilities {
@@ -32,7 +32,7 @@ NotificationCenter* NotificationCenter::DefaultCenter() {
     engine::SceneObject* object = engine::SceneObject::Create("Default Notification Center");
     auto* center = object->AddComponent<NotificationCenter>();
     DefaultCenterRef() = center;
-    engine::DontDestroyOnLoad(object);
+    engine::KeepAcrossSceneLoads(object);
     return center;
 }
 
@@ -93,8 +93,8 @@ void NotificationCenter::PostNotification(const Notification& aNotification) {
             engine::Component* live = observer.Get();
             if (!live)
                 continue;  // destroyed since it registered
-            engine::SendMessage(live->GetSceneObject(), message, argument,
-                                engine::SendMessageOptions::DontRequireReceiver);
+            engine::CallByName(live->GetSceneObject(), message, argument,
+                               engine::CallByNameOptions::DontRequireReceiver);
         }
     });
 }
@@ -104,7 +104,7 @@ std::string_view NotificationCenter::MessageName(std::string_view name) {
     return dot == std::string_view::npos ? name : name.substr(dot + 1);
 }
 
-void NotificationCenter::OnDestroy() {
+void NotificationCenter::OnDestroyed() {
     if (DefaultCenterRef().Get() == this)
         DefaultCenterRef() = nullptr;
 }

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/utilities/Notification.h"
 
 namespace Orvik::Utilities {
@@ -38,7 +38,7 @@ class NotificationCenter : public engine::Component {
     void PostNotification(const Notification& aNotification);
 
     /// Clears the default-center registration when it is this center.
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
   private:
     static std::string_view MessageName(std::string_view name);

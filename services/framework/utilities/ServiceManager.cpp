@@ -17,7 +17,7 @@ void ServiceManager::AddOnInitFinishedListener(std::function<void()> action) {
     onInitFinished.AddListener(std::move(action));
 }
 
-void ServiceManager::Start() {
+void ServiceManager::OnFirstFrame() {
     StartRoutine(StartService());
 }
 

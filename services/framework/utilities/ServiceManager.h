@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/ManagerStatus.h"
 
 namespace Orvik::Utilities {
@@ -38,7 +38,7 @@ class ServiceManager : public engine::Component {
     }
 
     /// Runs StartService() as a routine; subclasses change StartService, not this.
-    void Start() final;
+    void OnFirstFrame() final;
 
   protected:
     /// The start routine: runs the start step at its first step and ends.

@@ -7,8 +7,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/ManagerStatus.h"
 #include "services/framework/utilities/singleton/SingletonComponent.h"
 
@@ -46,7 +46,7 @@ class SingletonManager : public Singleton::SingletonComponent<T> {
     }
 
     /// Runs StartService() as a routine; subclasses change StartService, not this.
-    void Start() final { this->StartRoutine(StartService()); }
+    void OnFirstFrame() final { this->StartRoutine(StartService()); }
 
   protected:
     /// Sets the initialised flag (subclasses only).

@@ -14,8 +14,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/ManagerStatus.h"
 #include "services/framework/utilities/singleton/SingletonComponent.h"
 
@@ -55,7 +55,7 @@ class SingletonServiceManager : public Singleton::SingletonComponent<T> {
     }
 
     /// Runs StartService() as a routine; subclasses change StartService, not this.
-    void Start() final { this->StartRoutine(StartService()); }
+    void OnFirstFrame() final { this->StartRoutine(StartService()); }
 
   protected:
     /// The start routine: runs the start step at its first step and ends.

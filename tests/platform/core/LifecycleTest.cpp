@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Lifecycle.h"
+#include "platform/core/Lifecycle.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -14,21 +14,23 @@ std::vector<std::string>* journal = nullptr;
 // Writes "<object>.<callback>" for every callback it receives.
 struct Recorder : Component {
     void Note(const std::string& what) {
-        if (journal) journal->push_back(GetSceneObject().Name() + "." + what);
+        if (journal)
+            journal->push_back(GetSceneObject().Name() + "." + what);
     }
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void Update() override {
-        Note("Update");
-        if (onUpdate) onUpdate(*this);
+    void OnCreate() override { Note("OnCreate"); }
+    void OnActivate() override { Note("OnActivate"); }
+    void OnFirstFrame() override { Note("OnFirstFrame"); }
+    void OnFixedStep() override { Note("OnFixedStep"); }
+    void OnFrame() override {
+        Note("OnFrame");
+        if (onUpdate)
+            onUpdate(*this);
     }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
-    void OnApplicationQuit() override { Note("Quit"); }
+    void OnLateFrame() override { Note("OnLateFrame"); }
+    void OnDeactivate() override { Note("OnDeactivate"); }
+    void OnDestroyed() override { Note("OnDestroyed"); }
+    void OnPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnQuit() override { Note("Quit"); }
     std::function<void(Recorder&)> onUpdate;
 };
 
@@ -36,7 +38,7 @@ struct Recorder : Component {
 struct Quiet : Component {};
 
 class LifecycleTest : public testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         journal = &calls;
@@ -50,7 +52,8 @@ protected:
     std::vector<std::string> Take(bool withFixed = false) {
         std::vector<std::string> out;
         for (auto& c : std::exchange(calls, {}))
-            if (withFixed || c.find(".FixedUpdate") == std::string::npos) out.push_back(c);
+            if (withFixed || c.find(".OnFixedStep") == std::string::npos)
+                out.push_back(c);
         return out;
     }
     std::vector<std::string> calls;
@@ -61,14 +64,14 @@ using Calls = std::vector<std::string>;
 TEST_F(LifecycleTest, OneFrameRunsCallbacksInTheEngineOrder) {
     Time::SetFixedDeltaTime(0.02f);
     Make("a")->AddComponent<Recorder>();
-    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnCreate", "a.OnActivate"}));
     Step(1, 0.02f);
-    EXPECT_EQ(Take(true), (Calls{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
-    Step(1, 0.01f);  // half a fixed step: no FixedUpdate
-    EXPECT_EQ(Take(true), (Calls{"a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(true), (Calls{"a.OnFirstFrame", "a.OnFixedStep", "a.OnFrame", "a.OnLateFrame"}));
+    Step(1, 0.01f);  // half a fixed step: no OnFixedStep
+    EXPECT_EQ(Take(true), (Calls{"a.OnFrame", "a.OnLateFrame"}));
     Step(1, 0.05f);  // two and a half steps, with the half left over from before: three
-    EXPECT_EQ(Take(true), (Calls{"a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate", "a.Update",
-                                 "a.LateUpdate"}));
+    EXPECT_EQ(Take(true), (Calls{"a.OnFixedStep", "a.OnFixedStep", "a.OnFixedStep", "a.OnFrame",
+                                 "a.OnLateFrame"}));
 }
 
 TEST_F(LifecycleTest, ObjectsCreatedMidFrameStartNextFrame) {
@@ -80,9 +83,10 @@ TEST_F(LifecycleTest, ObjectsCreatedMidFrameStartNextFrame) {
         Make("b")->AddComponent<Recorder>();
     };
     Step();
-    EXPECT_EQ(Take(), (Calls{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnFrame", "b.OnCreate", "b.OnActivate", "a.OnLateFrame"}));
     Step();
-    EXPECT_EQ(Take(), (Calls{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"b.OnFirstFrame", "a.OnFrame", "b.OnFrame", "a.OnLateFrame",
+                             "b.OnLateFrame"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnActivation) {
@@ -92,15 +96,15 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnActivation) {
     Step();
     EXPECT_TRUE(Take().empty());
     o->SetActive(true);
-    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnCreate", "a.OnActivate"}));
     o->SetActive(true);  // no change, nothing runs
     EXPECT_TRUE(Take().empty());
     o->SetActive(false);
-    EXPECT_EQ(Take(), (Calls{"a.OnDisable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnDeactivate"}));
     o->SetActive(true);
-    EXPECT_EQ(Take(), (Calls{"a.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnActivate"}));
     Step();
-    EXPECT_EQ(Take(), (Calls{"a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnFirstFrame", "a.OnFrame", "a.OnLateFrame"}));
 }
 
 TEST_F(LifecycleTest, ParentActivationReachesChildrenThatAreActiveThemselves) {
@@ -114,7 +118,7 @@ TEST_F(LifecycleTest, ParentActivationReachesChildrenThatAreActiveThemselves) {
     off->AddComponent<Recorder>();
     EXPECT_TRUE(Take().empty());
     parent->SetActive(true);
-    EXPECT_EQ(Take(), (Calls{"p.Awake", "p.OnEnable", "on.Awake", "on.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"p.OnCreate", "p.OnActivate", "on.OnCreate", "on.OnActivate"}));
     EXPECT_FALSE(off->ActiveInHierarchy());
     EXPECT_TRUE(on->ActiveInHierarchy());
 }
@@ -122,12 +126,12 @@ TEST_F(LifecycleTest, ParentActivationReachesChildrenThatAreActiveThemselves) {
 TEST_F(LifecycleTest, DisabledComponentWaitsForStartUntilEnabled) {
     auto* r = Make("a")->AddComponent<Recorder>();
     r->SetEnabled(false);
-    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnCreate", "a.OnActivate", "a.OnDeactivate"}));
     Step();
     EXPECT_TRUE(Take().empty());
     r->SetEnabled(true);
     Step();
-    EXPECT_EQ(Take(), (Calls{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnActivate", "a.OnFirstFrame", "a.OnFrame", "a.OnLateFrame"}));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenAttached) {
@@ -145,8 +149,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenAttached) {
         EXPECT_EQ(self.GetTransform().ChildCount(), 1);
     };
     Step();
-    EXPECT_EQ(Take(), (Calls{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
-                             "c.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Calls{"p.OnFrame", "c.OnFrame", "p.OnLateFrame", "c.OnLateFrame", "p.OnDeactivate",
+                     "c.OnDeactivate", "c.OnDestroyed", "p.OnDestroyed"}));
     EXPECT_FALSE(childRef);
     Step();
     EXPECT_TRUE(Take().empty());
@@ -158,7 +163,8 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     Take();
     Destroy(r);
     Step();
-    EXPECT_EQ(Take(), (Calls{"a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnFirstFrame", "a.OnFrame", "a.OnLateFrame", "a.OnDeactivate",
+                             "a.OnDestroyed"}));
     EXPECT_FALSE(r);
     EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(o->Components().size(), 1u);
@@ -179,8 +185,8 @@ TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     bad->onUpdate = [](Recorder&) { throw std::runtime_error("broken data"); };
     Step();
     Calls got = Take();
-    EXPECT_NE(std::find(got.begin(), got.end(), "good.Update"), got.end());
-    EXPECT_TRUE(log_->Contains("Exception in Update of Recorder on 'bad': broken data"));
+    EXPECT_NE(std::find(got.begin(), got.end(), "good.OnFrame"), got.end());
+    EXPECT_TRUE(log_->Contains("Exception in OnFrame of Recorder on 'bad': broken data"));
 }
 
 TEST_F(LifecycleTest, NullReferenceInACallbackIsLogged) {
@@ -190,7 +196,7 @@ TEST_F(LifecycleTest, NullReferenceInACallbackIsLogged) {
         none->SetActive(false);
     };
     Step();
-    EXPECT_TRUE(log_->ContainsFragment("NullReference in Update of Recorder on 'a'"));
+    EXPECT_TRUE(log_->ContainsFragment("NullReference in OnFrame of Recorder on 'a'"));
 }
 
 TEST_F(LifecycleTest, PauseQuitAndKilledInBackground) {
@@ -200,7 +206,7 @@ TEST_F(LifecycleTest, PauseQuitAndKilledInBackground) {
     engine_->Pause(true);
     engine_->Pause(false);
     engine_->Quit();
-    EXPECT_EQ(Take(), (Calls{"a.Pause", "a.Resume", "a.Quit", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Take(), (Calls{"a.Pause", "a.Resume", "a.Quit", "a.OnDeactivate", "a.OnDestroyed"}));
     Step();
     EXPECT_TRUE(Take().empty());
 }
@@ -209,15 +215,15 @@ TEST_F(LifecycleTest, KilledInBackgroundPausesAndNeverQuits) {
     Make("a")->AddComponent<Recorder>();
     engine_->SimulateKilledInBackground();
     engine_.reset();
-    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "a.Pause"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnCreate", "a.OnActivate", "a.Pause"}));
 }
 
 TEST_F(LifecycleTest, ComponentsWithoutPerFrameCallbacksAreNeverVisited) {
     Make("q")->AddComponent<Quiet>();
     Make("r")->AddComponent<Recorder>();
     Step();
-    EXPECT_EQ(engine_->Life().List(Lifecycle::kUpdate).Size(), 1u);
-    EXPECT_EQ(engine_->Life().List(Lifecycle::kFixedUpdate).Size(), 1u);
+    EXPECT_EQ(engine_->Life().List(Lifecycle::kOnFrame).Size(), 1u);
+    EXPECT_EQ(engine_->Life().List(Lifecycle::kOnFixedStep).Size(), 1u);
 }
 
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
@@ -227,9 +233,9 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     a->AddComponent<Recorder>();
     Take();
     a->GetTransform().SetParent(&off->GetTransform());
-    EXPECT_EQ(Take(), (Calls{"a.OnDisable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnDeactivate"}));
     a->GetTransform().SetParent(nullptr);
-    EXPECT_EQ(Take(), (Calls{"a.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnActivate"}));
 }
 
 TEST_F(LifecycleTest, UnloadingASceneRunsEveryDisableBeforeAnyDestroyWhileReadable) {
@@ -241,21 +247,22 @@ TEST_F(LifecycleTest, UnloadingASceneRunsEveryDisableBeforeAnyDestroyWhileReadab
     b->AddComponent<Recorder>();
     Take();
     engine_->UnloadSceneNow(map);
-    EXPECT_EQ(Take(), (Calls{"a.OnDisable", "b.OnDisable", "b.OnDestroy", "a.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Calls{"a.OnDeactivate", "b.OnDeactivate", "b.OnDestroyed", "a.OnDestroyed"}));
     EXPECT_FALSE(bRef);
     EXPECT_EQ(engine_->FindScene("MapHome"), nullptr);
 }
 
-TEST_F(LifecycleTest, ActivationBatchDefersAwakeUntilItCloses) {
+TEST_F(LifecycleTest, ActivationBatchDefersCreateUntilItCloses) {
     Recorder* r = nullptr;
     {
         ActivationBatch batch;
         SceneObject* o = Make("a");
         r = o->AddComponent<Recorder>();
         EXPECT_TRUE(Take().empty());
-        r->onUpdate = nullptr;  // fields set here are visible in Awake
+        r->onUpdate = nullptr;  // fields set here are visible in OnCreate
     }
-    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"a.OnCreate", "a.OnActivate"}));
 }
 
 }  // namespace

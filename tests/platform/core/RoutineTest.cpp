@@ -14,10 +14,10 @@ struct Runner : Component {
 
     Routine Waits(float seconds) {
         log.push_back("begin");
-        co_await WaitForSeconds{seconds};
+        co_await WaitSeconds{seconds};
         log.push_back("after " + std::to_string(Time::FrameCount()));
     }
-    Routine Realtime(const WaitForSecondsRealtime& wait) {
+    Routine Realtime(const WaitRealSeconds& wait) {
         co_await wait;
         log.push_back("real " + std::to_string(Time::FrameCount()));
     }
@@ -44,7 +44,8 @@ struct Runner : Component {
         log.push_back("outer end");
     }
     Routine Throws(bool first) {
-        if (first) throw std::runtime_error("bad first step");
+        if (first)
+            throw std::runtime_error("bad first step");
         co_await NextFrame{};
         throw std::runtime_error("bad later step");
     }
@@ -65,7 +66,7 @@ struct Runner : Component {
 };
 
 class RoutineTest : public testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         obj = Make("runner");
@@ -102,7 +103,7 @@ TEST_F(RoutineTest, ZeroWaitResumesOnALaterFrame) {
 
 TEST_F(RoutineTest, RealtimeWaitIgnoresTimeScaleAndEachAwaiterCountsFromItsOwnStart) {
     Time::SetTimeScale(0);
-    WaitForSecondsRealtime shared{0.05f};
+    WaitRealSeconds shared{0.05f};
     runner->StartRoutine(runner->Realtime(shared));
     Step(2, 0.02f);
     runner->StartRoutine(runner->Realtime(shared));

@@ -85,11 +85,11 @@ TEST_F(TransformTest, ChangeCountRisesForDescendantsToo) {
     EXPECT_GT(c.ChangeCount(), before);
 }
 
-TEST_F(TransformTest, DontDestroyOnLoadMovesTheRootAndSurvivesUnload) {
+TEST_F(TransformTest, KeepAcrossSceneLoadsMovesTheRootAndSurvivesUnload) {
     Scene& map = engine_->CreateScene("MapHome");
     SceneObject* keeper = SceneObject::CreateIn("keeper", map);
     Ref<SceneObject> ref(keeper);
-    DontDestroyOnLoad(keeper);
+    KeepAcrossSceneLoads(keeper);
     EXPECT_TRUE(keeper->SurvivesSceneLoads());
     engine_->UnloadSceneNow(map);
     EXPECT_TRUE(ref);
@@ -124,13 +124,17 @@ TEST_F(ClockTest, WallClockAndZoneAreInjectable) {
 TEST_F(ClockTest, RandomIsSeededAndStaysInRange) {
     Random::InitState(7);
     std::vector<int> first;
-    for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 3));
+    for (int i = 0; i < 20; ++i)
+        first.push_back(Random::Range(0, 3));
     Random::InitState(7);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 3), first[static_cast<std::size_t>(i)]);
-    for (int v : first) EXPECT_TRUE(v >= 0 && v < 3);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Random::Range(0, 3), first[static_cast<std::size_t>(i)]);
+    for (int v : first)
+        EXPECT_TRUE(v >= 0 && v < 3);
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::PickIndex(0), -1);
-    for (int i = 0; i < 100; ++i) EXPECT_LE(Random::InsideUnitCircle().SqrMagnitude(), 1.0f + 1e-6f);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_LE(Random::InsideUnitCircle().SqrMagnitude(), 1.0f + 1e-6f);
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ TEST_F(AssetsTest, MissingAndBrokenAssetsGiveNone) {
                   "Resources.Load: no loader is registered for assets of type Lamp"}));
 }
 
-TEST_F(AssetsTest, AddressableLoadCompletesOnALaterFrameWithCallbacks) {
+TEST_F(AssetsTest, AddressedAssetLoadCompletesOnALaterFrameWithCallbacks) {
     std::vector<std::string> calls;
-    AssetHandle<QuestData> h = Addressables::LoadAssetAsync<QuestData>("Quests/Weekly");
+    AssetHandle<QuestData> h = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Weekly");
     h.Completed([&](const AssetHandle<QuestData>& r) {
         calls.push_back("first " + std::to_string(r.Result()->reward));
     });
@@ -85,11 +85,11 @@ TEST_F(AssetsTest, AddressableLoadCompletesOnALaterFrameWithCallbacks) {
         AssetHandle<QuestData> handle;
         int askedFrame = -1;
         int doneFrame = -1;
-        void Update() override {
+        void OnFrame() override {
             if (askedFrame >= 0)
                 return;
             askedFrame = Time::FrameCount();
-            handle = Addressables::LoadAssetAsync<QuestData>("Quests/Daily");
+            handle = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Daily");
             handle.Completed(
                 [this](const AssetHandle<QuestData>&) { doneFrame = Time::FrameCount(); });
         }
@@ -100,38 +100,39 @@ TEST_F(AssetsTest, AddressableLoadCompletesOnALaterFrameWithCallbacks) {
 }
 
 TEST_F(AssetsTest, TestLoaderModes) {
-    Addressables::SetLoadMode(AddressableLoadMode::Immediate);
-    auto now = Addressables::LoadAssetAsync<QuestData>("Quests/Daily");
+    AddressedAssets::SetLoadMode(AddressedAssetLoadMode::Immediate);
+    auto now = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Daily");
     EXPECT_TRUE(now.IsDone());
     EXPECT_EQ(now.Result()->reward, 50);
 
-    Addressables::SetLoadMode(AddressableLoadMode::Manual);
+    AddressedAssets::SetLoadMode(AddressedAssetLoadMode::Manual);
     std::vector<std::string> order;
-    auto a = Addressables::LoadAssetAsync<QuestData>("Quests/Daily");
-    auto b = Addressables::LoadAssetAsync<QuestData>("Quests/Weekly");
+    auto a = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Daily");
+    auto b = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Weekly");
     a.Completed([&](const AssetHandle<QuestData>&) { order.push_back("a"); });
     b.Completed([&](const AssetHandle<QuestData>&) { order.push_back("b"); });
     Step(5);
     EXPECT_TRUE(order.empty());
-    EXPECT_EQ(Addressables::PendingAddresses(),
+    EXPECT_EQ(AddressedAssets::PendingAddresses(),
               (std::vector<std::string>{"Quests/Daily", "Quests/Weekly"}));
-    EXPECT_TRUE(Addressables::Complete("Quests/Weekly"));
-    EXPECT_TRUE(Addressables::Complete("Quests/Daily"));
-    EXPECT_FALSE(Addressables::Complete("Quests/Daily"));
+    EXPECT_TRUE(AddressedAssets::Complete("Quests/Weekly"));
+    EXPECT_TRUE(AddressedAssets::Complete("Quests/Daily"));
+    EXPECT_FALSE(AddressedAssets::Complete("Quests/Daily"));
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
 
-    Addressables::SetLoadMode(AddressableLoadMode::Fail);
-    auto failing = Addressables::LoadAssetAsync<QuestData>("Quests/Daily");
+    AddressedAssets::SetLoadMode(AddressedAssetLoadMode::Fail);
+    auto failing = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Daily");
     Step();
     EXPECT_EQ(failing.Status(), AsyncOperationStatus::Failed);
-    EXPECT_EQ(failing.Error(), "Addressables: forced failure for 'Quests/Daily'");
+    EXPECT_EQ(failing.Error(), "AddressedAssets: forced failure for 'Quests/Daily'");
     EXPECT_FALSE(failing.Result());
 
-    Addressables::SetLoadMode(AddressableLoadMode::NextFrame);
-    auto missing = Addressables::LoadAssetAsync<QuestData>("Quests/Nope");
+    AddressedAssets::SetLoadMode(AddressedAssetLoadMode::NextFrame);
+    auto missing = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Nope");
     Step();
     EXPECT_EQ(missing.Status(), AsyncOperationStatus::Failed);
-    EXPECT_EQ(missing.Error(), "Addressables: cannot load QuestData at 'Quests/Nope': not found");
+    EXPECT_EQ(missing.Error(),
+              "AddressedAssets: cannot load QuestData at 'Quests/Nope': not found");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(EventTest, PersistentThenCodeListenersInOrderWithRemoval) {
     EXPECT_EQ(e.PersistentListenerCount(), 2);
 
     journal.clear();
-    DestroyImmediate(off);
+    DestroyNow(off);
     e.Invoke(5);  // a destroyed target is skipped
     EXPECT_EQ(journal, std::vector<std::string>{"take 5"});
 }
@@ -80,7 +80,7 @@ TEST_F(EventTest, AThrowingListenerIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(log_->Count(LogLevel::Error), 1);
 }
 
-TEST_F(EventTest, SendMessageCallsEveryComponentThatDeclaresTheMethod) {
+TEST_F(EventTest, CallByNameCallsEveryComponentThatDeclaresTheMethod) {
     TypeRegistry::Current().Component<Counter>("Counter");
     std::vector<std::string> journal;
     SceneObject* a = Make("A");
@@ -89,18 +89,18 @@ TEST_F(EventTest, SendMessageCallsEveryComponentThatDeclaresTheMethod) {
     auto* second = a->AddComponent<Counter>();
     second->journal = &journal;
     second->SetEnabled(false);
-    EXPECT_EQ(SendMessage(*a, "Ping"), 2);
+    EXPECT_EQ(CallByName(*a, "Ping"), 2);
     EXPECT_EQ(journal, (std::vector<std::string>{"ping A", "ping A"}));
-    EXPECT_EQ(SendMessage(*a, "Take", std::any(8)), 2);
-    EXPECT_EQ(SendMessage(*a, "Boom"), 2);  // each throw is logged, the next still runs
+    EXPECT_EQ(CallByName(*a, "Take", std::any(8)), 2);
+    EXPECT_EQ(CallByName(*a, "Boom"), 2);  // each throw is logged, the next still runs
     EXPECT_EQ(log_->Count(LogLevel::Error), 2);
 
     log_->Clear();
-    EXPECT_EQ(SendMessage(*a, "Missing"), 0);
-    EXPECT_EQ(log_->Texts(), std::vector<std::string>{"SendMessage Missing has no receiver!"});
-    EXPECT_EQ(SendMessage(*a, "Missing", SendMessageOptions::DontRequireReceiver), 0);
+    EXPECT_EQ(CallByName(*a, "Missing"), 0);
+    EXPECT_EQ(log_->Texts(), std::vector<std::string>{"CallByName Missing has no receiver!"});
+    EXPECT_EQ(CallByName(*a, "Missing", CallByNameOptions::DontRequireReceiver), 0);
     a->SetActive(false);
-    EXPECT_EQ(SendMessage(*a, "Ping", SendMessageOptions::DontRequireReceiver), 0);
+    EXPECT_EQ(CallByName(*a, "Ping", CallByNameOptions::DontRequireReceiver), 0);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(InstantiateTest, DeepCopyRepointsInnerReferencesAndKeepsOuterOnes) {
     ASSERT_NE(d, nullptr);
     EXPECT_NE(d, door);
     EXPECT_EQ(d->code, 5);
-    EXPECT_EQ(d->awakeCode, 5);  // Awake saw the copied fields
+    EXPECT_EQ(d->awakeCode, 5);  // OnCreate saw the copied fields
     EXPECT_EQ(d->mood, Mood::Happy);
     EXPECT_EQ(d->frame.Get(), &wheelCopy);
     EXPECT_EQ(d->hinge.Get(), &wheelCopy.GetTransform());
@@ -98,7 +98,7 @@ TEST_F(InstantiateTest, ParentPositionRotationAndComponentForm) {
     EXPECT_EQ(copy->GetSceneObject().Name(), "Cup (Clone)");
 }
 
-TEST_F(InstantiateTest, InactiveOriginalGivesInactiveCopyWithoutAwake) {
+TEST_F(InstantiateTest, InactiveOriginalGivesInactiveCopyWithoutCreate) {
     SceneObject* original = Make("Sleeping");
     original->AddComponent<Door>()->code = 1;
     original->SetActive(false);

@@ -9,7 +9,7 @@ namespace {
 
 class PersistenceTest : public DataTest {
   protected:
-    std::filesystem::path PrefsFile() const { return dataDir_->Path() / "PlayerPrefs.json"; }
+    std::filesystem::path PrefsFile() const { return dataDir_->Path() / "Preferences.json"; }
     std::string ReadFile(const std::filesystem::path& p) {
         std::ifstream in(p);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -23,46 +23,61 @@ class PersistenceTest : public DataTest {
 };
 
 TEST_F(PersistenceTest, PreferencesByTypeAndKey) {
-    PlayerPrefs::SetInt("coins", 5);
-    PlayerPrefs::SetFloat("volume", 0.3f);
-    PlayerPrefs::SetString("name", "Lan");
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
-    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.3f);
-    EXPECT_EQ(PlayerPrefs::GetString("name"), "Lan");
-    EXPECT_EQ(PlayerPrefs::GetInt("name", -1), -1);  // another type reads as the default
-    EXPECT_EQ(PlayerPrefs::GetFloat("coins", 2), 2);
-    EXPECT_EQ(PlayerPrefs::GetString("missing", "d"), "d");
-    EXPECT_TRUE(PlayerPrefs::HasKey("coins"));
-    PlayerPrefs::DeleteKey("coins");
-    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
-    PlayerPrefs::DeleteAll();
-    EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+    PreferenceStore::SetInt("coins", 5);
+    PreferenceStore::SetFloat("volume", 0.3f);
+    PreferenceStore::SetString("name", "Lan");
+    EXPECT_EQ(PreferenceStore::GetInt("coins"), 5);
+    EXPECT_EQ(PreferenceStore::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(PreferenceStore::GetString("name"), "Lan");
+    EXPECT_EQ(PreferenceStore::GetInt("name", -1), -1);  // another type reads as the default
+    EXPECT_EQ(PreferenceStore::GetFloat("coins", 2), 2);
+    EXPECT_EQ(PreferenceStore::GetString("missing", "d"), "d");
+    EXPECT_TRUE(PreferenceStore::HasKey("coins"));
+    PreferenceStore::DeleteKey("coins");
+    EXPECT_FALSE(PreferenceStore::HasKey("coins"));
+    PreferenceStore::DeleteAll();
+    EXPECT_FALSE(PreferenceStore::HasKey("name"));
 }
 
 TEST_F(PersistenceTest, WrittenOnSavePauseAndQuitAndReadBack) {
-    PlayerPrefs::SetInt("a", 1);
+    PreferenceStore::SetInt("a", 1);
     EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PreferenceStore::Save());
     EXPECT_EQ(ReadFile(PrefsFile()), "{\n    \"a\": 1\n}");
-    PlayerPrefs::SetFloat("b", 1.0f);
+    PreferenceStore::SetFloat("b", 1.0f);
     engine_->Pause(true);
     EXPECT_EQ(ReadFile(PrefsFile()), "{\n    \"a\": 1,\n    \"b\": 1.0\n}");
-    PlayerPrefs::SetString("c", "xin chào");
+    PreferenceStore::SetString("c", "xin chào");
     engine_->Quit();
     RestartEngine();
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
-    EXPECT_EQ(PlayerPrefs::GetFloat("b"), 1.0f);
-    EXPECT_EQ(PlayerPrefs::GetString("c"), "xin chào");
-    EXPECT_FALSE(std::filesystem::exists(dataDir_->Path() / "PlayerPrefs.json.tmp"));
+    EXPECT_EQ(PreferenceStore::GetInt("a"), 1);
+    EXPECT_EQ(PreferenceStore::GetFloat("b"), 1.0f);
+    EXPECT_EQ(PreferenceStore::GetString("c"), "xin chào");
+    EXPECT_FALSE(std::filesystem::exists(dataDir_->Path() / "Preferences.json.tmp"));
+}
+
+TEST_F(PersistenceTest, AStoreUnderTheEarlierFileNameIsReadAndSavedUnderTheNewOne) {
+    const auto legacy = dataDir_->Path() / "PlayerPrefs.json";
+    std::ofstream(legacy) << "{\"UserData\": \"{\\\"gold\\\": 7}\", \"coins\": 3}";
+    RestartEngine();
+    EXPECT_EQ(PreferenceStore::GetInt("coins"), 3);
+    EXPECT_EQ(PreferenceStore::GetString("UserData"), "{\"gold\": 7}");
+    ASSERT_TRUE(PreferenceStore::Save());
+    EXPECT_NE(ReadFile(PrefsFile()).find("\"coins\": 3"), std::string::npos);
+
+    // Once the new file exists the earlier one is no longer read.
+    std::ofstream(legacy) << "{\"coins\": 99}";
+    RestartEngine();
+    EXPECT_EQ(PreferenceStore::GetInt("coins"), 3);
 }
 
 TEST_F(PersistenceTest, UnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
     std::ofstream(PrefsFile()) << "{\"a\": 1,";
-    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PreferenceStore::HasKey("a"));
     const std::string path = PrefsFile().string();
     EXPECT_EQ(log_->Texts(),
               std::vector<std::string>{
-                  "PlayerPrefs: cannot read '" + path +
+                  "PreferenceStore: cannot read '" + path +
                   "' (parse error at line 1, column 9: syntax error while parsing object key - "
                   "unexpected end of input; expected string literal); it was kept as '" +
                   path + ".corrupt' and the store starts empty"});
@@ -71,18 +86,18 @@ TEST_F(PersistenceTest, UnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PersistenceTest, AFailedSaveKeepsTheOldFileAndTheValues) {
-    PlayerPrefs::SetInt("a", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    Files::InjectFailure(FileOperation::Write, "PlayerPrefs.json", "No space left on device");
-    PlayerPrefs::SetInt("a", 2);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    PreferenceStore::SetInt("a", 1);
+    ASSERT_TRUE(PreferenceStore::Save());
+    Files::InjectFailure(FileOperation::Write, "Preferences.json", "No space left on device");
+    PreferenceStore::SetInt("a", 2);
+    EXPECT_FALSE(PreferenceStore::Save());
     EXPECT_EQ(log_->Texts(),
-              std::vector<std::string>{"PlayerPrefs: cannot save '" + PrefsFile().string() +
+              std::vector<std::string>{"PreferenceStore: cannot save '" + PrefsFile().string() +
                                        "': No space left on device"});
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(PreferenceStore::GetInt("a"), 2);
     EXPECT_EQ(ReadFile(PrefsFile()), "{\n    \"a\": 1\n}");
     Files::ClearInjectedFailures();
-    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PreferenceStore::Save());
 }
 
 TEST_F(PersistenceTest, FilesReportFailuresAsSuch) {

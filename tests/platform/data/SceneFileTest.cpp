@@ -58,7 +58,7 @@ TEST_F(SceneFileTest, SceneFileBuildsObjectsComponentsFieldsAndReferences) {
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->ActiveSelf());
     EXPECT_EQ(main.code, 42);
-    EXPECT_EQ(main.awakeCode, 42);  // fields are in place before Awake
+    EXPECT_EQ(main.awakeCode, 42);  // fields are in place before OnCreate
     EXPECT_EQ(main.mood, Mood::Happy);
     EXPECT_EQ(second.mood, Mood::Angry);
     EXPECT_FALSE(second.Enabled());
@@ -79,7 +79,7 @@ TEST_F(SceneFileTest, SceneFileBuildsObjectsComponentsFieldsAndReferences) {
     EXPECT_EQ(second.lastCode, 7);
     Door* inactiveTarget = frame->GetComponent<Door>();
     EXPECT_EQ(inactiveTarget->lastText, "xin chào");  // inactive objects still receive
-    EXPECT_EQ(inactiveTarget->awakeCode, -1);         // ...and were never awoken
+    EXPECT_EQ(inactiveTarget->awakeCode, -1);         // ...and were never created
 }
 
 TEST_F(SceneFileTest, UnknownKeysAreWarningsAndDefaultsMayBeLeftOut) {
@@ -90,10 +90,10 @@ TEST_F(SceneFileTest, UnknownKeysAreWarningsAndDefaultsMayBeLeftOut) {
         result.warnings,
         (std::vector<std::string>{
             "scenes/Test.json: unknown key 'version'",
-            "scenes/Test.json: object 'GameObject': unknown key 'colour'",
-            "scenes/Test.json: object 'GameObject', component Lamp, field 'powr': unknown field"}));
+            "scenes/Test.json: object 'Object': unknown key 'colour'",
+            "scenes/Test.json: object 'Object', component Lamp, field 'powr': unknown field"}));
     SceneObject* o = result.roots.at(0);
-    EXPECT_EQ(o->Name(), "GameObject");
+    EXPECT_EQ(o->Name(), "Object");
     EXPECT_TRUE(o->ActiveSelf());
     EXPECT_EQ(o->Tag(), "Untagged");
     EXPECT_EQ(o->GetComponent<Lamp>()->power, 1.0f);

@@ -10,8 +10,8 @@ std::vector<std::string> journal;
 class Tracer : public Component {
   public:
     std::string label;
-    void Awake() override { journal.push_back("awake " + label); }
-    void OnDestroy() override {
+    void OnCreate() override { journal.push_back("awake " + label); }
+    void OnDestroyed() override {
         // The rest of the unloading scene is still readable here.
         journal.push_back("destroy " + label +
                           " roots=" + std::to_string(GetSceneObject().GetScene()->RootCount()));
@@ -50,7 +50,7 @@ class SceneManagerTest : public DataTest {
     }
 };
 
-TEST_F(SceneManagerTest, SingleLoadSwapsScenesDestroyingTheOldBeforeTheNewAwakes) {
+TEST_F(SceneManagerTest, SingleLoadSwapsScenesDestroyingTheOldBeforeTheNewCreates) {
     ASSERT_TRUE(SceneManager::LoadScene("Town"));
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Town");
     EXPECT_EQ(SceneManager::SceneCount(), 1);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Data.h"
+#include "platform/data/Data.h"
 
 namespace engine::testing {
 
@@ -85,7 +85,7 @@ class Door : public Component {
     void Open() { ++opened; }
     void SetCode(int c) { lastCode = c; }
     void Say(const std::string& text) { lastText = text; }
-    void Awake() override { awakeCode = code; }
+    void OnCreate() override { awakeCode = code; }
     int awakeCode = -1;
 
     template <class V>

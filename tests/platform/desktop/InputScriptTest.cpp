@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "desktop/InputScript.h"
+#include "platform/desktop/InputScript.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "desktop/PngImage.h"
-#include "desktop/Zlib.h"
+#include "platform/desktop/PngImage.h"
+#include "platform/desktop/Zlib.h"
 #include "support/EngineTest.h"
 
 namespace engine {

@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 
-#include "data/AssetStore.h"
-#include "desktop/Desktop.h"
-#include "input/Camera.h"
-#include "input/Screen.h"
-#include "media/Material.h"
-#include "media/MeshRenderer.h"
+#include "platform/data/AssetStore.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Screen.h"
+#include "platform/media/Material.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
-#include "ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -71,16 +71,16 @@ class RenderTest : public testing::EngineTest {
         r->SetRuntimeMaterial(material);
         return r;
     }
-    RectTransform* MakeCanvas() {
-        RectTransform* canvas = RectTransform::Create("Canvas");
+    UiTransform* MakeCanvas() {
+        UiTransform* canvas = UiTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<Canvas>();
-        canvas->GetSceneObject().AddComponent<CanvasScaler>();  // 1920 units span the 320 pixels
+        canvas->GetSceneObject().AddComponent<UiScaler>();  // 1920 units span the 320 pixels
         return canvas;
     }
     // An image filling the given anchor box of its parent.
     Image* MakeImage(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
                      Color c) {
-        RectTransform* rect = RectTransform::Create(name, parent);
+        UiTransform* rect = UiTransform::Create(name, parent);
         rect->SetAnchors(min, max);
         rect->SetSizeDelta({0, 0});
         auto* image = rect->GetSceneObject().AddComponent<Image>();
@@ -154,14 +154,14 @@ TEST_F(RenderTest, UiDrawsOverTheSceneWithFillAndAlpha) {
     MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0})
         ->GetTransform()
         .SetLocalScale({20, 20, 1});
-    RectTransform* canvas = MakeCanvas();
+    UiTransform* canvas = MakeCanvas();
     Image* fill = MakeImage("Fill", canvas, {0, 0}, {0.5f, 1}, Color::Green());
     fill->SetType(ImageType::Filled);
     fill->SetFillMethod(FillMethod::Horizontal);
     fill->SetFillAmount(0.5f);  // the left quarter of the screen
     Image* half = MakeImage("Half", canvas, {0.5f, 0}, {1, 0.5f}, Color(0, 0, 1, 0.5f));
     Image* hidden = MakeImage("Hidden", canvas, {0.75f, 0.5f}, {1, 1}, Color::White());
-    hidden->GetSceneObject().AddComponent<CanvasGroup>()->SetAlpha(0);
+    hidden->GetSceneObject().AddComponent<UiGroup>()->SetAlpha(0);
     (void)half;
 
     PngImage frame = Frame();
@@ -192,9 +192,9 @@ TEST_F(RenderTest, SpriteFilesAndTextAreDrawn) {
     ASSERT_TRUE(WritePngFile(assets_->Path() / "sprites" / "pair.png", checker, error)) << error;
     Ref<Sprite> sprite = AssetStore::Current().Add<Sprite>(
         "pair", std::make_unique<Sprite>("pair", Vector2(4, 1), "pair.png"));
-    RectTransform* canvas = MakeCanvas();
+    UiTransform* canvas = MakeCanvas();
     MakeImage("Picture", canvas, {0, 0}, {0.5f, 1}, Color::White())->SetSprite(sprite);
-    RectTransform* textRect = RectTransform::Create("Caption", canvas);
+    UiTransform* textRect = UiTransform::Create("Caption", canvas);
     textRect->SetAnchors({0.5f, 0}, {1, 1});
     textRect->SetSizeDelta({0, 0});
     auto* text = textRect->GetSceneObject().AddComponent<Text>();

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/ScriptRunner.h"
-#include "input/Input.h"
-#include "input/Screen.h"
+#include "platform/desktop/ScriptRunner.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
-#include "ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -16,15 +16,15 @@ class ScriptRunnerTest : public testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        RectTransform* canvas = RectTransform::Create("Canvas");
+        UiTransform* canvas = UiTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<Canvas>();
-        canvas->GetSceneObject().AddComponent<CanvasScaler>();
-        canvas->GetSceneObject().AddComponent<GraphicRaycaster>();
-        RectTransform* button = RectTransform::Create("OkButton", canvas);
+        canvas->GetSceneObject().AddComponent<UiScaler>();
+        canvas->GetSceneObject().AddComponent<UiRaycaster>();
+        UiTransform* button = UiTransform::Create("OkButton", canvas);
         button->SetSizeDelta({300, 100});
         button->GetSceneObject().AddComponent<Image>();
         auto* b = button->GetSceneObject().AddComponent<Button>();
-        RectTransform* label = RectTransform::Create("Label", canvas);
+        UiTransform* label = UiTransform::Create("Label", canvas);
         label->SetAnchoredPosition({0, 300});
         label_ = label->GetSceneObject().AddComponent<Text>();
         label_->SetText("Ready");

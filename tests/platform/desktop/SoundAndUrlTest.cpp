@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/SynthAudio.h"
-#include "desktop/UrlOpener.h"
+#include "platform/desktop/SynthAudio.h"
+#include "platform/desktop/UrlOpener.h"
 
 namespace engine {
 namespace {

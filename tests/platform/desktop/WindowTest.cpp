@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "desktop/DesktopFrontEnd.h"
-#include "input/Screen.h"
+#include "platform/desktop/DesktopFrontEnd.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
-#include "ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -20,8 +20,8 @@ struct PauseLog {
 };
 class PauseRecorder : public Component {
   public:
-    void OnApplicationPause(bool paused) override { log->calls.push_back(paused); }
-    void OnApplicationQuit() override { log->quit = true; }
+    void OnPause(bool paused) override { log->calls.push_back(paused); }
+    void OnQuit() override { log->quit = true; }
     PauseLog* log = nullptr;
 };
 
@@ -67,12 +67,12 @@ class WindowTest : public testing::EngineTest {
 TEST_F(WindowTest, MouseClickIsATapOnTheWidgetUnderIt) {
     EXPECT_EQ(Screen::Width(), 640);
     EXPECT_EQ(Screen::Height(), 360);
-    RectTransform* canvas = RectTransform::Create("Canvas");
+    UiTransform* canvas = UiTransform::Create("Canvas");
     canvas->GetSceneObject().AddComponent<Canvas>();
-    canvas->GetSceneObject().AddComponent<CanvasScaler>();
-    canvas->GetSceneObject().AddComponent<GraphicRaycaster>();
+    canvas->GetSceneObject().AddComponent<UiScaler>();
+    canvas->GetSceneObject().AddComponent<UiRaycaster>();
     // A button in the top-left quarter of the screen (SDL's y runs down, the engine's up).
-    RectTransform* rect = RectTransform::Create("Corner", canvas);
+    UiTransform* rect = UiTransform::Create("Corner", canvas);
     rect->SetAnchors({0, 0.5f}, {0.5f, 1});
     rect->SetSizeDelta({0, 0});
     rect->GetSceneObject().AddComponent<Image>();

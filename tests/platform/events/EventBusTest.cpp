@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "events/EventBus.h"
+#include "platform/events/EventBus.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -29,7 +29,7 @@ struct Listener {
 /// A component listener that keeps its token as a member.
 class PingComponent : public Component {
   public:
-    void Awake() override { token_ = EventBus<Ping>::Subscribe(this); }
+    void OnCreate() override { token_ = EventBus<Ping>::Subscribe(this); }
     void OnBusEvent(Ping e) { received.push_back(e.value); }
     std::vector<int> received;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "input/InputSystem.h"
-#include "physics/Physics.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -79,7 +79,7 @@ TEST_F(CameraTest, ScreenConventionsAreBottomLeftYUp) {
     EXPECT_GT(cam->WorldToScreenPoint({0, 1, 10}).y, 540);  // up is up
     EXPECT_GT(cam->WorldToScreenPoint({1, 0, 10}).x, 960);  // right is right
     // The top edge of a 60-degree view at depth d is d * tan(30 degrees) above the axis.
-    EXPECT_NEAR(cam->WorldToViewportPoint({0, 10 * std::tan(30 * Mathf::kDeg2Rad), 10}).y, 1.0f,
+    EXPECT_NEAR(cam->WorldToViewportPoint({0, 10 * std::tan(30 * MathUtil::kDeg2Rad), 10}).y, 1.0f,
                 1e-5f);
     Ray ray = cam->ScreenPointToRay({960, 540, 0});
     EXPECT_EQ(ray.direction, Vector3::Forward());

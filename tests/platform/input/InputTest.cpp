@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "input/InputSystem.h"
+#include "platform/input/InputSystem.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -113,7 +113,7 @@ TEST_F(InputTest, MisuseIsLoggedAndIgnored) {
 class TouchReader : public Component {
   public:
     int seenInUpdate = -1;
-    void Update() override { seenInUpdate = Input::TouchCount(); }
+    void OnFrame() override { seenInUpdate = Input::TouchCount(); }
 };
 
 TEST_F(InputTest, PointerListenersRunInTheInputPhaseAfterTouchesAreRead) {

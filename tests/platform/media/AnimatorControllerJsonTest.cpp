@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AnimatorTestSupport.h"
-#include "media/Media.h"
+#include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -15,7 +15,7 @@ class AnimatorControllerJsonTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StateMachineBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
+        StateBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
     }
 };
 
@@ -77,15 +77,15 @@ TEST_F(AnimatorControllerJsonTest, IntConditionsAndBehaviourFields) {
     ASSERT_TRUE(controller) << error;
     auto* animator = Make("A")->AddComponent<Animator>();
     animator->SetController(controller.get());
-    animator->Update(0);
+    animator->Advance(0);
     EXPECT_TRUE(
         log_->Contains("animator controller '': behaviour RecordingBehaviour, field "
                        "'label': expected string, found number 5"));
     animator->SetInteger("Count", 2);
-    animator->Update(0.1f);
+    animator->Advance(0.1f);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "a");
     animator->SetInteger("Count", 3);
-    animator->Update(0.1f);
+    animator->Advance(0.1f);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "b");
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AnimatorTestSupport.h"
-#include "media/Media.h"
+#include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -18,7 +18,7 @@ class AnimatorTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StateMachineBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
+        StateBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
         RecordingBehaviour::Calls().clear();
         std::string error;
         controller_ = AnimatorController::FromJson(CharacterControllerJson(), error);
@@ -111,13 +111,13 @@ TEST_F(AnimatorTest, PlaySwitchesAtTheNextUpdate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Animator* a = MakeAnimator("case");
-        a->Update(0);
-        a->Update(0.3f);
+        a->Advance(0);
+        a->Advance(0.3f);
         Take();
         log_->Clear();
         a->Play(c.state, c.layer, c.time);
         EXPECT_EQ(Current(a), "idle") << "a request waits for the next update";
-        a->Update(0);
+        a->Advance(0);
         EXPECT_EQ(Current(a), c.expectState);
         EXPECT_NEAR(NormTime(a), c.expectTime, 1e-5);
         EXPECT_EQ(Take(), c.expectCalls);
@@ -130,22 +130,22 @@ TEST_F(AnimatorTest, PlaySwitchesAtTheNextUpdate) {
 
 TEST_F(AnimatorTest, PlayBeforeTheFirstUpdateSkipsTheDefaultState) {
     animator_->Play("walk", 0, 0.25f);
-    animator_->Update(0);
+    animator_->Advance(0);
     EXPECT_EQ(Current(), "walk");
     EXPECT_EQ(Take(), (Calls{"Enter walk 0.25"}));
 }
 
 TEST_F(AnimatorTest, CrossFadeEntersAtOnceAndExitsTheSourceWhenTheFadeEnds) {
-    animator_->Update(0);
+    animator_->Advance(0);
     Take();
     animator_->CrossFade("walk", 0.5f);  // 0.5 of idle's 1 s
-    animator_->Update(0);
+    animator_->Advance(0);
     EXPECT_TRUE(animator_->IsInTransition(0));
     EXPECT_EQ(Current(), "idle");
     EXPECT_EQ(animator_->GetNextAnimatorStateInfo(0).name, "walk");
     EXPECT_EQ(Take(), (Calls{"Enter walk 0.00", "Update idle 0.00"}));
 
-    animator_->Update(0.2f);
+    animator_->Advance(0.2f);
     EXPECT_EQ(Take(), (Calls{"Update idle 0.20", "Update walk 0.10"}));
     auto clips = animator_->GetCurrentAnimatorClipInfo(0);
     ASSERT_EQ(clips.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(AnimatorTest, CrossFadeEntersAtOnceAndExitsTheSourceWhenTheFadeEnds) {
     EXPECT_NEAR(clips[0].weight, 0.6f, 1e-5);
     EXPECT_NEAR(animator_->GetNextAnimatorClipInfo(0).at(0).weight, 0.4f, 1e-5);
 
-    animator_->Update(0.3f);
+    animator_->Advance(0.3f);
     EXPECT_FALSE(animator_->IsInTransition(0));
     EXPECT_EQ(Current(), "walk");
     EXPECT_NEAR(NormTime(), 0.25f, 1e-5);  // 0.5 s into walk's 2 s
@@ -162,31 +162,31 @@ TEST_F(AnimatorTest, CrossFadeEntersAtOnceAndExitsTheSourceWhenTheFadeEnds) {
 }
 
 TEST_F(AnimatorTest, CrossFadeEdgeCases) {
-    animator_->Update(0);
+    animator_->Advance(0);
     animator_->CrossFade("idle", 0.5f);  // the playing state: nothing
-    animator_->Update(0.1f);
+    animator_->Advance(0.1f);
     EXPECT_FALSE(animator_->IsInTransition(0));
 
     animator_->CrossFade("walk", 0.5f);
-    animator_->Update(0);
+    animator_->Advance(0);
     Take();
     animator_->CrossFade("jump", 0.5f);  // a new fade completes the running one first
-    animator_->Update(0);
+    animator_->Advance(0);
     EXPECT_EQ(Current(), "walk");
     EXPECT_EQ(animator_->GetNextAnimatorStateInfo(0).name, "jump");
     EXPECT_EQ(Take(), (Calls{"Exit idle 0.10", "Enter jump 0.00", "Update walk 0.00"}));
 
     animator_->CrossFade("wave", 0);  // no duration: an instant switch
-    animator_->Update(0);
+    animator_->Advance(0);
     EXPECT_EQ(Current(), "wave");
     EXPECT_FALSE(animator_->IsInTransition(0));
     EXPECT_EQ(Take(), (Calls{"Exit walk 0.00", "Exit jump 0.00", "Enter wave 0.00"}));
 }
 
 TEST_F(AnimatorTest, ALoopingStateKeepsCountingPastOne) {
-    animator_->Update(0);
-    animator_->Update(0.6f);
-    animator_->Update(0.6f);
+    animator_->Advance(0);
+    animator_->Advance(0.6f);
+    animator_->Advance(0.6f);
     const AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.IsName("idle"));
     EXPECT_TRUE(info.IsName("Base Layer.idle"));
@@ -198,21 +198,21 @@ TEST_F(AnimatorTest, ALoopingStateKeepsCountingPastOne) {
 }
 
 TEST_F(AnimatorTest, TriggersFireTransitionsAndAreConsumed) {
-    animator_->Update(0);
+    animator_->Advance(0);
     Take();
     animator_->SetTrigger("Jump");
-    animator_->Update(0.1f);
+    animator_->Advance(0.1f);
     EXPECT_EQ(Current(), "jump");
     EXPECT_FALSE(animator_->GetBool("Jump")) << "the transition consumed the trigger";
     EXPECT_EQ(Take(), (Calls{"Exit idle 0.10", "Enter jump 0.00"}));
 
     // jump leaves by exit time 1, fading over 0.2 of its 0.5 s.
-    animator_->Update(0.25f);
+    animator_->Advance(0.25f);
     EXPECT_EQ(Current(), "jump");
-    animator_->Update(0.3f);
+    animator_->Advance(0.3f);
     EXPECT_TRUE(animator_->IsInTransition(0));
     EXPECT_FALSE(animator_->GetCurrentAnimatorStateInfo(0).loop);
-    animator_->Update(0.1f);
+    animator_->Advance(0.1f);
     EXPECT_EQ(Current(), "idle");
     EXPECT_EQ(Take(), (Calls{"Update jump 0.50", "Enter idle 0.00", "Update jump 1.10",
                              "Exit jump 1.30", "Update idle 0.10"}));
@@ -220,32 +220,32 @@ TEST_F(AnimatorTest, TriggersFireTransitionsAndAreConsumed) {
     // A trigger no transition can take stays set until reset.
     animator_->SetTrigger("Jump");
     animator_->ResetTrigger("Jump");
-    animator_->Update(0.1f);
+    animator_->Advance(0.1f);
     EXPECT_EQ(Current(), "idle");
 }
 
 TEST_F(AnimatorTest, BoolConditionsDriveTransitionsBothWays) {
-    animator_->Update(0);
+    animator_->Advance(0);
     animator_->SetBool("Walk", true);
-    animator_->Update(0.1f);
+    animator_->Advance(0.1f);
     EXPECT_TRUE(animator_->IsInTransition(0));
-    animator_->Update(0.25f);
+    animator_->Advance(0.25f);
     EXPECT_EQ(Current(), "walk");
     animator_->SetBool("Walk", false);
-    animator_->Update(0.1f);
+    animator_->Advance(0.1f);
     EXPECT_EQ(Current(), "idle");
     EXPECT_FALSE(animator_->IsInTransition(0));
 }
 
 TEST_F(AnimatorTest, ExitTimeOfALoopingStateIsCheckedOncePerLoop) {
-    animator_->Update(0);
-    animator_->Update(0.6f);  // passes 0.5 while Wave is false
+    animator_->Advance(0);
+    animator_->Advance(0.6f);  // passes 0.5 while Wave is false
     animator_->SetBool("Wave", true);
-    animator_->Update(0.2f);
+    animator_->Advance(0.2f);
     EXPECT_EQ(Current(), "idle") << "0.8: the exit time of this loop has passed";
-    animator_->Update(0.6f);
+    animator_->Advance(0.6f);
     EXPECT_EQ(Current(), "idle") << "1.4";
-    animator_->Update(0.2f);
+    animator_->Advance(0.2f);
     EXPECT_EQ(Current(), "wave") << "1.6 passes 1.5";
 }
 
@@ -272,7 +272,7 @@ TEST_F(AnimatorTest, ClipsAndClipInfo) {
         names.push_back(clip.name);
     EXPECT_EQ(names, (std::vector<std::string>{"idle", "walk", "jump"}));
     animator_->Play("walk");
-    animator_->Update(0);
+    animator_->Advance(0);
     auto clips = animator_->GetCurrentAnimatorClipInfo(0);
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].clip.name, "walk");
@@ -297,7 +297,7 @@ TEST_F(AnimatorTest, SwappingTheControllerRebindsWithoutExitCalls) {
     std::string error;
     auto sitting = AnimatorController::FromJson(SittingControllerJson(), error);
     ASSERT_TRUE(sitting) << error;
-    animator_->Update(0);
+    animator_->Advance(0);
     animator_->SetBool("Walk", true);
     Take();
 
@@ -305,14 +305,14 @@ TEST_F(AnimatorTest, SwappingTheControllerRebindsWithoutExitCalls) {
     EXPECT_EQ(animator_->RuntimeAnimatorController()->AnimationClips().at(0).name, "sit");
     EXPECT_TRUE(animator_->GetBool("Sit"));
     EXPECT_FALSE(animator_->HasParameter("Walk"));
-    animator_->Update(0);
+    animator_->Advance(0);
     EXPECT_EQ(Current(), "sit");
     EXPECT_EQ(Take(), (Calls{"Enter sit 0.00 [B]"}));
 
     animator_->SetController(controller_.get());
     EXPECT_FALSE(animator_->GetBool("Walk")) << "parameters start from their defaults";
     animator_->CrossFade("walk", 0.5f);
-    animator_->Update(0);
+    animator_->Advance(0);
     EXPECT_EQ(Take(), (Calls{"Enter walk 0.00"}))
         << "a request made before the new default state started replaces it, with no fade";
     EXPECT_FALSE(animator_->IsInTransition(0));
@@ -320,23 +320,23 @@ TEST_F(AnimatorTest, SwappingTheControllerRebindsWithoutExitCalls) {
 
 AnimatorController* gSwapTarget = nullptr;
 
-class SwapOnEnter : public StateMachineBehaviour {
+class SwapOnEnter : public StateBehaviour {
   public:
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+    void OnStateBegin(Animator& animator, const AnimatorStateInfo&, int) override {
         animator.SetController(gSwapTarget);
-        animator.Update(0);  // refused: already updating
+        animator.Advance(0);  // refused: already updating
     }
 };
 
-class Thrower : public StateMachineBehaviour {
+class Thrower : public StateBehaviour {
   public:
-    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override {
+    void OnStateFrame(Animator&, const AnimatorStateInfo&, int) override {
         throw std::runtime_error("boom");
     }
 };
 
 TEST_F(AnimatorTest, ABehaviourMaySwapTheControllerOfItsOwnAnimator) {
-    StateMachineBehaviour::Register<SwapOnEnter>("SwapOnEnter");
+    StateBehaviour::Register<SwapOnEnter>("SwapOnEnter");
     std::string error;
     auto sitting = AnimatorController::FromJson(SittingControllerJson(), error);
     ASSERT_TRUE(sitting) << error;
@@ -348,32 +348,32 @@ TEST_F(AnimatorTest, ABehaviourMaySwapTheControllerOfItsOwnAnimator) {
     ASSERT_TRUE(swapping) << error;
 
     animator_->SetController(swapping.get());
-    animator_->Update(0);  // enters "a", whose behaviour swaps to sitting once the update ends
+    animator_->Advance(0);  // enters "a", whose behaviour swaps to sitting once the update ends
     EXPECT_EQ(animator_->RuntimeAnimatorController().Get(), sitting.get());
     EXPECT_TRUE(log_->Contains(
-        "Animator.Update: called from inside a state behaviour; ignored (Animator on 'Hero')"));
-    animator_->Update(0);
+        "Animator.Advance: called from inside a state behaviour; ignored (Animator on 'Hero')"));
+    animator_->Advance(0);
     EXPECT_EQ(Current(), "sit");
 }
 
 TEST_F(AnimatorTest, AFaultyBehaviourIsLoggedAndTheAnimatorGoesOn) {
-    StateMachineBehaviour::Register<Thrower>("Thrower");
+    StateBehaviour::Register<Thrower>("Thrower");
     std::string error;
     auto faulty = AnimatorController::FromJson(
         {{"layers", {{{"states", {{{"name", "a"}, {"behaviours", {{{"type", "Thrower"}}}}}}}}}}},
         error);
     ASSERT_TRUE(faulty) << error;
     animator_->SetController(faulty.get());
-    animator_->Update(0);
-    animator_->Update(0.5f);
-    EXPECT_TRUE(log_->Contains("Exception in OnStateUpdate of Animator on 'Hero': boom"));
+    animator_->Advance(0);
+    animator_->Advance(0.5f);
+    EXPECT_TRUE(log_->Contains("Exception in OnStateFrame of Animator on 'Hero': boom"));
     EXPECT_NEAR(NormTime(), 0.5f, 1e-5) << "a state without a clip times as 1 s";
 }
 
 TEST_F(AnimatorTest, BehaviourInstancesArePerAnimator) {
     Animator* other = MakeAnimator("Other");
-    animator_->Update(0);
-    other->Update(0);
+    animator_->Advance(0);
+    other->Advance(0);
     auto* mine = animator_->GetBehaviour<RecordingBehaviour>();
     auto* theirs = other->GetBehaviour<RecordingBehaviour>();
     ASSERT_NE(mine, nullptr);
@@ -383,19 +383,19 @@ TEST_F(AnimatorTest, BehaviourInstancesArePerAnimator) {
 class PlaysInUpdate : public Component {
   public:
     Animator* animator = nullptr;
-    std::string seenInLateUpdate;
-    void Update() override {
+    std::string seenInLateFrame;
+    void OnFrame() override {
         if (Time::FrameCount() == 3)
             animator->Play("jump");
     }
-    void LateUpdate() override { seenInLateUpdate = animator->GetCurrentAnimatorStateInfo(0).name; }
+    void OnLateFrame() override { seenInLateFrame = animator->GetCurrentAnimatorStateInfo(0).name; }
 };
 
-TEST_F(AnimatorTest, TheEngineAdvancesAnimatorsAfterUpdateAndBeforeLateUpdate) {
+TEST_F(AnimatorTest, TheEngineAdvancesAnimatorsAfterUpdateAndBeforeLateFrame) {
     auto* probe = animator_->GetSceneObject().AddComponent<PlaysInUpdate>();
     probe->animator = animator_;
     Step(3);
-    EXPECT_EQ(probe->seenInLateUpdate, "jump");
+    EXPECT_EQ(probe->seenInLateFrame, "jump");
     Step(6);  // the first frame entered idle; jump entered in frame 3; 6 frames advance it
     EXPECT_EQ(Current(), "jump");
     EXPECT_NEAR(NormTime(), 6 * kFrame / 0.5f, 1e-4);

@@ -6,24 +6,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "media/Media.h"
+#include "platform/media/Media.h"
 
 namespace engine::testing {
 
 /// Records every call as "Enter idle 0.00" (kind, state, normalized time) into a shared log.
-class RecordingBehaviour : public StateMachineBehaviour {
+class RecordingBehaviour : public StateBehaviour {
   public:
     static std::vector<std::string>& Calls() {
         static std::vector<std::string> calls;
         return calls;
     }
-    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
+    void OnStateBegin(Animator&, const AnimatorStateInfo& info, int layer) override {
         Record("Enter", info, layer);
     }
-    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int layer) override {
+    void OnStateFrame(Animator&, const AnimatorStateInfo& info, int layer) override {
         Record("Update", info, layer);
     }
-    void OnStateExit(Animator&, const AnimatorStateInfo& info, int layer) override {
+    void OnStateEnd(Animator&, const AnimatorStateInfo& info, int layer) override {
         Record("Exit", info, layer);
     }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "media/Media.h"
+#include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -114,7 +114,7 @@ TEST_F(AudioTest, PauseStopsTheClockAndInactiveSourcesStop) {
                                         "(AudioSource on 'Speaker')"}));
 }
 
-TEST_F(AudioTest, PlayWithoutAClipWarnsAndPlayOnAwakePlays) {
+TEST_F(AudioTest, PlayWithoutAClipWarnsAndPlayOnCreatePlays) {
     source_->Play();
     EXPECT_TRUE(log_->Contains("AudioSource.Play: no clip on AudioSource on 'Speaker'"));
     EXPECT_FALSE(source_->IsPlaying());

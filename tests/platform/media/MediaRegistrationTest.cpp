@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/AssetStore.h"
-#include "data/TypeRegistry.h"
-#include "media/Media.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -16,7 +16,7 @@ namespace {
 enum class Mood : int { Calm = 0, Happy = 1, Angry = 2 };
 
 /// A behaviour with designer fields, like the game's frame and emotion behaviours.
-class MoodOnEnter : public StateMachineBehaviour {
+class MoodOnEnter : public StateBehaviour {
   public:
     struct OnFrame {
         int targetFrame = 0;
@@ -48,7 +48,7 @@ class MediaRegistrationTest : public EngineTest {
         RegisterMediaTypes(TypeRegistry::Current());
         TypeRegistry::Current().Enum<Mood>(
             {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
-        StateMachineBehaviour::Register<MoodOnEnter>("MoodOnEnter");
+        StateBehaviour::Register<MoodOnEnter>("MoodOnEnter");
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(assets_->Path() / "resources" / (name + ".json")) << text;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "media/Media.h"
+#include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -8,13 +8,13 @@ namespace {
 
 class ParticleSystemTest : public EngineTest {
   protected:
-    ParticleSystem* MakeSystem(float duration, bool loop, bool playOnAwake) {
+    ParticleSystem* MakeSystem(float duration, bool loop, bool playOnCreate) {
         SceneObject* o = Make("Sparks");
         o->SetActive(false);
         auto* p = o->AddComponent<ParticleSystem>();
         p->SetDuration(duration);
         p->SetLoop(loop);
-        p->SetPlayOnAwake(playOnAwake);
+        p->SetPlayOnCreate(playOnCreate);
         p->SetStartLifetime(0.5f);
         o->SetActive(true);
         return p;
@@ -37,7 +37,7 @@ TEST_F(ParticleSystemTest, ANonLoopingSystemPlaysForItsDurationInGameTime) {
 
 TEST_F(ParticleSystemTest, LoopingStopClearAndRestart) {
     ParticleSystem* p = MakeSystem(1.0f, true, true);
-    EXPECT_TRUE(p->IsPlaying()) << "playOnAwake";
+    EXPECT_TRUE(p->IsPlaying()) << "playOnCreate";
     StepSeconds(2.5);
     EXPECT_TRUE(p->IsPlaying());
     EXPECT_NEAR(p->CycleTime(), 0.5f, 0.02f);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "data/Instantiate.h"
-#include "data/TypeRegistry.h"
-#include "media/Media.h"
+#include "platform/data/Instantiate.h"
+#include "platform/data/TypeRegistry.h"
+#include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -51,7 +51,7 @@ TEST_F(RendererTest, ACopyLivesWhileARendererHoldsIt) {
     made[0]->SetColor(Color::Green());
     worn->SetMaterials(made);  // the worn item takes the made garment's materials
 
-    DestroyImmediate(&source->GetSceneObject());
+    DestroyNow(&source->GetSceneObject());
     ASSERT_TRUE(worn->SharedMaterial());
     EXPECT_EQ(worn->SharedMaterial()->GetColor(), Color::Green());
 
@@ -68,7 +68,7 @@ TEST_F(RendererTest, ACopiedRendererKeepsTheOriginalsOwnMaterials) {
     own->SetColor(Color::Green());
 
     SceneObject* copy = Instantiate(*garment);
-    DestroyImmediate(garment);
+    DestroyNow(garment);
     Ref<Material> copied = copy->GetComponent<MeshRenderer>()->SharedMaterial();
     ASSERT_TRUE(copied) << "the clone co-owns the copy it refers to";
     EXPECT_EQ(copied->GetColor(), Color::Green());
@@ -168,7 +168,7 @@ TEST_F(SkinnedRebindTest, BonesRebindByNameAndMissingOnesKeepTheirIndex) {
 TEST_F(SkinnedRebindTest, ADestroyedBoneReadsAsNoneAndRebindsToNone) {
     auto* r = Make("Shirt")->AddComponent<SkinnedMeshRenderer>();
     r->SetBones({&head_->GetTransform()});
-    DestroyImmediate(head_);
+    DestroyNow(head_);
     EXPECT_FALSE(r->Bones()[0]);
     EXPECT_EQ(r->RebindBones(SkinnedMeshRenderer::BuildBoneMap(root_->GetTransform())), 2);
     EXPECT_FALSE(r->RootBone());

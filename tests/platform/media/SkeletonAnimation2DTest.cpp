@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "media/Media.h"
+#include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
 namespace engine::testing {
@@ -89,7 +89,7 @@ TEST_F(SkeletonAnimation2DTest, TimeScaleTintAndErrors) {
     EXPECT_EQ(button_->AnimationState().GetCurrent(0), entry) << "a failed call changes nothing";
 }
 
-TEST_F(SkeletonAnimation2DTest, StartingAnimationPlaysAtAwake) {
+TEST_F(SkeletonAnimation2DTest, StartingAnimationPlaysAtCreate) {
     SceneObject* o = Make("Car");
     o->SetActive(false);
     auto* car = o->AddComponent<SkeletonAnimation2D>();

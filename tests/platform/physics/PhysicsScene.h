@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/Core.h"
-#include "physics/Physics.h"
+#include "platform/core/Core.h"
+#include "platform/physics/Physics.h"
 
 namespace engine::testing {
 

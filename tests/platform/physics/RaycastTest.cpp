@@ -298,7 +298,7 @@ TEST_F(RaycastTest, ZeroDirectionAndNegativeDistanceHitNothing) {
 
 TEST_F(RaycastTest, HitReportsTheAttachedBody) {
     SceneObject* item = Place("item", {0, 0, 5});
-    auto* body = item->AddComponent<Rigidbody>();
+    auto* body = item->AddComponent<RigidBody>();
     body->SetIsKinematic(true);
     AddBox(Place("part", {0, 0, 5}, {}, Vector3::One(), &item->GetTransform()));
     auto hit = Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}));

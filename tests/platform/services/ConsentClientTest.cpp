@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/Services.h"
+#include "platform/services/Services.h"
 
 namespace engine::services {
 namespace {

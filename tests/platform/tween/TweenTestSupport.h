@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/tween/Tween.h"
 #include "support/EngineTest.h"
-#include "tween/Tween.h"
 
 namespace engine::testing {
 

@@ -13,7 +13,7 @@ class ControlsTest : public UiTest {
         UiTest::SetUp();
         canvas_ = MakeCanvas("Canvas");
     }
-    RectTransform* canvas_ = nullptr;
+    UiTransform* canvas_ = nullptr;
 };
 
 struct SliderStep {
@@ -56,8 +56,8 @@ TEST_F(ControlsTest, SliderNotifiesOnlyWhenTheValueChanges) {
 TEST_F(ControlsTest, SliderFollowsTheFingerAndMovesItsFill) {
     Image* body = MakeImage("Slider", canvas_, {0, 0}, {400, 40});  // x 760..1160
     auto* slider = body->GetSceneObject().AddComponent<Slider>();
-    RectTransform* fill =
-        MakeRect("Fill", body->GetRectTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiTransform* fill =
+        MakeRect("Fill", body->GetUiTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     slider->SetFillRect(fill);
     std::vector<float> seen;
     slider->OnValueChanged().AddListener([&](float v) { seen.push_back(v); });
@@ -75,15 +75,15 @@ TEST_F(ControlsTest, SliderFollowsTheFingerAndMovesItsFill) {
     EXPECT_EQ(fill->GetRect().width, 200);
 }
 
-TEST_F(ControlsTest, CanvasGroupsBlockGateAndFade) {
+TEST_F(ControlsTest, UiGroupsBlockGateAndFade) {
     Image* button = MakeImage("Button", canvas_, {0, 0}, {200, 200});
     int clicks = 0;
     button->GetSceneObject().AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
     // An overlay panel over the button, inside an outer group.
-    RectTransform* outer = MakeRect("Outer", canvas_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* outerGroup = outer->GetSceneObject().AddComponent<CanvasGroup>();
+    UiTransform* outer = MakeRect("Outer", canvas_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* outerGroup = outer->GetSceneObject().AddComponent<UiGroup>();
     Image* panel = MakeImage("Panel", outer, {0, 0}, {400, 400});
-    auto* panelGroup = panel->GetSceneObject().AddComponent<CanvasGroup>();
+    auto* panelGroup = panel->GetSceneObject().AddComponent<UiGroup>();
 
     EXPECT_EQ(TopAt(Centre()), "Panel");
     UiTestDriver::TapAt(Centre());
@@ -107,7 +107,7 @@ TEST_F(ControlsTest, CanvasGroupsBlockGateAndFade) {
     EXPECT_FLOAT_EQ(panel->EffectiveAlpha(), 0.2f);
 
     // interactable=false on a group above the button: it still catches the tap but does not click.
-    auto* buttonGroup = canvas_->GetSceneObject().AddComponent<CanvasGroup>();
+    auto* buttonGroup = canvas_->GetSceneObject().AddComponent<UiGroup>();
     buttonGroup->SetInteractable(false);
     UiTestDriver::TapAt(Centre());
     EXPECT_EQ(clicks, 1);
@@ -128,7 +128,7 @@ class HoleFilter : public Component, public ICanvasRaycastFilter {
 
 TEST_F(ControlsTest, RaycastFiltersDecidePerPoint) {
     MakeImage("Under", canvas_, {0, 0}, {400, 400});
-    RectTransform* mask = MakeRect("Mask", canvas_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiTransform* mask = MakeRect("Mask", canvas_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     mask->GetSceneObject().AddComponent<Image>();
     mask->GetSceneObject().AddComponent<HoleFilter>()->hole = Rect(900, 500, 100, 100);
     EXPECT_EQ(TopAt({950, 550}), "Under");
@@ -137,7 +137,7 @@ TEST_F(ControlsTest, RaycastFiltersDecidePerPoint) {
 
 TEST_F(ControlsTest, ToggleFlipsOnClickAndNotifiesOnChangeOnly) {
     Image* box = MakeImage("Toggle", canvas_, {0, 0}, {100, 100});
-    Image* check = MakeImage("Check", box->GetRectTransform(), {0, 0}, {50, 50});
+    Image* check = MakeImage("Check", box->GetUiTransform(), {0, 0}, {50, 50});
     check->SetRaycastTarget(false);
     auto* toggle = box->GetSceneObject().AddComponent<Toggle>();
     toggle->SetCheckGraphic(check);
@@ -152,12 +152,11 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndNotifiesOnChangeOnly) {
 }
 
 TEST_F(ControlsTest, ScrollRectDragsClampedContentWithoutInertia) {
-    RectTransform* view =
+    UiTransform* view =
         MakeRect("View", canvas_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100});
     view->GetSceneObject().AddComponent<Image>();
     auto* scroll = view->GetSceneObject().AddComponent<ScrollRect>();
-    RectTransform* content =
-        MakeRect("Content", view, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1200, 0});
+    UiTransform* content = MakeRect("Content", view, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1200, 0});
     scroll->SetContent(content);
     scroll->SetVertical(false);
     MakeImage("Item", content, {0, 0}, {80, 80});  // the content's own items also drag it

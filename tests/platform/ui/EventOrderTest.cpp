@@ -20,7 +20,7 @@ class EventOrderTest : public UiTest {
         Record(a_);
         Record(b_);
     }
-    RectTransform* canvas_ = nullptr;
+    UiTransform* canvas_ = nullptr;
     Image* a_ = nullptr;
     Image* b_ = nullptr;
 };
@@ -28,7 +28,7 @@ class EventOrderTest : public UiTest {
 TEST_F(EventOrderTest, TapIsDownUpClick) {
     UiTestDriver::Press({660, 540});
     EXPECT_EQ(events_, (Lines{"enter A", "down A"}));
-    EXPECT_TRUE(EventSystem::Current().IsPointerOverGameObject(0));
+    EXPECT_TRUE(EventSystem::Current().IsPointerOverUi(0));
     UiTestDriver::Release();
     EXPECT_EQ(events_, (Lines{"enter A", "down A", "up A", "click A", "exit A"}));
 }
@@ -84,7 +84,7 @@ TEST_F(EventOrderTest, TwoFingersAreRoutedIndependently) {
 
 TEST_F(EventOrderTest, ReleaseOffThePressedElementGivesNoClick) {
     // A press-only element (no drag handler, so no drag starts) lifted just outside its box.
-    RectTransform* c =
+    UiTransform* c =
         MakeRect("C", canvas_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {20, 20});
     c->GetSceneObject().AddComponent<Image>();
     c->GetSceneObject().AddComponent<PressOnly>()->log = &events_;
@@ -97,11 +97,11 @@ TEST_F(EventOrderTest, ReleaseOffThePressedElementGivesNoClick) {
 
 TEST_F(EventOrderTest, ADragOwnedByAnAncestorTakesThePressAwayFromTheChild) {
     // A scroll-view-like parent with drag handlers, a button-like child with press and click.
-    RectTransform* list =
+    UiTransform* list =
         MakeRect("List", canvas_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {400, 100});
     list->GetSceneObject().AddComponent<Image>();
     Record(list->GetSceneObject().GetComponent<Image>())->recordHover = false;
-    RectTransform* item =
+    UiTransform* item =
         MakeRect("Item", list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
     item->GetSceneObject().AddComponent<Image>();
     item->GetSceneObject().AddComponent<PressOnly>()->log = &events_;
@@ -114,7 +114,7 @@ TEST_F(EventOrderTest, ADragOwnedByAnAncestorTakesThePressAwayFromTheChild) {
 
 TEST_F(EventOrderTest, HandlersAreFoundOnTheNearestAncestor) {
     // A full-screen surface with a decorative child: touches on the child reach the surface.
-    RectTransform* surface =
+    UiTransform* surface =
         MakeRect("Surface", canvas_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     surface->SetAsFirstSibling();
     surface->GetSceneObject().AddComponent<Image>();
@@ -134,8 +134,8 @@ TEST_F(EventOrderTest, HandlersAreFoundOnTheNearestAncestor) {
 
 TEST_F(EventOrderTest, TouchesOutsideTheUiFallThroughToTheScene) {
     UiTestDriver::Press({100, 100});
-    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject(0));
-    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject());
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverUi(0));
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverUi());
     EXPECT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     UiTestDriver::Release();
@@ -150,7 +150,7 @@ TEST_F(EventOrderTest, ElementsDestroyedOrSwitchedOffMidGestureGetNothingMore) {
     UiTestDriver::Move({720, 540});
     UiTestDriver::Release();
     EXPECT_EQ(events_, (Lines{"enter A", "down A", "beginDrag A", "drag A"}));
-    EXPECT_FALSE(EventSystem::Current().IsPointerOverGameObject(0));
+    EXPECT_FALSE(EventSystem::Current().IsPointerOverUi(0));
 
     // Switching the event system off cancels the gesture: up, end-drag and exit, no click.
     events_.clear();

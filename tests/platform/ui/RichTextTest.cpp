@@ -59,8 +59,8 @@ class TextLinkTest : public UiTest {
     // A text rect of 1200 x 100 canvas units centred on the canvas, font 20: 10 units a
     // character, lines 24 tall, from the top-left corner (360, 590) at 1920 x 1080.
     Text* MakeText(Vector2 size) {
-        RectTransform* canvas = MakeCanvas("Canvas");
-        RectTransform* rect =
+        UiTransform* canvas = MakeCanvas("Canvas");
+        UiTransform* rect =
             MakeRect("Title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
         auto* text = rect->GetSceneObject().AddComponent<Text>();
         text->SetFontSize(20);

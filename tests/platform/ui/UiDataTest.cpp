@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "UiFixture.h"
-#include "data/AssetStore.h"
-#include "data/DataReadContext.h"
-#include "data/TypeRegistry.h"
+#include "platform/data/AssetStore.h"
+#include "platform/data/DataReadContext.h"
+#include "platform/data/TypeRegistry.h"
 
 namespace engine::testing {
 namespace {
@@ -35,12 +35,12 @@ TEST_F(UiDataTest, ImageAndRectFieldsLoadWithSpritesByName) {
     Write("coin.json", R"({"size": {"x": 64, "y": 32}, "file": "coin.png"})");
     // A PNG signature and header chunk are enough for the size: 48 x 16.
     Write("gem.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x30\0\0\0\x10", 24));
-    RectTransform* canvas = MakeCanvas("Canvas");
-    RectTransform* rect = RectTransform::Create("Coin", canvas);
+    UiTransform* canvas = MakeCanvas("Canvas");
+    UiTransform* rect = UiTransform::Create("Coin", canvas);
     auto* image = rect->GetSceneObject().AddComponent<Image>();
     DataReadContext ctx("scenes/Test.json");
     Read(
-        *rect, "RectTransform",
+        *rect, "UiTransform",
         R"({"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 0, "y": 0}, "pivot": {"x": 0, "y": 0},
              "anchoredPosition": {"x": 10, "y": 20}, "sizeDelta": {"x": 64, "y": 32}})",
         ctx);
@@ -68,8 +68,8 @@ TEST_F(UiDataTest, ImageAndRectFieldsLoadWithSpritesByName) {
 }
 
 TEST_F(UiDataTest, AMissingSpriteIsAReadErrorAndTheFieldStaysEmpty) {
-    RectTransform* canvas = MakeCanvas("Canvas");
-    auto* image = RectTransform::Create("Icon", canvas)->GetSceneObject().AddComponent<Image>();
+    UiTransform* canvas = MakeCanvas("Canvas");
+    auto* image = UiTransform::Create("Icon", canvas)->GetSceneObject().AddComponent<Image>();
     DataReadContext ctx("scenes/Test.json");
     Read(*image, "Image", R"({"sprite": "nope"})", ctx);
     EXPECT_FALSE(ctx.Errors().empty());
@@ -78,7 +78,7 @@ TEST_F(UiDataTest, AMissingSpriteIsAReadErrorAndTheFieldStaysEmpty) {
 }
 
 TEST_F(UiDataTest, ControlsLoadTheirValuesWithoutNotifying) {
-    RectTransform* canvas = MakeCanvas("Canvas");
+    UiTransform* canvas = MakeCanvas("Canvas");
     SceneObject* holder = Make("Holder", canvas);
     holder->SetActive(false);
     auto* slider = holder->AddComponent<Slider>();

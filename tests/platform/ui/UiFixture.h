@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "input/Input.h"
-#include "input/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
-#include "ui/Ui.h"
 
 namespace engine::testing {
 
@@ -71,19 +71,19 @@ class PressOnly : public Component, public IPointerDownHandler, public IPointerC
 class UiTest : public EngineTest {
   protected:
     /// A root overlay canvas with a 1920-wide scaler and a raycaster.
-    RectTransform* MakeCanvas(const std::string& name, int sortingOrder = 0) {
-        RectTransform* rect = RectTransform::Create(name);
+    UiTransform* MakeCanvas(const std::string& name, int sortingOrder = 0) {
+        UiTransform* rect = UiTransform::Create(name);
         auto* canvas = rect->GetSceneObject().AddComponent<Canvas>();
         canvas->SetSortingOrder(sortingOrder);
-        rect->GetSceneObject().AddComponent<CanvasScaler>();
-        rect->GetSceneObject().AddComponent<GraphicRaycaster>();
+        rect->GetSceneObject().AddComponent<UiScaler>();
+        rect->GetSceneObject().AddComponent<UiRaycaster>();
         canvas->UpdateLayout();
         return rect;
     }
     /// A rect under parent.
-    RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin,
-                            Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
-        RectTransform* rect = RectTransform::Create(name, parent);
+    UiTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin,
+                          Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
+        UiTransform* rect = UiTransform::Create(name, parent);
         rect->SetAnchors(anchorMin, anchorMax);
         rect->SetPivot(pivot);
         rect->SetSizeDelta(size);
@@ -92,7 +92,7 @@ class UiTest : public EngineTest {
     }
     /// A centred fixed-size rect with an image.
     Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-        RectTransform* rect =
+        UiTransform* rect =
             MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
         return rect->GetSceneObject().AddComponent<Image>();
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/ads/AdsMediation.h"
 #include "services/framework/ads/LevelPlayMediation.h"
 #include "support/EngineTest.h"
@@ -68,7 +68,7 @@ class ProbeMediation : public AdsMediation {
   protected:
     engine::Routine StartService() override {
         co_await ServiceManager::StartService();
-        co_await engine::WaitForSecondsRealtime{answerAfter};
+        co_await engine::WaitRealSeconds{answerAfter};
         if (outcome == StartOutcome::Succeed)
             OnInitSucceedHandler();
         else

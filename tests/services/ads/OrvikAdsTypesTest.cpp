@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/Core.h"
-#include "data/Data.h"
-#include "data/SceneFile.h"
-#include "data/SceneManager.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
+#include "platform/data/SceneFile.h"
+#include "platform/data/SceneManager.h"
 #include "services/framework/ads/LevelPlayMediation.h"
 #include "services/framework/ads/OrvikAdsTypes.h"
 #include "support/EngineTest.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/ListSerializedDictionary.h"
 #include "support/EngineTest.h"
 

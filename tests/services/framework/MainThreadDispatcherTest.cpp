@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 
@@ -76,7 +76,7 @@ TEST_F(MainThreadDispatcherTest, WorkQueuedByAnItemOnTheMainThreadRunsInTheSameD
 
 engine::Routine TwoStepRoutine(std::vector<std::string>& ran) {
     ran.push_back("first@" + std::to_string(engine::Time::FrameCount()));
-    co_await engine::WaitForSeconds{0.05f};
+    co_await engine::WaitSeconds{0.05f};
     ran.push_back("later@" + std::to_string(engine::Time::FrameCount()));
 }
 
@@ -108,7 +108,7 @@ TEST_F(MainThreadDispatcherTest, EscapingErrorEndsTheDrainAndTheRestRunsNextFram
     Step();
     EXPECT_EQ(ran_, (std::vector<std::string>{"a@1"}));
     EXPECT_TRUE(log_->Contains(
-        "Exception in Update of MainThreadDispatcher on 'Main Thread Dispatcher': escaped"));
+        "Exception in OnFrame of MainThreadDispatcher on 'Main Thread Dispatcher': escaped"));
     EXPECT_EQ(MainThreadDispatcher::PendingCount(), 2u);  // the lock was released on the way out
     d->RunOnMainThread(Record("d"));
     Step();

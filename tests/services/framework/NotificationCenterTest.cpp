@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "services/framework/utilities/NotificationCenter.h"
 #include "support/EngineTest.h"

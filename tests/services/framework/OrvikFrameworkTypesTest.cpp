@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/OrvikFrameworkTypes.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "services/framework/utilities/ManagerStatus.h"

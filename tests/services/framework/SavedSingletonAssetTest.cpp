@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/singleton/SavedSingletonAsset.h"
 #include "support/EngineTest.h"
 
@@ -43,7 +43,7 @@ class ProbeSettings : public SavedSingletonAsset<ProbeSettings> {
     std::string FileName() override { return "ProbeSettings.json"; }
 
   protected:
-    void OnEnable() override { LoadFromPersistentData(); }
+    void OnActivate() override { LoadFromPersistentData(); }
 };
 
 // A settings asset without a file.

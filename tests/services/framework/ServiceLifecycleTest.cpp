@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/utilities/ServiceManager.h"
 #include "services/framework/utilities/SingletonManager.h"
 #include "services/framework/utilities/SingletonServiceManager.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/utilities/singleton/SingletonComponent.h"
 #include "support/EngineTest.h"
 
@@ -108,7 +108,7 @@ TEST_F(SingletonComponentTest, DuplicateWhoseDestroyIsPendingDoesNotReplaceTheFi
     EXPECT_EQ(ProbeSingleton::Instance(), first);
 }
 
-TEST_F(SingletonComponentTest, DontDestroyOnLoadMovesTheObjectToTheSurvivingScene) {
+TEST_F(SingletonComponentTest, KeepAcrossSceneLoadsMovesTheObjectToTheSurvivingScene) {
     auto* holder = Make("Holder");
     holder->SetActive(false);
     auto* c = holder->AddComponent<ProbeSingleton>();

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "AppTypes.h"
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/core/BuildSettings.h"
 #include "services/framework/core/GameSettings.h"
 #include "services/framework/firebase/RemoteConfigLocalClient.h"

@@ -5,14 +5,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
-#include "services/Services.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Ui.h"
 #include "services/framework/ump/ConsentFlow.h"
 #include "services/framework/ump/ConsentFlowSettings.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
-#include "ui/Ui.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using Orvik::UMP::ConsentFlow;
 class AdStarter : public engine::Component {
   public:
     bool started = false;
-    void Start() override { StartRoutine(Run()); }
+    void OnFirstFrame() override { StartRoutine(Run()); }
 
   private:
     engine::Routine Run() {
@@ -208,15 +208,16 @@ TEST_F(ConsentFlowTest, AgreementStoredAtEveryStart) {
         TearDown();
         SetUp();
         if (before)
-            engine::PlayerPrefs::SetInt("ConsentFlow_PolicyAgree", *before);
+            engine::PreferenceStore::SetInt("ConsentFlow_PolicyAgree", *before);
         MakeFlow(Script(ConsentStatus::Obtained, AnswerMode::Never));
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentFlow_PolicyAgree", -1), before.value_or(-1));
+        EXPECT_EQ(engine::PreferenceStore::GetInt("ConsentFlow_PolicyAgree", -1),
+                  before.value_or(-1));
         Step();  // Start
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentFlow_PolicyAgree", -1), 1);
+        EXPECT_EQ(engine::PreferenceStore::GetInt("ConsentFlow_PolicyAgree", -1), 1);
         EXPECT_TRUE(flow_->isPrivacyAgreed);
         EXPECT_TRUE(Logged("ConsentFlow:WaitPrivacyPolicyComplete: completed"));
         flow_->SetPrivacyPolicyAgreement(false);
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentFlow_PolicyAgree", -1), 0);
+        EXPECT_EQ(engine::PreferenceStore::GetInt("ConsentFlow_PolicyAgree", -1), 0);
     }
 }
 
@@ -243,10 +244,10 @@ TEST_F(ConsentFlowTest, PopupTitleContinueAndLink) {
     EXPECT_EQ(title->Links()[0].id, "Policy");
     EXPECT_EQ(title->Links()[0].text, "Privacy Policy");
 
-    engine::PlayerPrefs::SetInt("ConsentFlow_PolicyAgree", 0);
+    engine::PreferenceStore::SetInt("ConsentFlow_PolicyAgree", 0);
     button->OnClick().Invoke();
     EXPECT_FALSE(popup->ActiveSelf());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ConsentFlow_PolicyAgree"), 1);
+    EXPECT_EQ(engine::PreferenceStore::GetInt("ConsentFlow_PolicyAgree"), 1);
 
     flow_->OnPolicyLinkClick("Other", "anything", 3);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.test/policy"});

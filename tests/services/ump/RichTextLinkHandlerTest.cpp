@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "input/Input.h"
-#include "services/Services.h"
+#include "platform/core/Core.h"
+#include "platform/input/Input.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Ui.h"
 #include "services/framework/ump/ConsentFlow.h"
 #include "services/framework/ump/RichTextLinkHandler.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
-#include "ui/Ui.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ class RichTextLinkHandlerTest : public engine::testing::EngineTest {
         engine::services::ConsentScript never;
         never.update.mode = engine::services::AnswerMode::Never;
         engine::services::ConsentClient::Instance().Reset(never);
-        engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");
+        engine::UiTransform* canvas = engine::UiTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<engine::Canvas>();
-        canvas->GetSceneObject().AddComponent<engine::CanvasScaler>();
-        canvas->GetSceneObject().AddComponent<engine::GraphicRaycaster>();
-        engine::RectTransform* rect = engine::RectTransform::Create("Title", canvas);
+        canvas->GetSceneObject().AddComponent<engine::UiScaler>();
+        canvas->GetSceneObject().AddComponent<engine::UiRaycaster>();
+        engine::UiTransform* rect = engine::UiTransform::Create("Title", canvas);
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetPivot({0.5f, 0.5f});
         rect->SetSizeDelta({900, 200});

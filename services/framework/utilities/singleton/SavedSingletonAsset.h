@@ -4,7 +4,7 @@
 //
 // Instance() takes the asset named after T (GameSettings -> resources/GameSettings.json) from the
 // asset store, loading it on first use; the first time it takes an asset it runs the asset's
-// creation step (Awake: logs "<T>:Awake" and registers it) and then OnEnable, where a subclass
+// creation step (OnCreate: logs "<T>:Awake" and registers it) and then OnActivate, where a subclass
 // may read its saved copy (LoadFromPersistentData). When no such asset can be loaded, an error is
 // logged once and a default-constructed T with the code defaults takes its place for the rest of
 // the run, so readers never meet a null. Main thread only.
@@ -16,8 +16,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Core.h"
-#include "data/Data.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/utilities/JsonUtils.h"
 
 namespace Orvik::Utilities::Singleton {
@@ -44,9 +44,9 @@ class SavedSingletonAsset : public engine::Asset {
 
   protected:
     /// Creation step: logs that the asset wakes and registers it unless another T is registered.
-    virtual void Awake();
-    /// Runs after Awake when the asset is first taken (GameSettings reads its file here).
-    virtual void OnEnable() {}
+    virtual void OnCreate();
+    /// Runs after OnCreate when the asset is first taken (GameSettings reads its file here).
+    virtual void OnActivate() {}
 
   private:
     static inline engine::Ref<T> instance_;
@@ -75,8 +75,8 @@ T* SavedSingletonAsset<T>::Instance() {
     SavedSingletonAsset<T>* base = asset;  // the steps are protected in T
     if (!base->woken_) {
         base->woken_ = true;
-        base->Awake();
-        base->OnEnable();
+        base->OnCreate();
+        base->OnActivate();
     }
     if (!instance_)
         instance_ = asset;
@@ -84,7 +84,7 @@ T* SavedSingletonAsset<T>::Instance() {
 }
 
 template <class T>
-void SavedSingletonAsset<T>::Awake() {
+void SavedSingletonAsset<T>::OnCreate() {
     const std::string name = engine::ReadableTypeName(typeid(T));
     engine::Debug::Log(name + ":Awake");
     T* self = static_cast<T*>(this);

@@ -6,12 +6,12 @@
 // (inactive objects included), else a new scene object named after T with a T on it. The
 // registration lives as long as the component; the next Instance() after its destroy searches or
 // creates again. A second T that wakes while one is registered destroys its whole scene object.
-// Subclasses that override Awake or OnDestroy call these first. Main thread only.
+// Subclasses that override OnCreate or OnDestroyed call these first. Main thread only.
 
 #include <string_view>
 #include <type_traits>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 
 namespace Orvik::Utilities::Singleton {
 
@@ -32,9 +32,9 @@ class SingletonComponent : public engine::Component {
     }
 
     /// Creation step: registers this T, or destroys this object when another T is registered.
-    void Awake() override;
+    void OnCreate() override;
     /// Destruction step: clears the registration when it is this T.
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
   private:
     static inline engine::Ref<T> instance_;
@@ -51,7 +51,7 @@ T* SingletonComponent<T>::Instance() {
     }
     engine::SceneObject* object = engine::SceneObject::Create(engine::ReadableTypeName(typeid(T)));
     T* created = object->AddComponent<T>();
-    // Awake registered it already, unless an activation batch (a scene load) delays Awake.
+    // OnCreate registered it already, unless an activation batch (a scene load) delays OnCreate.
     if (!instance_)
         instance_ = created;
     T* live = instance_.Get();
@@ -59,7 +59,7 @@ T* SingletonComponent<T>::Instance() {
 }
 
 template <class T>
-void SingletonComponent<T>::Awake() {
+void SingletonComponent<T>::OnCreate() {
     T* self = static_cast<T*>(this);
     if (!instance_) {
         instance_ = self;
@@ -68,11 +68,11 @@ void SingletonComponent<T>::Awake() {
         return;
     }
     if (dontDestroyOnLoad)
-        engine::DontDestroyOnLoad(&GetSceneObject());
+        engine::KeepAcrossSceneLoads(&GetSceneObject());
 }
 
 template <class T>
-void SingletonComponent<T>::OnDestroy() {
+void SingletonComponent<T>::OnDestroyed() {
     if (instance_.Get() == static_cast<T*>(this))
         instance_ = nullptr;
 }

@@ -1,4 +1,4 @@
-#include "core/math/Color.h"
+#include "platform/core/math/Color.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/math/Matrix4x4.h"
+#include "platform/core/math/Matrix4x4.h"
 
 #include <gtest/gtest.h>
 

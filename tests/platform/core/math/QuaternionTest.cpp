@@ -1,11 +1,11 @@
-#include "core/math/Quaternion.h"
+#include "platform/core/math/Quaternion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "core/math/Mathf.h"
+#include "platform/core/math/MathUtil.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
 
 // Compares angles modulo 360 so that 359.9999 matches 0.
 void ExpectSameDegrees(float actual, float expected, float tolerance) {
-    EXPECT_NEAR(Mathf::DeltaAngle(actual, expected), 0.0f, tolerance)
+    EXPECT_NEAR(MathUtil::DeltaAngle(actual, expected), 0.0f, tolerance)
         << actual << " vs " << expected;
 }
 

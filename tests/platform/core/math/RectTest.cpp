@@ -1,4 +1,4 @@
-#include "core/math/Rect.h"
+#include "platform/core/math/Rect.h"
 
 #include <gtest/gtest.h>
 

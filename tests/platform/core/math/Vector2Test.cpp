@@ -1,4 +1,4 @@
-#include "core/math/Vector2.h"
+#include "platform/core/math/Vector2.h"
 
 #include <gtest/gtest.h>
 

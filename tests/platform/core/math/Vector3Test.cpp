@@ -1,11 +1,11 @@
-#include "core/math/Vector3.h"
+#include "platform/core/math/Vector3.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <stdexcept>
 
-#include "core/math/Vector4.h"
+#include "platform/core/math/Vector4.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/math/Vector4.h"
+#include "platform/core/math/Vector4.h"
 
 #include <gtest/gtest.h>
 

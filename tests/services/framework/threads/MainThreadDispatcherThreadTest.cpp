@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Core.h"
+#include "platform/core/Core.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 

@@ -1,10 +1,10 @@
-#include "ui/CanvasScaler.h"
+#include "platform/ui/UiScaler.h"
 
 #include <cmath>
 
 namespace engine {
 
-float CanvasScaler::ComputeScaleFactor(Vector2 pixelSize) const {
+float UiScaler::ComputeScaleFactor(Vector2 pixelSize) const {
     if (uiScaleMode_ == ScaleMode::ConstantPixelSize)
         return scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
     if (pixelSize.x <= 0 || pixelSize.y <= 0 || referenceResolution_.x <= 0 ||
@@ -13,8 +13,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 pixelSize) const {
     // Logarithmic blend, so that matching halfway between a wide and a tall screen is symmetric.
     float logWidth = std::log2(pixelSize.x / referenceResolution_.x);
     float logHeight = std::log2(pixelSize.y / referenceResolution_.y);
-    float match = Mathf::Clamp01(matchWidthOrHeight_);
-    return std::pow(2.0f, Mathf::Lerp(logWidth, logHeight, match));
+    float match = MathUtil::Clamp01(matchWidthOrHeight_);
+    return std::pow(2.0f, MathUtil::Lerp(logWidth, logHeight, match));
 }
 
 }  // namespace engine

@@ -1,25 +1,25 @@
 #pragma once
-// NavMeshAgent: moves its object in a straight line over the ground towards a destination.
+// NavigationAgent: moves its object in a straight line over the ground towards a destination.
 //
 // There is no navigation mesh: the path is the straight segment on the horizontal plane (the
 // agent keeps its own height; distances ignore y). SetDestination makes the path pending until
-// the agent's next Update, which computes it (hasPath) and starts moving at `speed`. The agent
+// the agent's next OnFrame, which computes it (hasPath) and starts moving at `speed`. The agent
 // stops, with zero velocity, once the remaining distance is at most `stoppingDistance`; the path
 // stays (hasPath true) until ResetPath or a new destination.
 
-#include "core/Component.h"
-#include "core/math/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 
 /// A straight-line navigation agent.
-class NavMeshAgent : public Component {
+class NavigationAgent : public Component {
   public:
-    NavMeshAgent() = default;
+    NavigationAgent() = default;
 
     /// Target point in world space (the agent's position until one is set).
     const Vector3& Destination() const { return destination_; }
-    /// Sets the destination; the path is pending until the next Update. Returns true.
+    /// Sets the destination; the path is pending until the next OnFrame. Returns true.
     bool SetDestination(const Vector3& destination);
     /// Drops the path: the agent stops where it is.
     void ResetPath();
@@ -38,9 +38,9 @@ class NavMeshAgent : public Component {
     float RemainingDistance() const;
     /// True once a path was computed and until ResetPath.
     bool HasPath() const { return hasPath_; }
-    /// True between SetDestination and the Update that computes the path.
+    /// True between SetDestination and the OnFrame that computes the path.
     bool PathPending() const { return pathPending_; }
-    /// Velocity of the last Update in world units per second (zero when standing).
+    /// Velocity of the last OnFrame in world units per second (zero when standing).
     const Vector3& Velocity() const { return velocity_; }
 
     /// Saved fields: "speed", "stoppingDistance".
@@ -50,8 +50,8 @@ class NavMeshAgent : public Component {
         v("stoppingDistance", stoppingDistance_);
     }
 
-    void Update() override;
-    void OnDisable() override;
+    void OnFrame() override;
+    void OnDeactivate() override;
 
   private:
     Vector3 destination_;

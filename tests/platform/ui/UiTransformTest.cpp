@@ -11,13 +11,13 @@ namespace {
 // Panel pinned to the top-right corner (pivot there too), a child stretched over its left half
 // with offsets, and a grandchild whose lower-left corner (its pivot) sits at the child's centre.
 struct NestedScene {
-    RectTransform* canvas;
-    RectTransform* panel;
-    RectTransform* child;
-    RectTransform* grandchild;
+    UiTransform* canvas;
+    UiTransform* panel;
+    UiTransform* child;
+    UiTransform* grandchild;
 };
 
-class RectTransformTest : public UiTest {
+class UiTransformTest : public UiTest {
   protected:
     NestedScene Build() {
         NestedScene s;
@@ -28,7 +28,7 @@ class RectTransformTest : public UiTest {
         s.child->SetOffsetMax({-10, -20});
         s.grandchild =
             MakeRect("Grandchild", s.child, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {50, 50});
-        for (RectTransform* r : {s.panel, s.child, s.grandchild})
+        for (UiTransform* r : {s.panel, s.child, s.grandchild})
             r->GetSceneObject().AddComponent<Image>();
         return s;
     }
@@ -39,7 +39,7 @@ struct ScreenCase {
     Rect grandchildOnScreen;  // expected, in screen pixels
 };
 
-TEST_F(RectTransformTest, NestedAnchorsAndPivotsHitAtEveryScreenSize) {
+TEST_F(UiTransformTest, NestedAnchorsAndPivotsHitAtEveryScreenSize) {
     // 1920x1080: scale 1. 960x540: scale 0.5, same layout. 2400x1080: scale 1.25 and a canvas
     // only 864 units tall, so the top-anchored panel comes down.
     const ScreenCase cases[] = {
@@ -67,15 +67,15 @@ TEST_F(RectTransformTest, NestedAnchorsAndPivotsHitAtEveryScreenSize) {
         EXPECT_EQ(TopAt({10, 10}), "");
 
         Vector2 local;
-        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*s.grandchild, inside,
-                                                                             nullptr, local));
+        ASSERT_TRUE(UiTransformUtility::ScreenPointToLocalPointInRectangle(*s.grandchild, inside,
+                                                                           nullptr, local));
         EXPECT_NEAR(local.x, 25, 1e-3);  // pivot at the lower-left corner: centre is (25, 25)
         EXPECT_NEAR(local.y, 25, 1e-3);
-        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*s.grandchild, inside));
+        EXPECT_TRUE(UiTransformUtility::RectangleContainsScreenPoint(*s.grandchild, inside));
     }
 }
 
-TEST_F(RectTransformTest, OffsetsAnchoredPositionAndSizeStayConsistent) {
+TEST_F(UiTransformTest, OffsetsAnchoredPositionAndSizeStayConsistent) {
     NestedScene s = Build();
     // Stretched child: 400 * 0.5 - 20 wide, 300 - 40 tall.
     EXPECT_EQ(s.child->GetRect(), Rect(-90, -130, 180, 260));
@@ -94,22 +94,22 @@ TEST_F(RectTransformTest, OffsetsAnchoredPositionAndSizeStayConsistent) {
     EXPECT_NEAR(s.grandchild->GetWorldCorners()[2].x, 1370 + 5, 1e-3);
 }
 
-TEST_F(RectTransformTest, ConvertingAPlainTransformKeepsPoseAndHierarchy) {
-    RectTransform* canvas = MakeCanvas("Canvas");
+TEST_F(UiTransformTest, ConvertingAPlainTransformKeepsPoseAndHierarchy) {
+    UiTransform* canvas = MakeCanvas("Canvas");
     SceneObject* plain = Make("Plain", canvas);
     SceneObject* kid = Make("Kid", &plain->GetTransform());
     plain->GetTransform().SetLocalPosition({30, 40, 2});
-    RectTransform& rect = RectTransform::Ensure(*plain);
+    UiTransform& rect = UiTransform::Ensure(*plain);
     rect.ApplyLayout();
     EXPECT_EQ(rect.LocalPosition(), Vector3(30, 40, 2));
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(30, 40));
     EXPECT_EQ(kid->GetTransform().Parent(), &rect);
 }
 
-TEST_F(RectTransformTest, CameraCanvasConvertsThroughTheCamera) {
+TEST_F(UiTransformTest, CameraCanvasConvertsThroughTheCamera) {
     SceneObject* eye = Make("Eye");
     auto* camera = eye->AddComponent<Camera>();
-    RectTransform* canvasRect = MakeCanvas("CameraCanvas");
+    UiTransform* canvasRect = MakeCanvas("CameraCanvas");
     auto* canvas = canvasRect->GetSceneObject().GetComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
@@ -117,7 +117,7 @@ TEST_F(RectTransformTest, CameraCanvasConvertsThroughTheCamera) {
     Image* box = MakeImage("Box", canvasRect, {200, 100}, {100, 100});
     Step();
     // Canvas units still map to screen pixels one to one at 1920 wide.
-    Vector2 centre = RectTransformUtility::ScreenCenter(*box->GetRectTransform());
+    Vector2 centre = UiTransformUtility::ScreenCenter(*box->GetUiTransform());
     EXPECT_NEAR(centre.x, 960 + 200, 0.05);
     EXPECT_NEAR(centre.y, 540 + 100, 0.05);
     EXPECT_NEAR(box->GetTransform().Position().z, 10, 1e-3);
@@ -128,13 +128,13 @@ TEST_F(RectTransformTest, CameraCanvasConvertsThroughTheCamera) {
     Vector3 p = box->GetTransform().Position();
     box->GetTransform().SetPosition({p.x, p.y, -5});
     Vector2 local(-1, -1);
-    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *box->GetRectTransform(), {1160, 640}, camera, local));
+    EXPECT_FALSE(UiTransformUtility::ScreenPointToLocalPointInRectangle(
+        *box->GetUiTransform(), {1160, 640}, camera, local));
     EXPECT_EQ(local, Vector2(-1, -1));
 }
 
-TEST_F(RectTransformTest, SiblingOrderIsHitOrder) {
-    RectTransform* canvas = MakeCanvas("Canvas");
+TEST_F(UiTransformTest, SiblingOrderIsHitOrder) {
+    UiTransform* canvas = MakeCanvas("Canvas");
     MakeImage("Back", canvas, {0, 0}, {200, 200});
     Image* front = MakeImage("Front", canvas, {0, 0}, {200, 200});
     EXPECT_EQ(TopAt(Centre()), "Front");
@@ -142,9 +142,9 @@ TEST_F(RectTransformTest, SiblingOrderIsHitOrder) {
     EXPECT_EQ(TopAt(Centre()), "Back");
 }
 
-TEST_F(RectTransformTest, SortingOrderBeatsCreationOrderAndDisabledOrInactiveAreSkipped) {
-    RectTransform* high = MakeCanvas("High", 5);
-    RectTransform* low = MakeCanvas("Low", 0);
+TEST_F(UiTransformTest, SortingOrderBeatsCreationOrderAndDisabledOrInactiveAreSkipped) {
+    UiTransform* high = MakeCanvas("High", 5);
+    UiTransform* low = MakeCanvas("Low", 0);
     Image* top = MakeImage("OnHigh", high, {0, 0}, {200, 200});
     Image* below = MakeImage("OnLow", low, {0, 0}, {200, 200});
     EXPECT_EQ(TopAt(Centre()), "OnHigh");
@@ -160,7 +160,7 @@ TEST_F(RectTransformTest, SortingOrderBeatsCreationOrderAndDisabledOrInactiveAre
     EXPECT_EQ(TopAt(Centre()), "");
     // A canvas without a raycaster draws but never catches a touch.
     high->GetSceneObject().SetActive(true);
-    Destroy(high->GetSceneObject().GetComponent<GraphicRaycaster>());
+    Destroy(high->GetSceneObject().GetComponent<UiRaycaster>());
     Step();
     EXPECT_EQ(TopAt(Centre()), "");
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/DelayedCalls.h"
+#include "platform/core/DelayedCalls.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -15,12 +15,12 @@ struct Caller : Component {
     void Other() { ++other; }
     void CancelSelf() {
         ++other;
-        CancelInvoke(&Caller::CancelSelf);
+        CancelCalls(&Caller::CancelSelf);
     }
 };
 
-class InvokeTest : public testing::EngineTest {
-protected:
+class CallLaterTest : public testing::EngineTest {
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         obj = Make("caller");
@@ -30,52 +30,52 @@ protected:
     Caller* caller = nullptr;
 };
 
-TEST_F(InvokeTest, FiresOnceAfterTheDelayInGameTime) {
-    caller->Invoke(&Caller::Ping, 0.1f);
-    EXPECT_TRUE(caller->IsInvoking(&Caller::Ping));
-    EXPECT_FALSE(caller->IsInvoking(&Caller::Other));
+TEST_F(CallLaterTest, FiresOnceAfterTheDelayInGameTime) {
+    caller->CallLater(&Caller::Ping, 0.1f);
+    EXPECT_TRUE(caller->IsCallPending(&Caller::Ping));
+    EXPECT_FALSE(caller->IsCallPending(&Caller::Other));
     Step(4, 0.02f);
     EXPECT_TRUE(caller->frames.empty());
     Step(2, 0.02f);
     EXPECT_EQ(caller->frames, std::vector<int>{5});
-    EXPECT_FALSE(caller->IsInvoking(&Caller::Ping));
+    EXPECT_FALSE(caller->IsCallPending(&Caller::Ping));
 }
 
-TEST_F(InvokeTest, ZeroOrNegativeDelayFiresNextFrame) {
+TEST_F(CallLaterTest, ZeroOrNegativeDelayFiresNextFrame) {
     Step();
-    caller->Invoke(&Caller::Ping, 0);
-    caller->Invoke(&Caller::Ping, -1);
+    caller->CallLater(&Caller::Ping, 0);
+    caller->CallLater(&Caller::Ping, -1);
     Step();
     EXPECT_EQ(caller->frames, (std::vector<int>{2, 2}));
 }
 
-TEST_F(InvokeTest, RepeatsKeepRunningWhileInactiveAndCancelByMethod) {
-    caller->InvokeRepeating(&Caller::Ping, 0.05f, 0.1f);
-    caller->Invoke(&Caller::Other, 1.0f);
+TEST_F(CallLaterTest, RepeatsKeepRunningWhileInactiveAndCancelByMethod) {
+    caller->CallRepeating(&Caller::Ping, 0.05f, 0.1f);
+    caller->CallLater(&Caller::Other, 1.0f);
     obj->SetActive(false);
     StepSeconds(0.31, 0.01f);
     EXPECT_EQ(caller->frames.size(), 3u);  // 0.05, 0.15, 0.25
-    caller->CancelInvoke(&Caller::Ping);
-    EXPECT_FALSE(caller->IsInvoking(&Caller::Ping));
-    EXPECT_TRUE(caller->IsInvoking());
+    caller->CancelCalls(&Caller::Ping);
+    EXPECT_FALSE(caller->IsCallPending(&Caller::Ping));
+    EXPECT_TRUE(caller->IsCallPending());
     StepSeconds(1.0, 0.01f);
     EXPECT_EQ(caller->frames.size(), 3u);
     EXPECT_EQ(caller->other, 1);
 }
 
-TEST_F(InvokeTest, CancelAllAndCancelFromInsideTheCall) {
-    caller->InvokeRepeating(&Caller::CancelSelf, 0, 0.01f);
-    caller->Invoke(&Caller::Ping, 0.5f);
+TEST_F(CallLaterTest, CancelAllAndCancelFromInsideTheCall) {
+    caller->CallRepeating(&Caller::CancelSelf, 0, 0.01f);
+    caller->CallLater(&Caller::Ping, 0.5f);
     Step(5);
     EXPECT_EQ(caller->other, 1);
-    caller->CancelInvoke();
-    EXPECT_FALSE(caller->IsInvoking());
+    caller->CancelCalls();
+    EXPECT_FALSE(caller->IsCallPending());
     StepSeconds(1);
     EXPECT_TRUE(caller->frames.empty());
 }
 
-TEST_F(InvokeTest, CallsDieWithTheComponent) {
-    caller->InvokeRepeating(&Caller::Ping, 0, 0.01f);
+TEST_F(CallLaterTest, CallsDieWithTheComponent) {
+    caller->CallRepeating(&Caller::Ping, 0, 0.01f);
     Step(2);
     Destroy(caller);
     Step(3);

@@ -1,6 +1,6 @@
-#include "ui/CanvasGroup.h"
+#include "platform/ui/UiGroup.h"
 
-#include "core/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ template <class F>
 void ForEachGroup(const SceneObject& object, F&& fn) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+        for (UiGroup* g : o->GetComponents<UiGroup>()) {
             if (!g->Enabled())
                 continue;
             if (!fn(*g))
@@ -24,30 +24,30 @@ void ForEachGroup(const SceneObject& object, F&& fn) {
 }
 }  // namespace
 
-bool CanvasGroup::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) {
+bool UiGroup::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) {
     (void)screenPoint;
     (void)eventCamera;
     return blocksRaycasts_;
 }
 
-float CanvasGroup::EffectiveAlpha(const SceneObject& object) {
+float UiGroup::EffectiveAlpha(const SceneObject& object) {
     float alpha = 1.0f;
-    ForEachGroup(object, [&](CanvasGroup& g) {
+    ForEachGroup(object, [&](UiGroup& g) {
         alpha *= g.alpha_;
         return true;
     });
     return alpha;
 }
 
-bool CanvasGroup::GroupsAllowInteraction(const SceneObject& object) {
+bool UiGroup::GroupsAllowInteraction(const SceneObject& object) {
     bool allowed = true;
-    ForEachGroup(object, [&](CanvasGroup& g) { return allowed = g.interactable_; });
+    ForEachGroup(object, [&](UiGroup& g) { return allowed = g.interactable_; });
     return allowed;
 }
 
-bool CanvasGroup::GroupsBlockRaycasts(const SceneObject& object) {
+bool UiGroup::GroupsBlockRaycasts(const SceneObject& object) {
     bool blocks = true;
-    ForEachGroup(object, [&](CanvasGroup& g) { return blocks = g.blocksRaycasts_; });
+    ForEachGroup(object, [&](UiGroup& g) { return blocks = g.blocksRaycasts_; });
     return blocks;
 }
 

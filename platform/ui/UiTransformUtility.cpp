@@ -1,19 +1,19 @@
-#include "ui/RectTransformUtility.h"
+#include "platform/ui/UiTransformUtility.h"
 
 #include <cmath>
 
-#include "input/Camera.h"
-#include "ui/Canvas.h"
-#include "ui/RectTransform.h"
+#include "platform/input/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiTransform.h"
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                              Vector2 screenPoint,
-                                                              const Camera* camera,
-                                                              Vector3& worldPoint) {
+bool UiTransformUtility::ScreenPointToWorldPointInRectangle(const UiTransform& rect,
+                                                            Vector2 screenPoint,
+                                                            const Camera* camera,
+                                                            Vector3& worldPoint) {
     // Layout may be stale right after a load or a re-parent; bring this chain up to date.
-    const_cast<RectTransform&>(rect).ApplyLayoutUpwards();
+    const_cast<UiTransform&>(rect).ApplyLayoutUpwards();
     Vector3 origin(screenPoint.x, screenPoint.y, 0);
     Vector3 direction = Vector3::Forward();
     if (camera) {
@@ -32,10 +32,10 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                              Vector2 screenPoint,
-                                                              const Camera* camera,
-                                                              Vector2& localPoint) {
+bool UiTransformUtility::ScreenPointToLocalPointInRectangle(const UiTransform& rect,
+                                                            Vector2 screenPoint,
+                                                            const Camera* camera,
+                                                            Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world))
         return false;
@@ -43,27 +43,27 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
-                                                        Vector2 screenPoint, const Camera* camera) {
+bool UiTransformUtility::RectangleContainsScreenPoint(const UiTransform& rect, Vector2 screenPoint,
+                                                      const Camera* camera) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local))
         return false;
     return rect.GetRect().Contains(local);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
+Vector2 UiTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
     if (!camera)
         return Vector2(worldPoint.x, worldPoint.y);
     return Vector2(camera->WorldToScreenPoint(worldPoint));
 }
 
-Camera* RectTransformUtility::EventCameraOf(const RectTransform& rect) {
+Camera* UiTransformUtility::EventCameraOf(const UiTransform& rect) {
     Canvas* canvas = rect.FindCanvas();
     return canvas ? canvas->EventCamera() : nullptr;
 }
 
-Vector2 RectTransformUtility::ScreenCenter(const RectTransform& rect) {
-    const_cast<RectTransform&>(rect).ApplyLayoutUpwards();
+Vector2 UiTransformUtility::ScreenCenter(const UiTransform& rect) {
+    const_cast<UiTransform&>(rect).ApplyLayoutUpwards();
     Rect r = rect.GetRect();
     Vector3 world = rect.TransformPoint(Vector3(r.Center().x, r.Center().y, 0));
     return WorldToScreenPoint(EventCameraOf(rect), world);

@@ -1,11 +1,11 @@
 #pragma once
-// RectTransform: the transform of a UI element, a rectangle placed relative to its parent's
+// UiTransform: the transform of a UI element, a rectangle placed relative to its parent's
 // rectangle by anchors, a pivot, an anchored position and a size delta (the model of mainstream
 // engines).
 //
 // Layout: the anchors are fractions of the parent's rect; the rect's size is the anchors' span of
 // the parent's size plus sizeDelta; the pivot (fractions of the own rect) sits at the anchor
-// reference point plus anchoredPosition. A parent that is not a RectTransform counts as a zero
+// reference point plus anchoredPosition. A parent that is not a UiTransform counts as a zero
 // rect at its origin. The result is written to the base Transform's local x/y (z, rotation and
 // scale are the Transform's own), so world matrices, hit tests and game code see it.
 //
@@ -16,8 +16,8 @@
 
 #include <array>
 
-#include "core/Transform.h"
-#include "core/math/Math.h"
+#include "platform/core/Transform.h"
+#include "platform/core/math/Math.h"
 
 namespace engine {
 
@@ -27,14 +27,14 @@ class Canvas;
 enum class RectAxis : int { Horizontal = 0, Vertical = 1 };
 
 /// Transform of a UI element.
-class RectTransform : public Transform {
+class UiTransform : public Transform {
   public:
-    RectTransform() = default;
+    UiTransform() = default;
 
-    /// The RectTransform of an object, converting its plain transform on first use.
-    static RectTransform& Ensure(SceneObject& object);
-    /// Creates an active object under parent with a RectTransform (a UI element).
-    static RectTransform* Create(std::string name, Transform* parent = nullptr);
+    /// The UiTransform of an object, converting its plain transform on first use.
+    static UiTransform& Ensure(SceneObject& object);
+    /// Creates an active object under parent with a UiTransform (a UI element).
+    static UiTransform* Create(std::string name, Transform* parent = nullptr);
 
     /// Lower-left anchor as fractions of the parent rect (default (0.5, 0.5)).
     Vector2 AnchorMin() const { return anchorMin_; }
@@ -77,8 +77,8 @@ class RectTransform : public Transform {
     /// Applies the layout to the ancestors (top down), then to this rect.
     void ApplyLayoutUpwards();
     /// Applies the layout to the ancestors (top down), then to this rect and its subtree.
-    void ForceUpdateRectTransforms();
-    /// Applies the layout to every RectTransform of this subtree, parents first.
+    void ForceUpdateUiTransforms();
+    /// Applies the layout to every UiTransform of this subtree, parents first.
     void ApplyLayoutToSubtree();
 
     /// Saved fields: "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot".

@@ -1,21 +1,21 @@
 #pragma once
-// Rigidbody: makes its object (and the colliders on it and its descendants that have no nearer
+// RigidBody: makes its object (and the colliders on it and its descendants that have no nearer
 // body) move under the physics world at the fixed step.
 //
 // A dynamic body (not kinematic) falls under gravity when useGravity is set and stops on the
 // top of colliders below it, losing its velocity (no bounce, no sliding, no rotation). Contacts of
-// a dynamic body raise OnCollisionEnter; a kinematic body only raises trigger messages and moves
+// a dynamic body raise OnContactBegin; a kinematic body only raises trigger messages and moves
 // only when code or a tween moves its transform. Turning a body kinematic clears its velocity.
 
-#include "core/Component.h"
-#include "core/math/Vector3.h"
+#include "platform/core/Component.h"
+#include "platform/core/math/Vector3.h"
 
 namespace engine {
 
 /// A simulated body.
-class Rigidbody : public Component {
+class RigidBody : public Component {
   public:
-    Rigidbody() = default;
+    RigidBody() = default;
 
     /// True when physics does not move the body (default false).
     bool IsKinematic() const { return isKinematic_; }
@@ -38,8 +38,8 @@ class Rigidbody : public Component {
         v("isKinematic", isKinematic_);
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
   private:
     bool isKinematic_ = false;

@@ -1,9 +1,9 @@
-#include "physics/NavMeshAgent.h"
+#include "platform/physics/NavigationAgent.h"
 
 #include <algorithm>
 
-#include "core/Time.h"
-#include "core/Transform.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 
@@ -13,31 +13,31 @@ Vector3 Flat(Vector3 v) {
 }
 }  // namespace
 
-bool NavMeshAgent::SetDestination(const Vector3& destination) {
+bool NavigationAgent::SetDestination(const Vector3& destination) {
     destination_ = destination;
     pathPending_ = true;
     return true;
 }
 
-void NavMeshAgent::ResetPath() {
+void NavigationAgent::ResetPath() {
     hasPath_ = false;
     pathPending_ = false;
     velocity_ = Vector3::Zero();
 }
 
-void NavMeshAgent::SetIsStopped(bool stopped) {
+void NavigationAgent::SetIsStopped(bool stopped) {
     isStopped_ = stopped;
     if (stopped)
         velocity_ = Vector3::Zero();
 }
 
-float NavMeshAgent::RemainingDistance() const {
+float NavigationAgent::RemainingDistance() const {
     if (!hasPath_ && !pathPending_)
         return 0.0f;
     return Flat(destination_ - GetTransform().Position()).Magnitude();
 }
 
-void NavMeshAgent::Update() {
+void NavigationAgent::OnFrame() {
     if (pathPending_) {
         pathPending_ = false;
         hasPath_ = true;
@@ -60,7 +60,7 @@ void NavMeshAgent::Update() {
     velocity_ = dir * (step / dt);
 }
 
-void NavMeshAgent::OnDisable() {
+void NavigationAgent::OnDeactivate() {
     velocity_ = Vector3::Zero();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// GraphicRaycaster: marks a root canvas as taking pointer events. Canvases without an enabled
+// UiRaycaster: marks a root canvas as taking pointer events. Canvases without an enabled
 // raycaster (a world-space speech bubble, a lock badge) draw but never catch a touch.
 
-#include "core/Component.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 
 /// Lets the event system hit the graphics of the canvas on this object.
-class GraphicRaycaster : public Component {
+class UiRaycaster : public Component {
   public:
-    GraphicRaycaster() = default;
+    UiRaycaster() = default;
 
     /// No saved fields of its own.
     template <class V>

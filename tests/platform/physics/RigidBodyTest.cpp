@@ -12,11 +12,11 @@ class ContactRecorder : public Component {
   public:
     std::vector<Collision> enters;
     std::vector<std::string> triggerEnters, triggerExits;
-    void OnCollisionEnter(const Collision& c) override { enters.push_back(c); }
-    void OnTriggerEnter(Collider& other) override {
+    void OnContactBegin(const Collision& c) override { enters.push_back(c); }
+    void OnTriggerBegin(Collider& other) override {
         triggerEnters.push_back(other.GetSceneObject().Name());
     }
-    void OnTriggerExit(Collider& other) override {
+    void OnTriggerEnd(Collider& other) override {
         triggerExits.push_back(other.GetSceneObject().Name());
     }
 };
@@ -25,7 +25,7 @@ class ContactRecorder : public Component {
 class SlideDown : public Component {
   public:
     float perFrame = 0.1f;
-    void Update() override {
+    void OnFrame() override {
         Transform& t = GetTransform();
         t.SetPosition(t.Position() - Vector3(0, perFrame, 0));
     }
@@ -34,16 +34,16 @@ class SlideDown : public Component {
 // What the game's falling items do: come to rest when they touch the ground layer.
 class RestOnGround : public Component {
   public:
-    void OnCollisionEnter(const Collision& c) override {
+    void OnContactBegin(const Collision& c) override {
         if (c.layer != 6)
             return;
-        auto* body = GetComponent<Rigidbody>();
+        auto* body = GetComponent<RigidBody>();
         body->SetUseGravity(false);
         body->SetIsKinematic(true);
     }
 };
 
-class RigidbodyTest : public EngineTest {
+class RigidBodyTest : public EngineTest {
   protected:
     SceneObject* Ground() {
         SceneObject* g = Place("ground", {0, 0, 0});
@@ -60,7 +60,7 @@ struct FallCase {
     float restCenterY;  // where the body's center ends up (ground top is 0.5)
 };
 
-class FallingBodies : public RigidbodyTest, public ::testing::WithParamInterface<FallCase> {};
+class FallingBodies : public RigidBodyTest, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(FallingBodies, LandOnTheGroundAndRaiseOneContactEnterOnEachSide) {
     const FallCase& fc = GetParam();
@@ -72,7 +72,7 @@ TEST_P(FallingBodies, LandOnTheGroundAndRaiseOneContactEnterOnEachSide) {
     Collider* col = fc.shape == 0   ? static_cast<Collider*>(AddBox(item))
                     : fc.shape == 1 ? static_cast<Collider*>(AddSphere(item, 0.5f))
                                     : static_cast<Collider*>(AddCapsule(item, 0.25f, 1.5f));
-    auto* body = item->AddComponent<Rigidbody>();
+    auto* body = item->AddComponent<RigidBody>();
     auto* itemRec = item->AddComponent<ContactRecorder>();
 
     StepSeconds(0.5);
@@ -110,25 +110,25 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FallingBodies,
                                            FallCase{"capsule", 2, 1.25f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RigidbodyTest, BodyStopsOnTheHighestColliderBelowIt) {
+TEST_F(RigidBodyTest, BodyStopsOnTheHighestColliderBelowIt) {
     Ground();
     AddBox(Place("shelf", {0, 2, 0}), {2, 0.2f, 2});  // top at 2.1
     AddBox(Place("trigger zone", {0, 1.5f, 0}), {4, 4, 4})->SetIsTrigger(true);
     SceneObject* item = Place("item", {0.5f, 5, 0});
     AddBox(item, {0.4f, 0.4f, 0.4f});
-    item->AddComponent<Rigidbody>();
+    item->AddComponent<RigidBody>();
     StepSeconds(2.0);
     EXPECT_NEAR(item->GetTransform().Position().y, 2.3f, 1e-4f);
 }
 
-TEST_F(RigidbodyTest, KinematicAndGravityFreeBodies) {
+TEST_F(RigidBodyTest, KinematicAndGravityFreeBodies) {
     Ground();
     SceneObject* kinematic = Place("kinematic", {0, 5, 0});
     AddBox(kinematic);
-    kinematic->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    kinematic->AddComponent<RigidBody>()->SetIsKinematic(true);
     SceneObject* floating = Place("floating", {3, 5, 0});
     AddBox(floating);
-    auto* body = floating->AddComponent<Rigidbody>();
+    auto* body = floating->AddComponent<RigidBody>();
     body->SetUseGravity(false);
     body->SetVelocity({1, 0, 0});
     StepSeconds(1.0);
@@ -137,12 +137,12 @@ TEST_F(RigidbodyTest, KinematicAndGravityFreeBodies) {
     EXPECT_NEAR(floating->GetTransform().Position().x, 4.0f, 0.03f);  // whole fixed steps
 }
 
-TEST_F(RigidbodyTest, TransformMoveIntoContactRaisesEnterAndTheGameCanRestTheBody) {
+TEST_F(RigidBodyTest, TransformMoveIntoContactRaisesEnterAndTheGameCanRestTheBody) {
     SceneObject* ground = Ground();
     auto* groundRec = ground->AddComponent<ContactRecorder>();
     SceneObject* item = Place("item", {0, 3, 0});
     AddBox(item);
-    auto* body = item->AddComponent<Rigidbody>();
+    auto* body = item->AddComponent<RigidBody>();
     body->SetUseGravity(false);  // only the "tween" moves it
     auto* slide = item->AddComponent<SlideDown>();
     item->AddComponent<RestOnGround>();
@@ -160,21 +160,21 @@ TEST_F(RigidbodyTest, TransformMoveIntoContactRaisesEnterAndTheGameCanRestTheBod
     EXPECT_EQ(rec->enters.size(), 1u);
 }
 
-TEST_F(RigidbodyTest, KinematicBodiesRaiseNoCollisionsWithStaticColliders) {
+TEST_F(RigidBodyTest, KinematicBodiesRaiseNoCollisionsWithStaticColliders) {
     Ground();
     SceneObject* item = Place("item", {0, 0.9f, 0});
     AddBox(item);
-    item->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    item->AddComponent<RigidBody>()->SetIsKinematic(true);
     auto* rec = item->AddComponent<ContactRecorder>();
     StepSeconds(0.5);
     EXPECT_TRUE(rec->enters.empty());
 }
 
-TEST_F(RigidbodyTest, ContactPairRaisesEnterAgainOnlyAfterSeparating) {
+TEST_F(RigidBodyTest, ContactPairRaisesEnterAgainOnlyAfterSeparating) {
     Ground();
     SceneObject* item = Place("item", {0, 1.0f, 0});
     AddBox(item);
-    auto* body = item->AddComponent<Rigidbody>();
+    auto* body = item->AddComponent<RigidBody>();
     auto* rec = item->AddComponent<ContactRecorder>();
     StepSeconds(0.5);
     EXPECT_EQ(rec->enters.size(), 1u);
@@ -186,13 +186,13 @@ TEST_F(RigidbodyTest, ContactPairRaisesEnterAgainOnlyAfterSeparating) {
     EXPECT_EQ(rec->enters.size(), 2u);
 }
 
-TEST_F(RigidbodyTest, TriggerEnterAndExitReachBothSides) {
+TEST_F(RigidBodyTest, TriggerBeginAndEndReachBothSides) {
     SceneObject* zone = Place("zone", {0, 0, 0});
     AddBox(zone, {2, 2, 2})->SetIsTrigger(true);
     auto* zoneRec = zone->AddComponent<ContactRecorder>();
     SceneObject* item = Place("item", {5, 0, 0});
     AddSphere(item);
-    item->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    item->AddComponent<RigidBody>()->SetIsKinematic(true);
     auto* rec = item->AddComponent<ContactRecorder>();
 
     Step(3);
@@ -217,39 +217,39 @@ TEST_F(RigidbodyTest, TriggerEnterAndExitReachBothSides) {
 
 class Thrower : public Component {
   public:
-    void OnCollisionEnter(const Collision&) override { throw std::runtime_error("bad data"); }
+    void OnContactBegin(const Collision&) override { throw std::runtime_error("bad data"); }
 };
 
-TEST_F(RigidbodyTest, FaultyCallbackIsLoggedAndOthersStillHearTheContact) {
+TEST_F(RigidBodyTest, FaultyCallbackIsLoggedAndOthersStillHearTheContact) {
     Ground();
     SceneObject* item = Place("item", {0, 2, 0});
     AddBox(item);
-    item->AddComponent<Rigidbody>();
+    item->AddComponent<RigidBody>();
     item->AddComponent<Thrower>();
     auto* rec = item->AddComponent<ContactRecorder>();
     StepSeconds(2.0);
     EXPECT_EQ(rec->enters.size(), 1u);
-    EXPECT_TRUE(log_->ContainsFragment("OnCollisionEnter of Thrower on 'item': bad data"));
+    EXPECT_TRUE(log_->ContainsFragment("OnContactBegin of Thrower on 'item': bad data"));
 }
 
-TEST_F(RigidbodyTest, DestroyingInsideTheCallbackIsSafe) {
+TEST_F(RigidBodyTest, DestroyingInsideTheCallbackIsSafe) {
     SceneObject* ground = Ground();
     struct Eater : Component {
-        void OnCollisionEnter(const Collision& c) override { Destroy(c.sceneObject); }
+        void OnContactBegin(const Collision& c) override { Destroy(c.sceneObject); }
     };
     ground->AddComponent<Eater>();
     SceneObject* a = Place("a", {0, 2, 0});
     AddBox(a);
-    a->AddComponent<Rigidbody>();
+    a->AddComponent<RigidBody>();
     Ref<SceneObject> ref(a);
     StepSeconds(2.0);
     EXPECT_FALSE(ref);
 }
 
-TEST_F(RigidbodyTest, ColliderOnAChildMovesWithTheBodyAndTellsTheBodyObject) {
+TEST_F(RigidBodyTest, ColliderOnAChildMovesWithTheBodyAndTellsTheBodyObject) {
     Ground();
     SceneObject* item = Place("item", {0, 4, 0});
-    item->AddComponent<Rigidbody>();
+    item->AddComponent<RigidBody>();
     auto* rec = item->AddComponent<ContactRecorder>();
     SceneObject* part = SceneObject::Create("part", &item->GetTransform());
     part->GetTransform().SetLocalPosition({0, -1, 0});
@@ -259,14 +259,14 @@ TEST_F(RigidbodyTest, ColliderOnAChildMovesWithTheBodyAndTellsTheBodyObject) {
     EXPECT_EQ(rec->enters.size(), 1u);
 }
 
-TEST_F(RigidbodyTest, BodiesStackOnEachOther) {
+TEST_F(RigidBodyTest, BodiesStackOnEachOther) {
     Ground();
     SceneObject* lower = Place("lower", {0, 2, 0});
     AddBox(lower);
-    lower->AddComponent<Rigidbody>();
+    lower->AddComponent<RigidBody>();
     SceneObject* upper = Place("upper", {0, 4, 0});
     AddBox(upper);
-    upper->AddComponent<Rigidbody>();
+    upper->AddComponent<RigidBody>();
     StepSeconds(3.0);
     EXPECT_NEAR(lower->GetTransform().Position().y, 1.0f, 1e-4f);
     EXPECT_NEAR(upper->GetTransform().Position().y, 2.0f, 1e-4f);

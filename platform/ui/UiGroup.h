@@ -1,20 +1,20 @@
 #pragma once
-// CanvasGroup: fades and gates a subtree. Nested groups multiply their alpha and AND their flags,
+// UiGroup: fades and gates a subtree. Nested groups multiply their alpha and AND their flags,
 // up to and including the nearest group with ignoreParentGroups. Only enabled groups count.
 
-#include "core/Component.h"
-#include "ui/EventHandlers.h"
+#include "platform/core/Component.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace engine {
 
 /// Alpha and input gating for a UI subtree.
-class CanvasGroup : public Component, public ICanvasRaycastFilter {
+class UiGroup : public Component, public ICanvasRaycastFilter {
   public:
-    CanvasGroup() = default;
+    UiGroup() = default;
 
     /// Opacity multiplier of the subtree, 0..1 (default 1).
     float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+    void SetAlpha(float alpha) { alpha_ = MathUtil::Clamp01(alpha); }
     /// Controls below take input (default true).
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }

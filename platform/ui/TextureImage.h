@@ -1,17 +1,17 @@
 #pragma once
-// RawImage: a texture drawn in its rect by name (a render target or a loose picture), with the
+// TextureImage: a texture drawn in its rect by name (a render target or a loose picture), with the
 // part of the texture shown given as a normalised uvRect.
 
 #include <string>
 
-#include "ui/Graphic.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 
 /// A UI texture.
-class RawImage : public Graphic {
+class TextureImage : public Graphic {
   public:
-    RawImage() = default;
+    TextureImage() = default;
 
     /// Name of the texture ("" draws the colour).
     const std::string& TextureName() const { return texture_; }

@@ -4,7 +4,7 @@
 #include <limits>
 
 /// Scalar helpers shared by the math types and gameplay code; all angles in degrees unless noted.
-namespace engine::Mathf {
+namespace engine::MathUtil {
 
 /// Pi in single precision.
 inline constexpr float kPi = 3.14159265358979323846f;
@@ -121,4 +121,4 @@ constexpr float SmoothStep(float from, float to, float t) {
     return from + (to - from) * t;
 }
 
-}  // namespace engine::Mathf
+}  // namespace engine::MathUtil

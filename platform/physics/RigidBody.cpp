@@ -1,21 +1,21 @@
-#include "physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
-#include "core/Engine.h"
-#include "physics/PhysicsWorld.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
 
-void Rigidbody::SetIsKinematic(bool kinematic) {
+void RigidBody::SetIsKinematic(bool kinematic) {
     isKinematic_ = kinematic;
     if (kinematic)
         velocity_ = Vector3::Zero();
 }
 
-void Rigidbody::OnEnable() {
+void RigidBody::OnActivate() {
     Engine::Current().GetModule<PhysicsWorld>().AddBody(*this);
 }
 
-void Rigidbody::OnDisable() {
+void RigidBody::OnDeactivate() {
     if (auto* world = Engine::Current().FindModule<PhysicsWorld>())
         world->RemoveBody(*this);
 }

@@ -1,20 +1,20 @@
 #pragma once
-// CanvasScaler: picks a root canvas's scale factor. ScaleWithScreenSize (the default) matches a
+// UiScaler: picks a root canvas's scale factor. ScaleWithScreenSize (the default) matches a
 // reference resolution of 1920 x 1080, blending width and height logarithmically by
 // matchWidthOrHeight (0, the default, matches the width: 1920 canvas units always span the screen).
 
-#include "core/Component.h"
-#include "core/math/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/math/Math.h"
 
 namespace engine {
 
-/// How a CanvasScaler chooses the scale.
+/// How a UiScaler chooses the scale.
 enum class ScaleMode : int { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
 /// Chooses the scale factor of the canvas on its object.
-class CanvasScaler : public Component {
+class UiScaler : public Component {
   public:
-    CanvasScaler() = default;
+    UiScaler() = default;
 
     /// Scale mode (default ScaleWithScreenSize).
     ScaleMode UiScaleMode() const { return uiScaleMode_; }

@@ -1,19 +1,19 @@
-#include "data/SendMessage.h"
+#include "platform/data/CallByName.h"
 
 #include <string>
 #include <vector>
 
-#include "core/Debug.h"
-#include "core/Guard.h"
-#include "core/Ref.h"
-#include "core/SceneObject.h"
-#include "data/TypeRegistry.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/TypeRegistry.h"
 
 namespace engine {
 
 namespace {
 int Send(SceneObject& object, std::string_view method, const std::any* argument,
-         SendMessageOptions options) {
+         CallByNameOptions options) {
     int received = 0;
     if (object.ActiveInHierarchy()) {
         const TypeRegistry& registry = TypeRegistry::Current();
@@ -48,18 +48,18 @@ int Send(SceneObject& object, std::string_view method, const std::any* argument,
             }
         }
     }
-    if (received == 0 && options == SendMessageOptions::RequireReceiver)
-        Debug::LogError("SendMessage " + std::string(method) + " has no receiver!");
+    if (received == 0 && options == CallByNameOptions::RequireReceiver)
+        Debug::LogError("CallByName " + std::string(method) + " has no receiver!");
     return received;
 }
 }  // namespace
 
-int SendMessage(SceneObject& object, std::string_view method, SendMessageOptions options) {
+int CallByName(SceneObject& object, std::string_view method, CallByNameOptions options) {
     return Send(object, method, nullptr, options);
 }
 
-int SendMessage(SceneObject& object, std::string_view method, const std::any& argument,
-                SendMessageOptions options) {
+int CallByName(SceneObject& object, std::string_view method, const std::any& argument,
+               CallByNameOptions options) {
     return Send(object, method, &argument, options);
 }
 

@@ -1,6 +1,6 @@
-#include "ui/RectTransform.h"
+#include "platform/ui/UiTransform.h"
 
-#include "ui/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 
@@ -10,51 +10,51 @@ bool SameXY(Vector2 a, Vector2 b) {
 }
 }  // namespace
 
-RectTransform& RectTransform::Ensure(SceneObject& object) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform()))
+UiTransform& UiTransform::Ensure(SceneObject& object) {
+    if (auto* rect = dynamic_cast<UiTransform*>(&object.GetTransform()))
         return *rect;
-    return *object.AddComponent<RectTransform>();
+    return *object.AddComponent<UiTransform>();
 }
 
-RectTransform* RectTransform::Create(std::string name, Transform* parent) {
+UiTransform* UiTransform::Create(std::string name, Transform* parent) {
     SceneObject* object = SceneObject::Create(std::move(name), parent);
-    RectTransform& rect = Ensure(*object);
+    UiTransform& rect = Ensure(*object);
     rect.ApplyLayout();
     return &rect;
 }
 
-Rect RectTransform::ParentRect() const {
+Rect UiTransform::ParentRect() const {
     Transform* parent = Parent();
-    if (auto* rect = dynamic_cast<RectTransform*>(parent))
+    if (auto* rect = dynamic_cast<UiTransform*>(parent))
         return rect->GetRect();
     return Rect();
 }
 
-Vector2 RectTransform::Size() const {
+Vector2 UiTransform::Size() const {
     Rect parent = ParentRect();
     Vector2 span = anchorMax_ - anchorMin_;
     return Vector2(parent.width * span.x, parent.height * span.y) + sizeDelta_;
 }
 
-Rect RectTransform::GetRect() const {
+Rect UiTransform::GetRect() const {
     Vector2 size = Size();
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
-Vector2 RectTransform::AnchorReference() const {
+Vector2 UiTransform::AnchorReference() const {
     Rect parent = ParentRect();
     Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return Vector2(parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y);
 }
 
-Vector2 RectTransform::AnchoredPosition() const {
+Vector2 UiTransform::AnchoredPosition() const {
     Vector2 local(LocalPosition());
     if (!drivenByCanvas_ && !SameXY(local, appliedLocal_))
         return local - AnchorReference();
     return anchoredPosition_;
 }
 
-void RectTransform::AdoptExternalMove() {
+void UiTransform::AdoptExternalMove() {
     if (drivenByCanvas_)
         return;
     Vector2 local(LocalPosition());
@@ -64,7 +64,7 @@ void RectTransform::AdoptExternalMove() {
     }
 }
 
-void RectTransform::ApplyLayout() {
+void UiTransform::ApplyLayout() {
     if (drivenByCanvas_)
         return;
     AdoptExternalMove();
@@ -75,77 +75,77 @@ void RectTransform::ApplyLayout() {
         SetLocalPosition(Vector3(target.x, target.y, local.z));
 }
 
-void RectTransform::ApplyLayoutToSubtree() {
+void UiTransform::ApplyLayoutToSubtree() {
     ApplyLayout();
     RelayoutChildren();
 }
 
-void RectTransform::RelayoutChildren() {
+void UiTransform::RelayoutChildren() {
     GetSceneObject().VisitSubtree(true, [this](const SceneObject& object) {
         if (&object == &GetSceneObject())
             return true;
-        if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform()))
+        if (auto* rect = dynamic_cast<UiTransform*>(&object.GetTransform()))
             rect->ApplyLayout();
         return true;
     });
 }
 
-void RectTransform::ApplyLayoutUpwards() {
-    std::vector<RectTransform*> chain;
+void UiTransform::ApplyLayoutUpwards() {
+    std::vector<UiTransform*> chain;
     for (Transform* t = Parent(); t; t = t->Parent())
-        if (auto* rect = dynamic_cast<RectTransform*>(t))
+        if (auto* rect = dynamic_cast<UiTransform*>(t))
             chain.push_back(rect);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         (*it)->ApplyLayout();
     ApplyLayout();
 }
 
-void RectTransform::ForceUpdateRectTransforms() {
+void UiTransform::ForceUpdateUiTransforms() {
     ApplyLayoutUpwards();
     RelayoutChildren();
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
+void UiTransform::SetAnchorMin(Vector2 anchor) {
     SetAnchors(anchor, anchorMax_);
 }
-void RectTransform::SetAnchorMax(Vector2 anchor) {
+void UiTransform::SetAnchorMax(Vector2 anchor) {
     SetAnchors(anchorMin_, anchor);
 }
 
-void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+void UiTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
     AdoptExternalMove();
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     ApplyLayoutToSubtree();
 }
 
-void RectTransform::SetPivot(Vector2 pivot) {
+void UiTransform::SetPivot(Vector2 pivot) {
     AdoptExternalMove();
     pivot_ = pivot;
     ApplyLayoutToSubtree();
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 position) {
+void UiTransform::SetAnchoredPosition(Vector2 position) {
     AdoptExternalMove();
     anchoredPosition_ = position;
     ApplyLayout();  // a move does not change the children's reference points
 }
 
-void RectTransform::SetSizeDelta(Vector2 size) {
+void UiTransform::SetSizeDelta(Vector2 size) {
     AdoptExternalMove();
     sizeDelta_ = size;
     ApplyLayoutToSubtree();
 }
 
-Vector2 RectTransform::OffsetMin() const {
+Vector2 UiTransform::OffsetMin() const {
     return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
 }
 
-Vector2 RectTransform::OffsetMax() const {
+Vector2 UiTransform::OffsetMax() const {
     return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
 }
 
-void RectTransform::SetOffsetMin(Vector2 offset) {
+void UiTransform::SetOffsetMin(Vector2 offset) {
     AdoptExternalMove();
     Vector2 change = offset - OffsetMin();
     sizeDelta_ -= change;
@@ -153,7 +153,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
     ApplyLayoutToSubtree();
 }
 
-void RectTransform::SetOffsetMax(Vector2 offset) {
+void UiTransform::SetOffsetMax(Vector2 offset) {
     AdoptExternalMove();
     Vector2 change = offset - OffsetMax();
     sizeDelta_ += change;
@@ -161,7 +161,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     ApplyLayoutToSubtree();
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+void UiTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     AdoptExternalMove();
     int i = static_cast<int>(axis);
     Rect parent = ParentRect();
@@ -170,20 +170,20 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     ApplyLayoutToSubtree();
 }
 
-std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+std::array<Vector3, 4> UiTransform::GetLocalCorners() const {
     Rect r = GetRect();
     return {Vector3(r.x, r.y, 0), Vector3(r.x, r.y + r.height, 0),
             Vector3(r.x + r.width, r.y + r.height, 0), Vector3(r.x + r.width, r.y, 0)};
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+std::array<Vector3, 4> UiTransform::GetWorldCorners() const {
     std::array<Vector3, 4> corners = GetLocalCorners();
     for (Vector3& c : corners)
         c = TransformPoint(c);
     return corners;
 }
 
-Canvas* RectTransform::FindCanvas() const {
+Canvas* UiTransform::FindCanvas() const {
     return GetComponentInParent<Canvas>(true);
 }
 

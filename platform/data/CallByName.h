@@ -1,5 +1,5 @@
 #pragma once
-// SendMessage: calls a method by name on every component of one object that declares it in
+// CallByName: calls a method by name on every component of one object that declares it in
 // VisitMethods (components of unregistered types are skipped). Disabled components receive it
 // too; an inactive object receives nothing. Each call is guarded: an exception is logged and the
 // next component still gets the message.
@@ -12,15 +12,15 @@ namespace engine {
 class SceneObject;
 
 /// Whether a message without any receiver is an error.
-enum class SendMessageOptions : int { RequireReceiver = 0, DontRequireReceiver = 1 };
+enum class CallByNameOptions : int { RequireReceiver = 0, DontRequireReceiver = 1 };
 
 /// Calls the parameterless method `method` on every component of object; returns how many
-/// received it. With RequireReceiver, none logs "SendMessage <method> has no receiver!".
-int SendMessage(SceneObject& object, std::string_view method,
-                SendMessageOptions options = SendMessageOptions::RequireReceiver);
+/// received it. With RequireReceiver, none logs "CallByName <method> has no receiver!".
+int CallByName(SceneObject& object, std::string_view method,
+               CallByNameOptions options = CallByNameOptions::RequireReceiver);
 
 /// The same with one argument: calls methods whose single parameter has the argument's type.
-int SendMessage(SceneObject& object, std::string_view method, const std::any& argument,
-                SendMessageOptions options = SendMessageOptions::RequireReceiver);
+int CallByName(SceneObject& object, std::string_view method, const std::any& argument,
+               CallByNameOptions options = CallByNameOptions::RequireReceiver);
 
 }  // namespace engine

@@ -6,11 +6,11 @@
 namespace engine::testing {
 namespace {
 
-class NavMeshAgentTest : public EngineTest {};
+class NavigationAgentTest : public EngineTest {};
 
-TEST_F(NavMeshAgentTest, WalksStraightToTheDestinationAndStops) {
+TEST_F(NavigationAgentTest, WalksStraightToTheDestinationAndStops) {
     SceneObject* robot = Place("robot", {0, 0, 0});
-    auto* agent = robot->AddComponent<NavMeshAgent>();
+    auto* agent = robot->AddComponent<NavigationAgent>();
     agent->SetSpeed(2.0f);
     agent->SetStoppingDistance(0.5f);
     EXPECT_FALSE(agent->HasPath());
@@ -33,9 +33,9 @@ TEST_F(NavMeshAgentTest, WalksStraightToTheDestinationAndStops) {
     EXPECT_TRUE(agent->HasPath());
 }
 
-TEST_F(NavMeshAgentTest, StoppedAgentHoldsItsPath) {
+TEST_F(NavigationAgentTest, StoppedAgentHoldsItsPath) {
     SceneObject* robot = Place("robot", {0, 0, 0});
-    auto* agent = robot->AddComponent<NavMeshAgent>();
+    auto* agent = robot->AddComponent<NavigationAgent>();
     agent->SetDestination({0, 0, 10});
     Step();
     agent->SetIsStopped(true);

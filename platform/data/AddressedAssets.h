@@ -1,7 +1,7 @@
 #pragma once
-// Addressables: asynchronous asset loads by address, with handles. The address is the asset's
+// AddressedAssets: asynchronous asset loads by address, with handles. The address is the asset's
 // name as the typed loaders know it (see AssetStore.h). A load completes on the main thread on a
-// later frame (in the input phase of the next frame, before Update), then its completion
+// later frame (in the input phase of the next frame, before OnFrame), then its completion
 // callbacks run; a callback added after completion runs at once. A failed load (no such asset,
 // or a broken file) finishes with Status() Failed and the reason in Error(), and logs an error.
 //
@@ -17,10 +17,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/EngineModule.h"
-#include "core/Ref.h"
-#include "data/Asset.h"
-#include "data/AsyncOperation.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+#include "platform/data/AsyncOperation.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ class Engine;
 enum class AsyncOperationStatus : int { None = 0, Succeeded = 1, Failed = 2 };
 
 /// How loads complete (tests).
-enum class AddressableLoadMode : int { NextFrame = 0, Immediate = 1, Manual = 2, Fail = 3 };
+enum class AddressedAssetLoadMode : int { NextFrame = 0, Immediate = 1, Manual = 2, Fail = 3 };
 
 /// One asset load.
 class AssetLoadOperation : public AsyncOperation {
@@ -93,8 +93,8 @@ class AssetHandle {
     std::shared_ptr<AssetLoadOperation> op_;
 };
 
-/// Loading assets by address (static facade over the current engine's AddressableLoader).
-class Addressables {
+/// Loading assets by address (static facade over the current engine's AddressedAssetLoader).
+class AddressedAssets {
   public:
     /// Starts loading the asset of type T at address.
     template <class T>
@@ -102,7 +102,7 @@ class Addressables {
         return AssetHandle<T>(Start(typeid(T), address));
     }
     /// Sets how loads complete (tests); affects loads started afterwards.
-    static void SetLoadMode(AddressableLoadMode mode);
+    static void SetLoadMode(AddressedAssetLoadMode mode);
     /// Addresses of loads still waiting, in request order.
     static std::vector<std::string> PendingAddresses();
     /// Manual mode: completes the oldest pending load of address now; false when none.
@@ -120,14 +120,14 @@ class Addressables {
                                                      const std::string& address);
 };
 
-/// The engine module behind Addressables.
-class AddressableLoader : public EngineModule {
+/// The engine module behind AddressedAssets.
+class AddressedAssetLoader : public EngineModule {
   public:
-    explicit AddressableLoader(Engine& engine) : engine_(engine) {}
+    explicit AddressedAssetLoader(Engine& engine) : engine_(engine) {}
     void OnInput() override;
 
     std::shared_ptr<AssetLoadOperation> Start(std::type_index type, const std::string& address);
-    void SetMode(AddressableLoadMode mode) { mode_ = mode; }
+    void SetMode(AddressedAssetLoadMode mode) { mode_ = mode; }
     std::vector<std::string> PendingAddresses() const;
     bool Complete(const std::string& address);
     void CompleteAll();
@@ -135,12 +135,12 @@ class AddressableLoader : public EngineModule {
   private:
     struct PendingLoad {
         std::shared_ptr<AssetLoadOperation> op;
-        AddressableLoadMode mode;
+        AddressedAssetLoadMode mode;
     };
     void Finish(AssetLoadOperation& op, bool forceFail);
 
     Engine& engine_;
-    AddressableLoadMode mode_ = AddressableLoadMode::NextFrame;
+    AddressedAssetLoadMode mode_ = AddressedAssetLoadMode::NextFrame;
     std::vector<PendingLoad> pending_;
 };
 

@@ -1,15 +1,15 @@
-#include "media/StateMachineBehaviour.h"
+#include "platform/media/StateBehaviour.h"
 
 #include <unordered_map>
 
-#include "core/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace engine {
 
 namespace {
 struct Entry {
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<StateMachineBehaviour>(const Json&, DataReadContext&)> create;
+    std::function<std::unique_ptr<StateBehaviour>(const Json&, DataReadContext&)> create;
 };
 std::unordered_map<std::string, Entry>& Registry() {
     static std::unordered_map<std::string, Entry> registry;
@@ -17,24 +17,24 @@ std::unordered_map<std::string, Entry>& Registry() {
 }
 }  // namespace
 
-void StateMachineBehaviour::RegisterFactory(const std::string& typeName, std::type_index type,
-                                            Factory factory) {
+void StateBehaviour::RegisterFactory(const std::string& typeName, std::type_index type,
+                                     Factory factory) {
     auto [it, added] = Registry().try_emplace(typeName, Entry{type, std::move(factory)});
     if (!added && it->second.type != type)
-        Debug::LogError("StateMachineBehaviour.Register: \"" + typeName +
+        Debug::LogError("StateBehaviour.Register: \"" + typeName +
                         "\" is already registered for another type");
 }
 
-bool StateMachineBehaviour::IsRegistered(const std::string& typeName) {
+bool StateBehaviour::IsRegistered(const std::string& typeName) {
     return Registry().count(typeName) > 0;
 }
 
-std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(const std::string& typeName,
-                                                                     const Json& fields,
-                                                                     const std::string& source) {
+std::unique_ptr<StateBehaviour> StateBehaviour::Create(const std::string& typeName,
+                                                       const Json& fields,
+                                                       const std::string& source) {
     auto it = Registry().find(typeName);
     if (it == Registry().end()) {
-        Debug::LogError("StateMachineBehaviour: unknown behaviour type \"" + typeName + "\"");
+        Debug::LogError("StateBehaviour: unknown behaviour type \"" + typeName + "\"");
         return nullptr;
     }
     DataReadContext context(source);

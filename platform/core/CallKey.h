@@ -1,6 +1,6 @@
 #pragma once
 // Identity of a method for delayed calls: the component's dynamic type plus the bytes of the
-// member-function pointer, so Invoke(&T::M), IsInvoking(&T::M) and CancelInvoke(&T::M) meet.
+// member-function pointer, so CallLater(&T::M), IsCallPending(&T::M) and CancelCalls(&T::M) meet.
 
 #include <array>
 #include <cstring>
@@ -9,18 +9,18 @@
 namespace engine {
 
 /// Names one method of one component type.
-struct InvokeKey {
+struct CallKey {
     std::type_index type = typeid(void);
     std::array<unsigned char, 16> bytes{};
 
-    bool operator==(const InvokeKey& other) const {
+    bool operator==(const CallKey& other) const {
         return type == other.type && bytes == other.bytes;
     }
 
     template <class T>
-    static InvokeKey Of(void (T::*method)()) {
+    static CallKey Of(void (T::*method)()) {
         static_assert(sizeof(method) <= 16, "member pointer larger than expected");
-        InvokeKey key;
+        CallKey key;
         key.type = typeid(T);
         std::memcpy(key.bytes.data(), &method, sizeof(method));
         return key;

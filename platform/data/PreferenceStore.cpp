@@ -1,0 +1,111 @@
+#include "platform/data/PreferenceStore.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Files.h"
+#include "platform/data/JsonSerializer.h"
+
+namespace engine {
+
+namespace {
+PreferenceStoreModule& Store() {
+    return Engine::Current().GetModule<PreferenceStoreModule>();
+}
+const Json* Find(const std::string& key) {
+    Json& values = Store().Values();
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &*it;
+}
+}  // namespace
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Store().Values()[key] = value;
+}
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
+    const Json* v = Find(key);
+    return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    Json number = FloatForJson(value);
+    Store().Values()[key] = number;
+}
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+    const Json* v = Find(key);
+    return v && v->is_number_float() ? v->get<float>() : defaultValue;
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Store().Values()[key] = value;
+}
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+    const Json* v = Find(key);
+    return v && v->is_string() ? v->get<std::string>() : defaultValue;
+}
+bool PreferenceStore::HasKey(const std::string& key) {
+    return Find(key) != nullptr;
+}
+void PreferenceStore::DeleteKey(const std::string& key) {
+    Store().Values().erase(key);
+}
+void PreferenceStore::DeleteAll() {
+    Store().Values() = Json::object();
+}
+bool PreferenceStore::Save() {
+    return Store().Save();
+}
+
+PreferenceStoreModule::PreferenceStoreModule(Engine&) {
+    Load();
+}
+
+void PreferenceStoreModule::Load() {
+    const char* name = PreferenceStore::kFileName;
+    if (!Files::Exists(name)) {
+        // Stores written before the file was renamed: read once, saved under the new name.
+        if (!Files::Exists(PreferenceStore::kLegacyFileName))
+            return;
+        name = PreferenceStore::kLegacyFileName;
+    }
+    FileResult file = Files::ReadAllText(name);
+    std::string why;
+    if (!file) {
+        why = file.error;
+    } else {
+        JsonParseResult parsed = ParseJson(file.text);
+        if (!parsed.ok)
+            why = parsed.error;
+        else if (!parsed.value.is_object())
+            why = "expected a JSON object, found " + JsonKindName(parsed.value);
+        else {
+            values_ = std::move(parsed.value);
+            return;
+        }
+    }
+    const std::string path = Files::Resolve(name).string();
+    std::string aside = std::string(name) + ".corrupt";
+    FileResult moved = Files::Move(name, aside);
+    Debug::LogError("PreferenceStore: cannot read '" + path + "' (" + why + "); " +
+                    (moved ? "it was kept as '" + path + ".corrupt'"
+                           : "it could not be kept aside: " + moved.error) +
+                    " and the store starts empty");
+}
+
+bool PreferenceStoreModule::Save() {
+    FileResult result = Files::WriteAllText(PreferenceStore::kFileName, DumpJson(values_, true));
+    if (!result) {
+        Debug::LogError("PreferenceStore: cannot save '" +
+                        Files::Resolve(PreferenceStore::kFileName).string() + "': " + result.error);
+        return false;
+    }
+    return true;
+}
+
+void PreferenceStoreModule::OnPause(bool paused) {
+    if (paused)
+        Save();
+}
+
+void PreferenceStoreModule::OnQuit() {
+    Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// PreferenceStore: the preference store (string, int and float by key), kept in one JSON file,
+// "Preferences.json" in the persistent data folder: an object of key -> value in the order keys
+// were first set (ints as integers, floats as numbers with a fraction, strings as text).
+//
+// The file is read on first use. A missing file starts an empty store (a store kept under the
+// earlier name "PlayerPrefs.json" is read instead, once, and saved under the new name); a file that
+// cannot be read or parsed is renamed to "Preferences.json.corrupt" (kept aside for a person to
+// look at), an error is logged and the store starts empty. The file is written atomically (temp
+// file + rename) on Save, when the application is paused and when it quits; a failed write logs an
+// error and keeps every value in memory. Reading a key as another type than it was set with gives
+// the default.
+
+#include <optional>
+#include <string>
+
+#include "platform/core/EngineModule.h"
+#include "platform/data/FieldContext.h"
+
+namespace engine {
+
+class Engine;
+
+/// The preference store of the current engine (static facade).
+class PreferenceStore {
+  public:
+    /// The store's name, as log lines name it.
+    static constexpr const char* kName = "PreferenceStore";
+    /// The file name inside the persistent data folder.
+    static constexpr const char* kFileName = "Preferences.json";
+    /// The file name stores were kept under before; read when kFileName is missing.
+    static constexpr const char* kLegacyFileName = "PlayerPrefs.json";
+
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    /// True when the key holds a value of any type.
+    static bool HasKey(const std::string& key);
+    /// Removes the key (nothing when absent).
+    static void DeleteKey(const std::string& key);
+    /// Removes every key.
+    static void DeleteAll();
+    /// Writes the file now; false (with an error logged) when the write failed.
+    static bool Save();
+};
+
+/// The engine module behind PreferenceStore.
+class PreferenceStoreModule : public EngineModule {
+  public:
+    explicit PreferenceStoreModule(Engine& engine);
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    /// The values (loaded on construction).
+    Json& Values() { return values_; }
+    /// Writes the file.
+    bool Save();
+
+  private:
+    void Load();
+    Json values_ = Json::object();
+};
+
+}  // namespace engine
