@@ -9,7 +9,7 @@
 #include "interaction/core/TargetedEventType.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/orther/O_SetParent.h"
-#include "platform/data/TypeRegistry.h"
+#include "platform/data/Data.h"
 
 void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     // Core; the abstract action bases are not registered (nothing can create them by name).

@@ -14,7 +14,7 @@
 #include "foundation/game/CharacterInfor.h"
 #include "foundation/game/GameEnums.h"
 #include "platform/data/Data.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/Ui.h"
 
 /// The preset characters; a preset's list position is its characterID.
 class CharacterAvailableSO : public engine::Asset {

@@ -13,7 +13,7 @@
 #include "foundation/framework/AssetReference.h"
 #include "foundation/framework/ProjectSingleton.h"
 #include "platform/core/Core.h"
-#include "platform/data/AddressedAssets.h"
+#include "platform/data/Data.h"
 
 namespace Tessik {
 

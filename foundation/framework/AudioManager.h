@@ -11,7 +11,7 @@
 #include "foundation/framework/AudioClipType.h"
 #include "foundation/framework/SoundDictionary.h"
 #include "platform/core/Core.h"
-#include "platform/media/AudioSource.h"
+#include "platform/media/Media.h"
 
 namespace Tessik {
 

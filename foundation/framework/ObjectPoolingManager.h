@@ -9,7 +9,7 @@
 #include "foundation/framework/ObjectPoolingCache.h"
 #include "foundation/framework/TypeName.h"
 #include "platform/core/Core.h"
-#include "platform/data/Instantiate.h"
+#include "platform/data/Data.h"
 
 namespace Tessik {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/framework/AudioClipType.h"
-#include "platform/core/Ref.h"
-#include "platform/media/AudioClip.h"
+#include "platform/core/Core.h"
+#include "platform/media/Media.h"
 
 namespace Tessik {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/core/ComponentType.h"
+#include "platform/core/Core.h"
 
 namespace Tessik {
 

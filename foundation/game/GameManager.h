@@ -17,7 +17,7 @@
 
 #include "foundation/framework/Singleton.h"
 #include "platform/core/Core.h"
-#include "platform/data/Event.h"
+#include "platform/data/Data.h"
 #include "platform/events/EventBus.h"
 
 /// The designer-set play-time checkpoint schedule and its run-time state.

@@ -1,8 +1,8 @@
 #include "foundation/game/UIInvertMask.h"
 
-#include "platform/input/Screen.h"
+#include "platform/input/InputSystem.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/UiTransformUtility.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

@@ -7,9 +7,7 @@
 #include <functional>
 
 #include "platform/core/Core.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UiTransform.h"
+#include "platform/ui/Ui.h"
 
 /// A touch blocker with a hole.
 class UIInvertMask : public engine::Component, public engine::ICanvasRaycastFilter {

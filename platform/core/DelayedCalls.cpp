@@ -1,4 +1,4 @@
-#include "platform/core/DelayedCalls.h"
+#include "platform/core/detail/DelayedCalls.h"
 
 #include <algorithm>
 

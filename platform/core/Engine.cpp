@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "platform/core/Component.h"
-#include "platform/core/DelayedCalls.h"
 #include "platform/core/Guard.h"
-#include "platform/core/Lifecycle.h"
-#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/detail/DelayedCalls.h"
+#include "platform/core/detail/Lifecycle.h"
+#include "platform/core/detail/RoutineScheduler.h"
 
 namespace engine {
 

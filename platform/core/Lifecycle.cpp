@@ -1,15 +1,15 @@
-#include "platform/core/Lifecycle.h"
+#include "platform/core/detail/Lifecycle.h"
 
 #include <algorithm>
 
 #include "platform/core/Component.h"
-#include "platform/core/DelayedCalls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Guard.h"
-#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/detail/DelayedCalls.h"
+#include "platform/core/detail/RoutineScheduler.h"
 
 namespace engine {
 

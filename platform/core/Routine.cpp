@@ -1,7 +1,7 @@
 #include "platform/core/Routine.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/RoutineScheduler.h"
+#include "platform/core/detail/RoutineScheduler.h"
 
 namespace engine {
 

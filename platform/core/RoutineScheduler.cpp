@@ -1,4 +1,4 @@
-#include "platform/core/RoutineScheduler.h"
+#include "platform/core/detail/RoutineScheduler.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Lifecycle.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/detail/Lifecycle.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/data/DataReadContext.h"
 #include "platform/data/Files.h"
 #include "platform/data/JsonSerializer.h"
 #include "platform/data/Prefab.h"
+#include "platform/data/detail/DataReadContext.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/data/DataReadContext.h"
+#include "platform/data/detail/DataReadContext.h"
 
 #include "platform/core/Component.h"
 #include "platform/data/AssetStore.h"

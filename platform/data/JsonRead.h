@@ -7,7 +7,7 @@
 // an absent key keeps the field; a value of the wrong type is reported through the context and
 // the field keeps its value. Unknown keys are ignored (scene files warn about them).
 
-#include "platform/data/JsonReadDetail.h"
+#include "platform/data/detail/JsonReadDetail.h"
 
 namespace engine {
 

@@ -9,10 +9,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/data/AssetStore.h"
-#include "platform/data/DataReadContext.h"
 #include "platform/data/JsonSerializer.h"
 #include "platform/data/Prefab.h"
 #include "platform/data/TypeRegistry.h"
+#include "platform/data/detail/DataReadContext.h"
 
 namespace engine {
 

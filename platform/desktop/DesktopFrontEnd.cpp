@@ -11,8 +11,8 @@
 #include "platform/desktop/RenderModule.h"
 #include "platform/desktop/ScriptRunner.h"
 #include "platform/desktop/SynthAudio.h"
-#include "platform/desktop/TextureCache.h"
 #include "platform/desktop/UrlOpener.h"
+#include "platform/desktop/detail/TextureCache.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/DrawUtil.h"
+#include "platform/desktop/detail/DrawUtil.h"
 
 #include <algorithm>
 #include <cmath>

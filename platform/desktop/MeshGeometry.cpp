@@ -1,4 +1,4 @@
-#include "platform/desktop/MeshGeometry.h"
+#include "platform/desktop/detail/MeshGeometry.h"
 
 #include <algorithm>
 #include <cmath>

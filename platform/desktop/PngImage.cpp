@@ -6,7 +6,7 @@
 #include <iterator>
 #include <unordered_set>
 
-#include "platform/desktop/Zlib.h"
+#include "platform/desktop/detail/Zlib.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/desktop/RenderModule.h"
 
 #include "platform/core/Debug.h"
-#include "platform/desktop/SceneDrawer.h"
-#include "platform/desktop/TextureCache.h"
-#include "platform/desktop/UiDrawer.h"
+#include "platform/desktop/detail/SceneDrawer.h"
+#include "platform/desktop/detail/TextureCache.h"
+#include "platform/desktop/detail/UiDrawer.h"
 #include "platform/input/Camera.h"
 
 namespace engine {

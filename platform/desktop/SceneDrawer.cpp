@@ -1,4 +1,4 @@
-#include "platform/desktop/SceneDrawer.h"
+#include "platform/desktop/detail/SceneDrawer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/desktop/DrawUtil.h"
-#include "platform/desktop/MeshGeometry.h"
+#include "platform/desktop/detail/DrawUtil.h"
+#include "platform/desktop/detail/MeshGeometry.h"
 #include "platform/input/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/detail/TextureCache.h"
 
 #include "platform/core/Debug.h"
 #include "platform/desktop/PngImage.h"

@@ -1,4 +1,4 @@
-#include "platform/desktop/UiDrawer.h"
+#include "platform/desktop/detail/UiDrawer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/desktop/DrawUtil.h"
-#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/detail/DrawUtil.h"
+#include "platform/desktop/detail/TextureCache.h"
 #include "platform/input/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

@@ -1,4 +1,4 @@
-#include "platform/desktop/Zlib.h"
+#include "platform/desktop/detail/Zlib.h"
 
 #include <array>
 

@@ -25,8 +25,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Object.h"
-#include "platform/data/DataReadContext.h"
 #include "platform/data/JsonFields.h"
+#include "platform/data/detail/DataReadContext.h"
 #include "platform/media/AnimatorStateInfo.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "platform/physics/BroadPhaseGrid.h"
+#include "platform/physics/detail/BroadPhaseGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/math/Vector3.h"
 #include "platform/physics/Bounds.h"
-#include "platform/physics/WorldShape.h"
+#include "platform/physics/detail/WorldShape.h"
 
 namespace engine {
 

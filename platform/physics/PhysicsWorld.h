@@ -30,11 +30,11 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
-#include "platform/physics/BroadPhaseGrid.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/RayHit.h"
-#include "platform/physics/WorldShape.h"
+#include "platform/physics/detail/BroadPhaseGrid.h"
+#include "platform/physics/detail/WorldShape.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/tween/PathTween.h"
+#include "platform/tween/detail/PathTween.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/tween/SequenceTween.h"
+#include "platform/tween/detail/SequenceTween.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/tween/ShakeTween.h"
+#include "platform/tween/detail/ShakeTween.h"
 
 #include <algorithm>
 #include <cmath>

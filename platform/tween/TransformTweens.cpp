@@ -1,4 +1,4 @@
-#include "platform/tween/TransformTweens.h"
+#include "platform/tween/detail/TransformTweens.h"
 
 namespace engine::tween_detail {
 

@@ -1,9 +1,9 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/tween/PathTween.h"
-#include "platform/tween/SequenceTween.h"
-#include "platform/tween/ShakeTween.h"
-#include "platform/tween/TransformTweens.h"
+#include "platform/tween/detail/PathTween.h"
+#include "platform/tween/detail/SequenceTween.h"
+#include "platform/tween/detail/ShakeTween.h"
+#include "platform/tween/detail/TransformTweens.h"
 
 namespace engine {
 namespace {

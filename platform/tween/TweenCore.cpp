@@ -1,10 +1,10 @@
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 #include <cmath>
 #include <limits>
 
 #include "platform/core/Guard.h"
-#include "platform/tween/SequenceTween.h"
+#include "platform/tween/detail/SequenceTween.h"
 
 namespace engine::tween_detail {
 double TweenCore::TotalDuration() const {

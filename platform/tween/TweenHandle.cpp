@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
-#include "platform/tween/SequenceTween.h"
+#include "platform/tween/detail/SequenceTween.h"
 
 namespace engine {
 

@@ -14,8 +14,8 @@
 
 #include "platform/core/Object.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenTypes.h"
+#include "platform/tween/detail/TweenCore.h"
 
 namespace engine {
 

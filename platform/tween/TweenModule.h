@@ -13,8 +13,8 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
-#include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/detail/TweenCore.h"
 
 namespace engine {
 

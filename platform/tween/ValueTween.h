@@ -12,7 +12,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Vector2.h"
 #include "platform/core/math/Vector3.h"
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 namespace engine::tween_detail {
 

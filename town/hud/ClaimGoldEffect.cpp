@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/game/QuickAudio.h"
-#include "platform/data/Instantiate.h"
-#include "platform/input/Camera.h"
+#include "platform/data/Data.h"
+#include "platform/input/InputSystem.h"
 #include "platform/tween/Tween.h"
 
 using engine::Ease;

@@ -6,7 +6,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 
 /// The gold counter.
 class CoinCounter : public engine::Component {

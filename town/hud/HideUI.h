@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/UiGroup.h"
+#include "platform/ui/Ui.h"
 
 /// Hides and shows UI groups on a click of its own element.
 class HideUI : public engine::Component, public engine::IPointerClickHandler {

@@ -3,8 +3,7 @@
 // which wires them to the saved switches.
 
 #include "platform/core/Core.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/Ui.h"
 
 /// The settings panel's controls.
 class SettingUI {

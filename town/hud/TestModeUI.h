@@ -3,7 +3,7 @@
 // shows, by moving the top edge of the main UI's root rectangle.
 
 #include "platform/core/Core.h"
-#include "platform/ui/UiTransform.h"
+#include "platform/ui/Ui.h"
 
 /// The banner strip of the main UI.
 class TestModeUI : public engine::Component {

@@ -2,7 +2,7 @@
 // TabGroup: one tab of a TabNavigation, its button and its page.
 
 #include "platform/core/Core.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Ui.h"
 
 namespace Tessik::Comp {
 

@@ -1,8 +1,6 @@
 #include "foundation/framework/comp/TabNavigation.h"
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiTransform.h"
+#include "platform/ui/Ui.h"
 
 namespace Tessik::Comp {
 

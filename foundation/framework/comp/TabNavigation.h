@@ -8,7 +8,7 @@
 
 #include "foundation/framework/comp/TabGroup.h"
 #include "platform/core/Core.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/Ui.h"
 
 namespace Tessik::Comp {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/core/Core.h"
-#include "platform/data/Event.h"
-#include "platform/ui/Button.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Ui.h"
 
 namespace Tessik::Comp {
 

@@ -3,7 +3,7 @@
 // tapped, or when a designer-bound event calls LogCheckPoint.
 
 #include "platform/core/Core.h"
-#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Ui.h"
 
 /// A checkpoint bound to a touch.
 class ClickLogCheckPoint : public engine::Component, public engine::IPointerClickHandler {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/game/GameEnums.h"
-#include "platform/core/Ref.h"
+#include "platform/core/Core.h"
 
 namespace engine {
 class Animator;

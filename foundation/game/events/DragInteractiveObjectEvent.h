@@ -4,7 +4,7 @@
 // copy on the event bus. The object is kept as a handle: once it is destroyed the field reads as
 // none.
 
-#include "platform/core/Ref.h"
+#include "platform/core/Core.h"
 
 class InteractiveObjects;
 

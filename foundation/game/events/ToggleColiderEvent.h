@@ -9,7 +9,7 @@
 #include "interaction/core/InteractiveObjects.h"
 #include "platform/core/Core.h"
 #include "platform/events/EventBus.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 /// Turns its object's colliders on or off when a dragged item that lists this object asks.
 class ToggleColiderEvent : public engine::Component {

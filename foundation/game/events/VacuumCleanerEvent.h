@@ -5,8 +5,7 @@
 
 #include <utility>
 
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
+#include "platform/core/Core.h"
 
 /// The vacuum-cleaner event record (it carries no event type).
 struct VacuumCleanerEvent {

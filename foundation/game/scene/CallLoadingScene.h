@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Core.h"
-#include "platform/data/Event.h"
+#include "platform/data/Data.h"
 
 /// A load or unload request for the scene loader.
 class CallLoadingScene : public engine::Component {

@@ -4,7 +4,7 @@
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/events/BuildingTrackingEvent.h"
-#include "platform/data/SceneManager.h"
+#include "platform/data/Data.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 #include "town/tutorial/TutotialManager.h"
 

@@ -18,8 +18,8 @@
 
 #include "foundation/framework/Singleton.h"
 #include "platform/core/Core.h"
-#include "platform/data/Event.h"
-#include "platform/ui/Image.h"
+#include "platform/data/Data.h"
+#include "platform/ui/Ui.h"
 
 /// The opening and the building scenes.
 class LoadSceneManager : public Tessik::Singleton<LoadSceneManager> {

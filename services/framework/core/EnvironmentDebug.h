@@ -3,7 +3,7 @@
 // builds and hides its own object in production builds, at its first frame.
 
 #include "platform/core/Core.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 
 namespace Orvik::Core {
 

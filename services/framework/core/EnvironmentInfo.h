@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Core.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 
 namespace Orvik::Core {
 

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "platform/core/Core.h"
-#include "platform/data/Files.h"
-#include "platform/data/JsonSerializer.h"
+#include "platform/data/Data.h"
 #include "services/framework/firebase/RemoteConfigLocalClient.h"
 
 namespace Orvik::Firebase::RemoteConfig {

@@ -18,8 +18,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/data/DateTime.h"
-#include "platform/data/TimeSpan.h"
+#include "platform/data/Data.h"
 #include "services/framework/firebase/RemoteConfigValue.h"
 
 namespace Orvik::Firebase::RemoteConfig {

@@ -10,10 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/ComponentType.h"
-#include "platform/data/FieldContext.h"
-#include "platform/data/JsonRead.h"
-#include "platform/data/JsonSerializer.h"
+#include "platform/core/Core.h"
+#include "platform/data/Data.h"
 #include "services/framework/firebase/RemoteConfigValue.h"
 
 namespace Orvik::Firebase::RemoteConfig {

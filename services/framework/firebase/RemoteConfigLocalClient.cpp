@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/data/JsonSerializer.h"
+#include "platform/data/Data.h"
 
 namespace Orvik::Firebase::RemoteConfig {
 

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/data/FieldContext.h"
+#include "platform/data/Data.h"
 #include "services/framework/firebase/RemoteConfigClient.h"
 
 namespace Orvik::Firebase::RemoteConfig {

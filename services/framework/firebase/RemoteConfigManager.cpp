@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/data/JsonSerializer.h"
+#include "platform/data/Data.h"
 #include "services/framework/core/BuildSettings.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 

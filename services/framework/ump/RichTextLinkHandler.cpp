@@ -1,6 +1,6 @@
 #include "services/framework/ump/RichTextLinkHandler.h"
 
-#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 
 void RichTextLinkHandler::OnCreate() {
     m_TextComponent = GetComponent<engine::Text>();

@@ -9,7 +9,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
-#include "platform/input/Camera.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Ui.h"
 
 /// Link events of a rich-text object.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/DelayedCalls.h"
+#include "platform/core/detail/DelayedCalls.h"
 #include "support/EngineTest.h"
 
 namespace engine {

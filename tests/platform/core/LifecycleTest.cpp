@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Lifecycle.h"
+#include "platform/core/detail/Lifecycle.h"
 #include "support/EngineTest.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "platform/desktop/PngImage.h"
-#include "platform/desktop/Zlib.h"
+#include "platform/desktop/detail/Zlib.h"
 #include "support/EngineTest.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 
 #include "UiFixture.h"
 #include "platform/data/AssetStore.h"
-#include "platform/data/DataReadContext.h"
 #include "platform/data/TypeRegistry.h"
+#include "platform/data/detail/DataReadContext.h"
 
 namespace engine::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/core/Transform.h"
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 namespace engine::tween_detail {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/tween/TweenCore.h"
+#include "platform/tween/detail/TweenCore.h"
 
 namespace engine::tween_detail {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Transform.h"
-#include "platform/tween/TransformTweens.h"
+#include "platform/tween/detail/TransformTweens.h"
 
 namespace engine::tween_detail {
 
