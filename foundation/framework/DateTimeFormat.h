@@ -1,5 +1,5 @@
 #pragma once
-// Date-time text by a .NET-style format string with the invariant culture (the only culture the
+// Date-time text by a format string with the invariant culture (the only culture the
 // engine has): the standard one-letter formats ("d", "D", "f", "F", "g", "G", "M", "o", "R", "s",
 // "t", "T", "u", "U", "Y") and custom patterns ("yyyy-MM-dd HH:mm:ss.fff", "dddd, MMMM d", "'at'
 // h:mm tt", "zzz", "K"). An empty format means "G".

@@ -1,7 +1,7 @@
 #pragma once
 // DateTime: a date and time as 100-nanosecond ticks since 0001-01-01 00:00 with a kind (Utc,
 // Local or Unspecified), proleptic Gregorian calendar. Comparisons and differences look at the
-// ticks alone, not the kind (as .NET does). Conversions between UTC and local time use the
+// ticks alone, not the kind. Conversions between UTC and local time use the
 // engine's injectable zone (WallClock). Arithmetic past the representable range (years 1..9999)
 // saturates at MinValue / MaxValue instead of failing.
 //
@@ -24,7 +24,7 @@ namespace engine {
 /// What a DateTime's clock value means.
 enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
 
-/// Day of the week (Sunday = 0, as .NET).
+/// Day of the week (Sunday = 0).
 enum class DayOfWeek : int { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 /// A date and time with a kind.
@@ -75,9 +75,9 @@ class DateTime {
     /// Time since midnight.
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
 
-    /// As UTC (a Utc value is unchanged; Unspecified is taken as local, as .NET does).
+    /// As UTC (a Utc value is unchanged; Unspecified is taken as local).
     DateTime ToUniversalTime() const;
-    /// As local time (a Local value is unchanged; Unspecified is taken as UTC, as .NET does).
+    /// As local time (a Local value is unchanged; Unspecified is taken as UTC).
     DateTime ToLocalTime() const;
     /// Same ticks with another kind.
     DateTime WithKind(DateTimeKind kind) const { return DateTime(ticks_, kind); }

@@ -45,7 +45,7 @@ bool IsStandard(std::string_view spec) {
 }
 
 // Fixed text of |value| with `decimals` digits, split into integer and fraction digits. Rounds
-// half away from zero on the exact decimal digits, as .NET does (printf would round ties to even).
+// half away from zero on the exact decimal digits (printf would round ties to even).
 void FixedParts(double value, int decimals, std::string& integer, std::string& fraction) {
     std::string text = fmt::format("{:.{}f}", std::fabs(value), decimals + 40);
     auto dot = text.find('.');

@@ -31,7 +31,7 @@ class TimeSpan {
     static TimeSpan FromMilliseconds(double ms) { return FromUnits(ms, kTicksPerMillisecond); }
 
     constexpr std::int64_t Ticks() const { return ticks_; }
-    /// Whole-unit components (truncated toward zero, as .NET).
+    /// Whole-unit components (truncated toward zero).
     constexpr int Days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
     constexpr int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
     constexpr int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
