@@ -7,7 +7,7 @@ foreach(folder ${_folders})
 endforeach()
 
 set(_platform "")
-foreach(module core data physics input ui media tween events services)
+foreach(module core data physics input ui media tween uitween events services)
   if(TARGET engine_${module})
     list(APPEND _platform engine_${module})
   endif()

@@ -3,6 +3,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
+#include "platform/uitween/UiTween.h"
 
 namespace {
 
@@ -45,16 +46,11 @@ void UIInvertMask::Show(engine::UiTransform* target, float displaySpeed, float d
             goal = goal - parentRect->GetRect().Center();
     }
     const engine::Vector2 size = target->GetRect().Size() * 1.15f;
-    engine::Ref<engine::UiTransform> ref(rect);
-    engine::Tween::To([ref] { return ref->AnchoredPosition(); },
-                      [ref](engine::Vector2 p) { ref->SetAnchoredPosition(p); }, goal, displaySpeed,
-                      rect);
-    engine::Tween::To([ref] { return ref->SizeDelta(); },
-                      [ref](engine::Vector2 s) { ref->SetSizeDelta(s); }, size, displaySpeed, rect)
-        .OnComplete([onComplete] {
-            if (onComplete)
-                onComplete();
-        });
+    engine::UiTween::MoveAnchored(*rect, goal, displaySpeed);
+    engine::UiTween::SizeDelta(*rect, size, displaySpeed).OnComplete([onComplete] {
+        if (onComplete)
+            onComplete();
+    });
 }
 
 void UIInvertMask::Show(engine::Vector3 targetPos, float width, float height, float displaySpeed,
@@ -65,11 +61,8 @@ void UIInvertMask::Show(engine::Vector3 targetPos, float width, float height, fl
     engine::UiTransform* rect = mask.Get();
     if (!rect)
         return;
-    engine::Ref<engine::UiTransform> ref(rect);
     engine::Tween::Move(*rect, targetPos, displaySpeed);
-    engine::Tween::To([ref] { return ref->SizeDelta(); },
-                      [ref](engine::Vector2 s) { ref->SetSizeDelta(s); },
-                      engine::Vector2(width + 20, height + 20), displaySpeed, rect)
+    engine::UiTween::SizeDelta(*rect, engine::Vector2(width + 20, height + 20), displaySpeed)
         .OnComplete([onComplete] {
             if (onComplete)
                 onComplete();

@@ -1,115 +1,35 @@
 #include "platform/desktop/PngImage.h"
 
+#include <png.h>
+
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <unordered_set>
-
-#include "platform/desktop/detail/Zlib.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Pictures larger than this are refused so a corrupt header cannot ask for gigabytes.
+// Pictures larger than this are refused so a damaged header cannot ask for gigabytes.
 constexpr std::uint64_t kMaxPixels = 8192ull * 8192ull;
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
+bool SizeMatches(const PngImage& image) {
+    return image.width > 0 && image.height > 0 &&
+           static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height) <=
+               kMaxPixels &&
+           image.pixels.size() == static_cast<std::size_t>(image.width) * image.height * 4;
 }
 
-std::uint32_t GetU32(const std::uint8_t* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
-           p[3];
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char* type,
-              std::span<const std::uint8_t> data) {
-    PutU32(out, static_cast<std::uint32_t>(data.size()));
-    std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    PutU32(out, Crc32(std::span(out).subspan(start)));
-}
-
-int Paeth(int a, int b, int c) {
-    int p = a + b - c;
-    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc)
-        return a;
-    return pb <= pc ? b : c;
-}
-
-// Filters one row with the filter whose output has the smallest sum of absolute values.
-void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t stride,
-               std::vector<std::uint8_t>& out) {
-    std::array<std::vector<std::uint8_t>, 3> candidates;
-    std::array<long, 3> cost{};
-    for (int f = 0; f < 3; ++f) {
-        auto& c = candidates[f];
-        c.resize(stride);
-        for (std::size_t i = 0; i < stride; ++i) {
-            int left = i >= 4 ? row[i - 4] : 0;
-            int up = above ? above[i] : 0;
-            int predicted = f == 0 ? 0 : f == 1 ? left : up;
-            c[i] = static_cast<std::uint8_t>(row[i] - predicted);
-            cost[f] += c[i] < 128 ? c[i] : 256 - c[i];
-        }
-    }
-    int best = 0;
-    for (int f = 1; f < 3; ++f)
-        if (cost[f] < cost[best])
-            best = f;
-    out.push_back(static_cast<std::uint8_t>(best));  // 0 None, 1 Sub, 2 Up
-    out.insert(out.end(), candidates[best].begin(), candidates[best].end());
-}
-
-bool Unfilter(std::vector<std::uint8_t>& raw, int width, int height, int bpp,
-              std::vector<std::uint8_t>& out, std::string& error) {
-    std::size_t stride = static_cast<std::size_t>(width) * bpp;
-    if (raw.size() != (stride + 1) * height) {
-        error = "image data has the wrong size";
-        return false;
-    }
-    out.assign(stride * height, 0);
-    for (int y = 0; y < height; ++y) {
-        int filter = raw[y * (stride + 1)];
-        const std::uint8_t* in = &raw[y * (stride + 1) + 1];
-        std::uint8_t* row = &out[y * stride];
-        const std::uint8_t* up = y > 0 ? &out[(y - 1) * stride] : nullptr;
-        for (std::size_t i = 0; i < stride; ++i) {
-            int a = i >= static_cast<std::size_t>(bpp) ? row[i - bpp] : 0;
-            int b = up ? up[i] : 0;
-            int c = (up && i >= static_cast<std::size_t>(bpp)) ? up[i - bpp] : 0;
-            int predicted = 0;
-            switch (filter) {
-                case 0:
-                    predicted = 0;
-                    break;
-                case 1:
-                    predicted = a;
-                    break;
-                case 2:
-                    predicted = b;
-                    break;
-                case 3:
-                    predicted = (a + b) / 2;
-                    break;
-                case 4:
-                    predicted = Paeth(a, b, c);
-                    break;
-                default:
-                    error = "unknown row filter " + std::to_string(filter);
-                    return false;
-            }
-            row[i] = static_cast<std::uint8_t>(in[i] + predicted);
-        }
-    }
-    return true;
-}
+// Frees the reader's state on every path out of DecodePng.
+struct ImageReader {
+    png_image image{};
+    ImageReader() { image.version = PNG_IMAGE_VERSION; }
+    ~ImageReader() { png_image_free(&image); }
+    ImageReader(const ImageReader&) = delete;
+    ImageReader& operator=(const ImageReader&) = delete;
+};
 
 }  // namespace
 
@@ -135,145 +55,59 @@ int PngImage::DistinctColors(int limit) const {
 }
 
 std::vector<std::uint8_t> EncodePng(const PngImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+    if (!SizeMatches(image))
         return {};
-    std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    std::vector<std::uint8_t> filtered;
-    filtered.reserve((stride + 1) * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = &image.pixels[y * stride];
-        FilterRow(row, y > 0 ? row - stride : nullptr, stride, filtered);
+    png_image writer{};
+    writer.version = PNG_IMAGE_VERSION;
+    writer.width = static_cast<png_uint_32>(image.width);
+    writer.height = static_cast<png_uint_32>(image.height);
+    writer.format = PNG_FORMAT_RGBA;
+    const png_int_32 stride = image.width * 4;
+    // The first call only measures; the second writes into a buffer of that size.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&writer, nullptr, &size, 0, image.pixels.data(), stride,
+                                   nullptr)) {
+        png_image_free(&writer);
+        return {};
     }
-    std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
-    std::vector<std::uint8_t> header;
-    PutU32(header, static_cast<std::uint32_t>(image.width));
-    PutU32(header, static_cast<std::uint32_t>(image.height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, deflate, adaptive, no interlace
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", ZlibCompress(filtered));
-    PutChunk(out, "IEND", {});
-    return out;
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&writer, bytes.data(), &size, 0, image.pixels.data(), stride,
+                                   nullptr)) {
+        png_image_free(&writer);
+        return {};
+    }
+    png_image_free(&writer);
+    bytes.resize(size);
+    return bytes;
 }
-
-namespace {
-
-// What the chunks of a file say before the pixels are unpacked.
-struct PngChunks {
-    int width = 0;
-    int height = 0;
-    int colorType = -1;
-    std::vector<std::uint8_t> idat, palette, paletteAlpha;
-};
-
-bool ReadChunks(std::span<const std::uint8_t> bytes, PngChunks& out, std::string& error) {
-    if (bytes.size() < 8 || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
-        error = "not a PNG file";
-        return false;
-    }
-    for (std::size_t pos = 8;;) {
-        if (pos + 12 > bytes.size()) {
-            error = "truncated PNG chunk";
-            return false;
-        }
-        std::uint32_t length = GetU32(&bytes[pos]);
-        if (length > bytes.size() - pos - 12) {
-            error = "truncated PNG chunk";
-            return false;
-        }
-        std::string type(reinterpret_cast<const char*>(&bytes[pos + 4]), 4);
-        const std::uint8_t* data = &bytes[pos + 8];
-        if (Crc32(bytes.subspan(pos + 4, length + 4)) != GetU32(data + length)) {
-            error = "bad CRC in chunk " + type;
-            return false;
-        }
-        if (type == "IHDR") {
-            if (length != 13 || data[8] != 8 || data[12] != 0) {
-                error = "only non-interlaced 8-bit PNG files are supported";
-                return false;
-            }
-            out.width = static_cast<int>(GetU32(data) & 0x7FFFFFFF);
-            out.height = static_cast<int>(GetU32(data + 4) & 0x7FFFFFFF);
-            out.colorType = data[9];
-        } else if (type == "PLTE") {
-            out.palette.assign(data, data + length);
-        } else if (type == "tRNS") {
-            out.paletteAlpha.assign(data, data + length);
-        } else if (type == "IDAT") {
-            out.idat.insert(out.idat.end(), data, data + length);
-        } else if (type == "IEND") {
-            return true;
-        }
-        pos += 12 + length;
-    }
-}
-
-// Converts unfiltered rows of the file's colour type to RGBA.
-bool ToRgba(const PngChunks& c, const std::vector<std::uint8_t>& plain, int bpp, PngImage& image,
-            std::string& error) {
-    image.width = c.width;
-    image.height = c.height;
-    image.pixels.resize(static_cast<std::size_t>(c.width) * c.height * 4);
-    for (std::size_t p = 0; p < static_cast<std::size_t>(c.width) * c.height; ++p) {
-        const std::uint8_t* s = &plain[p * bpp];
-        std::uint8_t* d = &image.pixels[p * 4];
-        switch (c.colorType) {
-            case 0:
-                d[0] = d[1] = d[2] = s[0], d[3] = 255;
-                break;
-            case 2:
-                d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
-                break;
-            case 4:
-                d[0] = d[1] = d[2] = s[0], d[3] = s[1];
-                break;
-            case 6:
-                d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = s[3];
-                break;
-            case 3: {
-                std::size_t index = s[0];
-                if (index * 3 + 2 >= c.palette.size()) {
-                    error = "palette index out of range";
-                    return false;
-                }
-                d[0] = c.palette[index * 3];
-                d[1] = c.palette[index * 3 + 1];
-                d[2] = c.palette[index * 3 + 2];
-                d[3] = index < c.paletteAlpha.size() ? c.paletteAlpha[index] : 255;
-                break;
-            }
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<PngImage> DecodePng(std::span<const std::uint8_t> bytes, std::string& error) {
-    PngChunks chunks;
-    if (!ReadChunks(bytes, chunks, error))
-        return std::nullopt;
-    static constexpr std::array<int, 7> kChannels = {1, 0, 3, 1, 2, 0, 4};
-    if (chunks.width <= 0 || chunks.height <= 0 || chunks.colorType < 0 || chunks.colorType > 6 ||
-        kChannels[chunks.colorType] == 0) {
-        error = "missing or unsupported IHDR";
+    if (bytes.size() < kSignature.size() ||
+        !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
+        error = "not a PNG file";
         return std::nullopt;
     }
-    if (static_cast<std::uint64_t>(chunks.width) * chunks.height > kMaxPixels) {
-        error = "picture too large";
+    ImageReader reader;
+    if (!png_image_begin_read_from_memory(&reader.image, bytes.data(), bytes.size())) {
+        error = reader.image.message;
         return std::nullopt;
     }
-    int bpp = kChannels[chunks.colorType];
-    std::size_t expected = (static_cast<std::size_t>(chunks.width) * bpp + 1) * chunks.height;
-    auto raw = ZlibDecompress(chunks.idat, expected, error);
-    if (!raw)
+    const std::uint64_t pixels =
+        static_cast<std::uint64_t>(reader.image.width) * reader.image.height;
+    if (reader.image.width == 0 || reader.image.height == 0 || pixels > kMaxPixels) {
+        error = "picture too large (" + std::to_string(reader.image.width) + " x " +
+                std::to_string(reader.image.height) + ")";
         return std::nullopt;
-    std::vector<std::uint8_t> plain;
-    if (!Unfilter(*raw, chunks.width, chunks.height, bpp, plain, error))
-        return std::nullopt;
+    }
+    reader.image.format = PNG_FORMAT_RGBA;
     PngImage image;
-    if (!ToRgba(chunks, plain, bpp, image, error))
+    image.width = static_cast<int>(reader.image.width);
+    image.height = static_cast<int>(reader.image.height);
+    image.pixels.resize(PNG_IMAGE_SIZE(reader.image));
+    if (!png_image_finish_read(&reader.image, nullptr, image.pixels.data(), 0, nullptr)) {
+        error = reader.image.message;
         return std::nullopt;
+    }
     return image;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// PngImage: an 8-bit RGBA picture and its PNG encoding. Writing always produces RGBA with a
-// per-row filter chosen by the usual smallest-sum rule and the built-in zlib compressor. Reading
-// accepts non-interlaced 8-bit grey, grey+alpha, RGB, RGBA and palette files (the sprite files
-// a designer exports), and converts them to RGBA.
+// PngImage: an 8-bit RGBA picture and its PNG files, read and written through libpng. Writing
+// produces 8-bit RGBA. Reading accepts every PNG that libpng reads (grey, palette, RGB, with or
+// without alpha, 16-bit, interlaced) and converts it to 8-bit RGBA. Bytes that are not a PNG, a
+// damaged file and pictures over 8192 x 8192 pixels are refused with an error, never a crash;
+// DecodePng is the entry point for anything that feeds the reader untrusted bytes.
 
 #include <cstdint>
 #include <filesystem>

@@ -6,6 +6,17 @@
 
 namespace engine {
 
+namespace {
+// A tween whose target died between two tween steps goes without callbacks, as in the step, and
+// is not counted as killed: a kill must not run callbacks that belong to the dead.
+bool DroppedWithItsTarget(tween_detail::TweenCore& t) {
+    if (t.TargetsAlive())
+        return false;
+    t.Drop();
+    return true;
+}
+}  // namespace
+
 TweenModule::TweenModule(Engine&) {}
 
 TweenModule::~TweenModule() {
@@ -60,6 +71,8 @@ int TweenModule::KillToken(const LifeToken* token, bool complete) {
         tween_detail::TweenCore* t = tweens_[i].get();
         if (t->Killed() || t->Nested() || !t->UsesTarget(token))
             continue;
+        if (DroppedWithItsTarget(*t))
+            continue;
         t->Kill(complete);
         ++killed;
     }
@@ -71,7 +84,7 @@ int TweenModule::KillAll(bool complete) {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         tween_detail::TweenCore* t = tweens_[i].get();
-        if (t->Killed() || t->Nested())
+        if (t->Killed() || t->Nested() || DroppedWithItsTarget(*t))
             continue;
         t->Kill(complete);
         ++killed;
@@ -87,7 +100,7 @@ bool TweenModule::IsTweeningToken(const LifeToken* token) const {
     if (!token)
         return false;
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
-        return !t->Killed() && !t->Nested() && t->UsesTarget(token);
+        return !t->Killed() && !t->Nested() && t->UsesTarget(token) && t->TargetsAlive();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/framework/AudioManager.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
 
 using Tessik::Comp::TabNavigation;
@@ -133,6 +134,23 @@ TEST_F(UIPanelTest, HideDuringShowStopsTheShowAndShrinksFromTheReachedScale) {
     EXPECT_FALSE(base_->ActiveSelf());
     EXPECT_EQ(g_actions,
               (std::vector<std::string>{"beforeShow", "beforeHide", "afterHide", "hidden"}));
+}
+
+TEST_F(UIPanelTest, AStoppedAnimationLeavesNoTweenBehind) {
+    const float dt = 0.05f;
+    Step(1, dt);
+    ui_->ShowUI(UIType::NoInternet);
+    Step(1, dt);
+    ui_->HideUI(UIType::NoInternet);
+    engine::TweenModule& tweens = engine_->GetModule<engine::TweenModule>();
+    EXPECT_EQ(tweens.ActiveCount(), 1);  // the hide's; the show's went with its routine
+    // The panel's root going inactive stops its routine, and the scale stays where it was.
+    FindObject("NoInternetPanel")->SetActive(false);
+    const float reached = Scale();
+    Step(10, dt);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+    EXPECT_FLOAT_EQ(Scale(), reached);
+    EXPECT_FALSE(panel_->IsAnimating());
 }
 
 TEST_F(UIPanelTest, RepeatedShowRestartsFromZero) {

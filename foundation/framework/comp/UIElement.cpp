@@ -1,5 +1,7 @@
 #include "foundation/framework/comp/UIElement.h"
 
+#include "platform/tween/Tween.h"
+
 namespace Tessik::Comp {
 
 namespace {
@@ -14,6 +16,24 @@ void CallAction(const engine::Object* context, const char* name,
 
 engine::Vector3 Lerp(engine::Vector3 from, engine::Vector3 to, float t) {
     return from + (to - from) * t;
+}
+
+// Ends a tween when the routine holding this ends or is stopped (a later request, or the
+// panel's object going inactive), so a stopped animation never goes on by itself.
+struct TweenScope {
+    engine::TweenHandle tween;
+    ~TweenScope() { tween.Kill(); }
+};
+
+// Waits until d unscaled seconds have been counted, frame by frame, counting this frame's time
+// at once: the panel's timing, step for step.
+engine::Routine HoldUnscaled(float d) {
+    float elapsed = engine::Time::UnscaledDeltaTime();
+    while (elapsed < d) {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::UnscaledDeltaTime();
+    }
+    co_await engine::NextFrame{};
 }
 
 }  // namespace
@@ -72,6 +92,19 @@ void UIElement::SetBaseScale(engine::Vector3 scale) {
         base->GetTransform().SetLocalScale(scale);
 }
 
+engine::TweenHandle UIElement::ScaleBase(engine::Vector3 from, engine::Vector3 to, float d) {
+    // The first step is taken at once with this frame's time; the tween draws the rest of the
+    // same straight line.
+    const float head = engine::Time::UnscaledDeltaTime();
+    SetBaseScale(Lerp(from, to, engine::MathUtil::Clamp01(head / d)));
+    engine::SceneObject* base = _baseUI.Get();
+    if (!base || head >= d)
+        return {};
+    return engine::Tween::Scale(base->GetTransform(), to, d - head)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(true);
+}
+
 engine::Routine UIElement::ShowRoutine(Action beforeAction, Action afterAction, float duration) {
     if (engine::SceneObject* overlay = _blurOverlay.Get())
         overlay->SetActive(true);
@@ -84,13 +117,8 @@ engine::Routine UIElement::ShowRoutine(Action beforeAction, Action afterAction, 
 
     const float d = duration >= 0 ? duration : _defaultShowDuration;
     if (d > 0) {
-        float elapsed = 0;
-        while (elapsed < d) {
-            elapsed += engine::Time::UnscaledDeltaTime();
-            SetBaseScale(Lerp(engine::Vector3::Zero(), engine::Vector3::One(),
-                              engine::MathUtil::Clamp01(elapsed / d)));
-            co_await engine::NextFrame{};
-        }
+        TweenScope scale{ScaleBase(engine::Vector3::Zero(), engine::Vector3::One(), d)};
+        co_await HoldUnscaled(d);
     }
     SetBaseScale(engine::Vector3::One());
     _afterShowAction.Invoke();
@@ -105,13 +133,8 @@ engine::Routine UIElement::HideRoutine(Action beforeAction, Action afterAction, 
     const float d = duration >= 0 ? duration : _defaultHideDuration;
     if (d > 0 && UIActive()) {
         const engine::Vector3 start = _baseUI->GetTransform().LocalScale();
-        float elapsed = 0;
-        while (elapsed < d) {
-            elapsed += engine::Time::UnscaledDeltaTime();
-            SetBaseScale(
-                Lerp(start, engine::Vector3::Zero(), engine::MathUtil::Clamp01(elapsed / d)));
-            co_await engine::NextFrame{};
-        }
+        TweenScope scale{ScaleBase(start, engine::Vector3::Zero(), d)};
+        co_await HoldUnscaled(d);
     }
     SetBaseScale(engine::Vector3::Zero());
     if (engine::SceneObject* base = _baseUI.Get())

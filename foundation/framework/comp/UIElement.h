@@ -1,6 +1,9 @@
 #pragma once
 // UIElement: an interface panel that opens by growing from scale 0 to 1 and closes by shrinking
 // from its current scale to 0, in unscaled time (so panels animate while the game is paused).
+// The scale is a linear tween; a routine holds the panel's timing (the first step is taken in
+// the frame of the request, the after-actions run on the frame after the scale arrived) and
+// ends the tween when it is stopped.
 //
 // The panel's visibility is the own active flag of _baseUI. The routines run on this component,
 // so keep the UIElement on an object that stays active (the panel's root, with _baseUI a child).
@@ -15,6 +18,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
 
 namespace Tessik::Comp {
@@ -71,6 +75,8 @@ class UIElement : public engine::Component {
     engine::Routine ShowRoutine(Action beforeAction, Action afterAction, float duration);
     engine::Routine HideRoutine(Action beforeAction, Action afterAction, float duration);
     void SetBaseScale(engine::Vector3 scale);
+    /// Starts the linear unscaled scale tween of _baseUI, its first step taken at once.
+    engine::TweenHandle ScaleBase(engine::Vector3 from, engine::Vector3 to, float d);
 
     engine::Ref<engine::SceneObject> _blurOverlay;
     engine::Ref<engine::SceneObject> _baseUI;

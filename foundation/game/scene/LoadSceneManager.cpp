@@ -5,6 +5,7 @@
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/events/BuildingTrackingEvent.h"
 #include "platform/data/Data.h"
+#include "platform/uitween/UiTween.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 #include "town/tutorial/TutotialManager.h"
 
@@ -21,6 +22,23 @@ const char* const kMainScene = "MainScene";
 void LogCheckPoint(int id) {
     if (ComprehensiveService* service = ComprehensiveService::Instance())
         service->LogCheckPoint(id);
+}
+
+// Ends a tween when the routine holding this ends or is stopped.
+struct TweenScope {
+    engine::TweenHandle tween;
+    ~TweenScope() { tween.Kill(); }
+};
+
+// Waits until seconds of game time have been counted frame by frame, this frame's time counted
+// at once: the loader's timing, step for step.
+engine::Routine HoldScaled(float seconds) {
+    float elapsed = engine::Time::DeltaTime();
+    while (elapsed < seconds) {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::DeltaTime();
+    }
+    co_await engine::NextFrame{};
 }
 
 // Without a tutorial manager there is no tutorial to wait for.
@@ -55,11 +73,13 @@ engine::Routine LoadSceneManager::FakeOpenApp() {
     SetActive(_canvas, true);
     SetActive(_fakeLoading, true);
     SetFill(0);
-    float elapsed = 0;
-    while (elapsed < fakeLoadingTime) {
-        elapsed += engine::Time::DeltaTime();
-        SetFill(std::min(elapsed / fakeLoadingTime, kFillHold));
-        co_await engine::NextFrame{};
+    if (fakeLoadingTime > 0) {
+        // The bar follows the elapsed part of the loading time up to where it holds.
+        TweenScope bar;
+        if (engine::Image* fill = _fillBar.Get())
+            bar.tween = engine::UiTween::FillAmount(*fill, kFillHold, fakeLoadingTime * kFillHold)
+                            .SetEase(engine::Ease::Linear);
+        co_await HoldScaled(fakeLoadingTime);
     }
 
     NewMySimpleAdController* ads = NewMySimpleAdController::Instance();
@@ -179,19 +199,11 @@ engine::Routine LoadSceneManager::Fade(float targetAlpha, float duration) {
     engine::Image* overlay = _blackOverlay.Get();
     if (overlay)
         overlay->GetSceneObject().SetActive(true);
-    const float start = overlay ? overlay->GetColor().a : targetAlpha;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        const float dt = engine::Time::DeltaTime();
-        const float alpha =
-            start + (targetAlpha - start) * engine::MathUtil::Clamp01((elapsed + dt) / duration);
-        elapsed += dt;
-        if (engine::Image* image = _blackOverlay.Get()) {
-            engine::Color color = image->GetColor();
-            color.a = alpha;
-            image->SetColor(color);
-        }
-        co_await engine::NextFrame{};
+    if (duration > 0) {
+        TweenScope fade;
+        if (overlay)
+            fade.tween = FadeOverlay(*overlay, targetAlpha, duration);
+        co_await HoldScaled(duration);
     }
     if (engine::Image* image = _blackOverlay.Get()) {
         engine::Color color = image->GetColor();
@@ -202,6 +214,21 @@ engine::Routine LoadSceneManager::Fade(float targetAlpha, float duration) {
     }
     if (targetAlpha == 0)
         SetActive(_canvas, false);
+}
+
+engine::TweenHandle LoadSceneManager::FadeOverlay(engine::Image& overlay, float targetAlpha,
+                                                  float duration) {
+    // The first step is taken at once with this frame's time; the tween draws the rest of the
+    // same straight line.
+    const float start = overlay.GetColor().a;
+    const float head = engine::Time::DeltaTime();
+    engine::Color color = overlay.GetColor();
+    color.a = start + (targetAlpha - start) * engine::MathUtil::Clamp01(head / duration);
+    overlay.SetColor(color);
+    if (head >= duration)
+        return {};
+    return engine::UiTween::Fade(overlay, targetAlpha, duration - head)
+        .SetEase(engine::Ease::Linear);
 }
 
 void LoadSceneManager::ActivateScene(const std::string& sceneName) {

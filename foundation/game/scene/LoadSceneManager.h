@@ -8,10 +8,11 @@
 // after-opening event, checkpoint 1 and the building-opened event for "MainScene".
 //
 // Loads, swaps and unloads set _isLoading; requests made meanwhile, or for the building already
-// loaded, are dropped. A building scene that cannot be loaded is reported as an error; the fade
-// goes back, the callback is skipped and the game goes on in the town. Waits are in scaled game
-// time. Keep this component on an object that stays active (not under _canvas): the routines run
-// on it.
+// loaded, are dropped. The bar and the fades are tweens of the bar's fill and the overlay's
+// alpha; the routines hold the timing and end the tweens when they are stopped. A building scene
+// that cannot be loaded is reported as an error; the fade goes back, the callback is skipped and
+// the game goes on in the town. Waits are in scaled game time. Keep this component on an object
+// that stays active (not under _canvas): the routines run on it.
 
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "foundation/framework/Singleton.h"
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
 
 /// The opening and the building scenes.
@@ -83,6 +85,8 @@ class LoadSceneManager : public Tessik::Singleton<LoadSceneManager> {
     /// Makes the loaded scene of that name active.
     void ActivateScene(const std::string& sceneName);
     void SetFill(float amount);
+    /// Starts the linear fade tween of the overlay's alpha, its first step taken at once.
+    engine::TweenHandle FadeOverlay(engine::Image& overlay, float targetAlpha, float duration);
     void SetActive(const engine::Ref<engine::SceneObject>& object, bool active);
     void CallCallback(const Callback& callback);
 

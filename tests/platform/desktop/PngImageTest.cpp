@@ -1,12 +1,11 @@
-// PNG files and the zlib streams inside them: round trips, files from another encoder, and
-// refusal of damaged data.
+// PNG files as the front end uses them: pictures written and read back unchanged, sprite files
+// from another encoder, and damaged or hostile bytes refused with an error.
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <fstream>
 
 #include "platform/desktop/PngImage.h"
-#include "platform/desktop/detail/Zlib.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -17,7 +16,7 @@ PngImage TestPicture(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * w + x) * 4];
-            bool flat = x < w / 2;  // half flat (long matches), half gradient (literals)
+            bool flat = x < w / 2;  // half flat, half gradient
             p[0] = flat ? 200 : static_cast<std::uint8_t>(x * 7);
             p[1] = flat ? 40 : static_cast<std::uint8_t>(y * 13);
             p[2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
@@ -26,19 +25,19 @@ PngImage TestPicture(int w, int h) {
     return image;
 }
 
-TEST(PngImageTest, RoundTripKeepsEveryPixelAndWritesTheHeader) {
+std::uint32_t BigEndian(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
+           (std::uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
+}
+
+TEST(PngImageTest, RoundTripKeepsEveryPixelIncludingAlpha) {
     PngImage image = TestPicture(321, 97);
     std::vector<std::uint8_t> bytes = EncodePng(image);
     ASSERT_GT(bytes.size(), 33u);
-    const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), bytes.begin()));
     EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
-    EXPECT_EQ((bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19], 321);
-    EXPECT_EQ((bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23], 97);
-    EXPECT_EQ(bytes[24], 8);  // bit depth
-    EXPECT_EQ(bytes[25], 6);  // RGBA
-    // The flat half compresses: far below the raw size.
-    EXPECT_LT(bytes.size(), image.pixels.size() * 3 / 4);
+    EXPECT_EQ(BigEndian(bytes, 16), 321u);
+    EXPECT_EQ(BigEndian(bytes, 20), 97u);
+    EXPECT_LT(bytes.size(), image.pixels.size() * 3 / 4);  // compressed
 
     std::string error;
     auto decoded = DecodePng(bytes, error);
@@ -49,7 +48,7 @@ TEST(PngImageTest, RoundTripKeepsEveryPixelAndWritesTheHeader) {
     EXPECT_GT(decoded->DistinctColors(), 100);
 }
 
-TEST(PngImageTest, FileRoundTripCreatesFolders) {
+TEST(PngImageTest, FileRoundTripCreatesFoldersAndReadsPixels) {
     testing::TempDir dir;
     PngImage image = TestPicture(16, 9);
     std::string error;
@@ -58,13 +57,13 @@ TEST(PngImageTest, FileRoundTripCreatesFolders) {
     auto read = ReadPngFile(path, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->pixels, image.pixels);
-    EXPECT_EQ(read->At(0, 0), 0xC8280000u | (255u));
+    EXPECT_EQ(read->At(0, 0), 0xC8280000u | 255u);
     EXPECT_EQ(read->At(-1, 0), 0u);
     EXPECT_EQ(read->At(16, 0), 0u);
 }
 
-// A 5 x 4 RGB file written by another encoder (zlib level 9: a dynamic Huffman block).
-TEST(PngImageTest, ReadsFileFromAnotherEncoder) {
+// A 5 x 4 RGB file written by another encoder: converted to RGBA, opaque.
+TEST(PngImageTest, ReadsAnRgbFileFromAnotherEncoder) {
     const std::vector<std::uint8_t> file = {
         0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
         0x52, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x04, 0x08, 0x02, 0x00, 0x00, 0x00, 0xc9,
@@ -86,61 +85,63 @@ TEST(PngImageTest, ReadsFileFromAnotherEncoder) {
         }
 }
 
-TEST(PngImageTest, RefusesDamagedFiles) {
-    std::vector<std::uint8_t> good = EncodePng(TestPicture(8, 8));
+TEST(PngImageTest, RefusesDamagedAndHostileBytes) {
+    const std::vector<std::uint8_t> good = EncodePng(TestPicture(8, 8));
+    ASSERT_FALSE(good.empty());
+    auto flipped = good;
+    flipped[good.size() - 20] ^= 0x10;  // inside the image data
+    auto truncated = std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2);
+    auto headerOnly = std::vector<std::uint8_t>(good.begin(), good.begin() + 33);
+    auto huge = good;  // a header asking for 100000 x 100000 pixels (its CRC made to match)
+    huge[16] = huge[20] = 0x00;
+    huge[17] = huge[21] = 0x01;
+    huge[18] = huge[22] = 0x86;
+    huge[19] = huge[23] = 0xA0;
+    const std::uint32_t crc = [&] {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (std::size_t i = 12; i < 29; ++i) {
+            c ^= huge[i];
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    }();
+    for (int i = 0; i < 4; ++i)
+        huge[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
-        std::string error;
+        std::string error;  // the error, or a part of it
     };
-    auto flipped = good;
-    flipped[45] ^= 0x10;  // inside the IDAT data: its CRC no longer matches
-    auto truncated = std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2);
-    std::vector<Case> cases = {
+    const std::vector<Case> cases = {
         {"empty", {}, "not a PNG file"},
         {"not png", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}, "not a PNG file"},
-        {"bad crc", flipped, "bad CRC in chunk IDAT"},
-        {"truncated", truncated, "truncated PNG chunk"},
+        {"damaged data", flipped, "IDAT"},
+        {"truncated", truncated, ""},
+        {"header only", headerOnly, ""},
+        {"huge", huge, "picture too large (100000 x 100000)"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(DecodePng(c.bytes, error)) << c.what;
-        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
     }
     EXPECT_TRUE(EncodePng(PngImage{4, 4, std::vector<std::uint8_t>(10)}).empty());
+    EXPECT_TRUE(EncodePng(PngImage{}).empty());
 }
 
-TEST(ZlibTest, RoundTripsAndChecksIntegrity) {
-    std::mt19937 rng(7);
-    std::vector<std::uint8_t> data(70000);
-    for (std::size_t i = 0; i < data.size(); ++i)
-        data[i] =
-            i % 1000 < 600 ? static_cast<std::uint8_t>(i % 3) : static_cast<std::uint8_t>(rng());
-    auto stream = ZlibCompress(data);
+TEST(PngImageTest, FileErrorsNameTheFile) {
+    testing::TempDir dir;
     std::string error;
-    auto back = ZlibDecompress(stream, data.size(), error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(*back, data);
-
-    EXPECT_FALSE(ZlibDecompress(stream, data.size() - 1, error));
-    EXPECT_EQ(error, "output larger than expected");
-    auto bad = stream;
-    bad.back() ^= 1;
-    EXPECT_FALSE(ZlibDecompress(bad, data.size(), error));
-    EXPECT_EQ(error, "zlib checksum mismatch");
-
-    auto empty = ZlibCompress({});
-    auto none = ZlibDecompress(empty, 0, error);
-    ASSERT_TRUE(none) << error;
-    EXPECT_TRUE(none->empty());
-}
-
-TEST(ZlibTest, KnownChecksums) {
-    std::string text = "123456789";
-    std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                        text.size());
-    EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
-    EXPECT_EQ(Adler32(bytes), 0x091E01DEu);
+    EXPECT_FALSE(ReadPngFile(dir.Path() / "missing.png", error));
+    EXPECT_EQ(error, (dir.Path() / "missing.png").string() + ": cannot open");
+    const auto broken = dir.Path() / "broken.png";
+    std::ofstream(broken, std::ios::binary) << "not a picture";
+    EXPECT_FALSE(ReadPngFile(broken, error));
+    EXPECT_EQ(error, broken.string() + ": not a PNG file");
+    EXPECT_FALSE(WritePngFile(dir.Path() / "bad.png", PngImage{2, 2, {}}, error));
+    EXPECT_EQ(error, (dir.Path() / "bad.png").string() + ": picture size and pixel count disagree");
 }
 
 }  // namespace

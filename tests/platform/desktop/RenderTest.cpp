@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/data/AssetStore.h"
 #include "platform/desktop/Desktop.h"
@@ -231,6 +232,33 @@ TEST_F(RenderTest, ScreenshotsWriteTheDrawnFrame) {
     EXPECT_EQ(image->width, kWidth);
     EXPECT_EQ(image->height, kHeight);
     EXPECT_GT(PixelAt(*image, kWidth / 2, kHeight / 2).r, 100);
+    // The file holds exactly the frame that was drawn.
+    auto drawn = frontEnd_->Capture();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(image->pixels, drawn->pixels);
+}
+
+TEST_F(RenderTest, ADamagedSpriteFileIsRefusedWithAnErrorNamingIt) {
+    const auto file = assets_->Path() / "sprites" / "broken.png";
+    std::filesystem::create_directories(file.parent_path());
+    PngImage picture{2, 2, std::vector<std::uint8_t>(16, 255)};
+    std::vector<std::uint8_t> bytes = EncodePng(picture);
+    bytes.resize(bytes.size() / 2);  // cut off in the middle of its data
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    Ref<Sprite> sprite = AssetStore::Current().Add<Sprite>(
+        "broken", std::make_unique<Sprite>("broken", Vector2(2, 2), "broken.png"));
+    UiTransform* canvas = MakeCanvas();
+    MakeImage("Picture", canvas, {0, 0}, {1, 1}, Color::Green())->SetSprite(sprite);
+
+    PngImage frame = Frame();
+    const std::string prefix = "Desktop: sprite not drawn: " + file.string() + ": ";
+    EXPECT_EQ(log_->Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log_->ContainsFragment(prefix)) << ::testing::PrintToString(log_->Texts());
+    // Drawn as a plain rectangle of the image's colour instead.
+    EXPECT_EQ(PixelAt(frame, kWidth / 2, kHeight / 2).g, 255);
+    EXPECT_EQ(PixelAt(frame, kWidth / 2, kHeight / 2).r, 0);
 }
 
 }  // namespace
