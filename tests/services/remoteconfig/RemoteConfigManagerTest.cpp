@@ -236,7 +236,7 @@ TEST_F(RemoteConfigTest, ABadRemoteValueKeepsItsFieldAndTheUpdateGoesOn) {
 
 // The real service answers on its own threads: the update still lands on the main thread.
 TEST_F(RemoteConfigTest, AnswersFromWorkerThreadsAreHandledOnTheMainThread) {
-    client_->SetAnswerThread(RemoteConfigLocalClient::AnswerThread::Worker);
+    client_->SetAnswers({engine::services::AnswerMode::WorkerThread});
     WriteText(ServerFile(), R"({"dev_warning_break_ad_countdown": 9})");
     RemoteConfigManager& manager = Launch();
     EXPECT_TRUE(manager.IsInitialized());

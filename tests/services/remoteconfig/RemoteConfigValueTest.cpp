@@ -73,6 +73,7 @@ TEST_F(RemoteConfigTest, ValuesBySource) {
 
     bool changed = false;
     client_->ActivateAsync([&](bool c) { changed = c; });
+    DeliverAnswers();
     EXPECT_TRUE(changed);
     struct Row {
         const char* key;
@@ -90,6 +91,7 @@ TEST_F(RemoteConfigTest, ValuesBySource) {
     }
     // A second activation without a new fetch changes nothing.
     client_->ActivateAsync([&](bool c) { changed = c; });
+    DeliverAnswers();
     EXPECT_FALSE(changed);
 }
 
@@ -112,6 +114,7 @@ TEST_F(RemoteConfigTest, TheLocalClientReadsItsServerFileAndTreatsABadOneAsNoNet
         RemoteConfigLocalClient client(ServerFile());
         TaskStatus task = TaskStatus::Canceled;
         client.FetchAsync(engine::TimeSpan::Zero(), [&](auto t) { task = t.status; });
+        DeliverAnswers();
         EXPECT_EQ(task, row.task) << (row.file ? row.file : "no file");
         EXPECT_EQ(client.Info().lastFetchStatus, row.status) << (row.file ? row.file : "no file");
     }
