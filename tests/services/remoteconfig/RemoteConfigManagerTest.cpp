@@ -245,6 +245,23 @@ TEST_F(RemoteConfigTest, AnswersFromWorkerThreadsAreHandledOnTheMainThread) {
               std::string::npos);
 }
 
+// A client answering every request twice: the service still fetches, updates and reports once.
+TEST_F(RemoteConfigTest, AClientAnsweringTwiceIsTakenOnce) {
+    client_->SetAnswers({engine::services::AnswerMode::Immediate, 0, 2});
+    client_->SetServerValues(engine::ParseJson(kServer).value);
+    RemoteConfigManager& manager = Launch();
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_EQ(client_->FetchCount(), 1);
+    int succeeded = 0, ignored = 0;
+    for (const std::string& line : log_->Texts()) {
+        succeeded += line == "RemoteSettings init succeed";
+        ignored += line == "RemoteConfigManager: a second answer to one request was ignored";
+    }
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(ignored, 3);  // defaults, fetch and activation each answered twice
+    EXPECT_EQ(GameSettings::Instance()->inter_ad_countdown, 33);
+}
+
 // Holds every continuation until the test releases it.
 class HeldClient : public Orvik::Firebase::RemoteConfig::RemoteConfigClient {
   public:
