@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace engine::services {
@@ -38,6 +39,7 @@ class MainThreadQueue {
         if (draining_)
             return 0;
         draining_ = true;
+        drainer_ = std::this_thread::get_id();
         struct EndOfDrain {
             bool& draining;
             ~EndOfDrain() { draining = false; }
@@ -67,6 +69,12 @@ class MainThreadQueue {
         return removed.size();
     }
 
+    /// True while the calling thread runs a drain of this queue (it must not wait for posters).
+    bool DrainingOnThisThread() const {
+        std::lock_guard lock(mutex_);
+        return draining_ && drainer_ == std::this_thread::get_id();
+    }
+
     /// Number of items waiting (any thread).
     std::size_t Size() const {
         std::lock_guard lock(mutex_);
@@ -86,6 +94,7 @@ class MainThreadQueue {
     mutable std::recursive_mutex mutex_;
     std::deque<Item> items_;
     bool draining_ = false;
+    std::thread::id drainer_;
 };
 
 }  // namespace engine::services

@@ -120,6 +120,13 @@ int ServiceHub::ReleaseHeld(std::string_view service) {
 }
 
 void ServiceHub::JoinWorkers() {
+    if (queue_.DrainingOnThisThread()) {
+        // A worker may be waiting to queue its answer behind this very delivery.
+        Debug::LogError(
+            "ServiceHub: waiting for worker answers inside a service callback would never end; "
+            "the workers are not waited for");
+        return;
+    }
     // A worker may start another (an arrive step asking again), so join until none is left.
     for (;;) {
         std::vector<std::thread> workers;

@@ -39,7 +39,8 @@
 //   ... ServiceHub::Current().Client<AttributionClient>().Start(onStarted);
 //
 // Lifetime traps: the hub joins its workers before its clients die, so an arrive step may use
-// its client; callbacks must not wait for a worker (the delivery holds the queue's lock).
+// its client; callbacks must not wait for a worker (the delivery holds the queue's lock, so
+// JoinWorkers refuses inside one).
 
 #include <cstddef>
 #include <functional>
@@ -93,7 +94,8 @@ class ServiceHub : public EngineModule {
     /// Makes the held answers (delayed without a delay) of service arrive now, or of every
     /// service when it is empty; their callbacks run at the next delivery. Returns how many.
     int ReleaseHeld(std::string_view service = {});
-    /// Waits until every worker answer started so far has arrived (main thread).
+    /// Waits until every worker answer started so far has arrived (main thread; inside a
+    /// callback it logs an error and does not wait, since a worker may be queued behind it).
     void JoinWorkers();
     /// Drops the held and queued answers of service (every service when empty), after joining
     /// the workers; nothing of them runs.

@@ -85,6 +85,23 @@ TEST_F(ServiceHubThreadTest, TheQueueHandsTheWorkersWritesToTheCallback) {
         EXPECT_GT(value, 0);
 }
 
+// Waiting for the workers inside a callback would wait for a worker queued behind that very
+// delivery: the hub refuses with an error, and the worker's answer comes at a later frame.
+TEST_F(ServiceHubThreadTest, WaitingForWorkersInsideACallbackDoesNotHang) {
+    ServiceHub& hub = ServiceHub::Current();
+    int answered = 0;
+    hub.Post("Demo", "Start", [&] {
+        hub.Answer({AnswerMode::WorkerThread}, "Demo", "Again", nullptr, [&] { ++answered; });
+        hub.JoinWorkers();
+    });
+    Step();
+    EXPECT_TRUE(log_->Contains(
+        "ServiceHub: waiting for worker answers inside a service callback would never end; the "
+        "workers are not waited for"));
+    EXPECT_TRUE(StepUntil([&] { return answered == 1; }));
+    hub.JoinWorkers();
+}
+
 // The consent step with every library answer on a worker thread, nobody waiting for the workers.
 TEST_F(ServiceHubThreadTest, ConsentFlowCompletesWithWorkerAnswers) {
     ConsentScript script;
