@@ -120,4 +120,18 @@ TEST_F(RemoteConfigTest, TheLocalClientReadsItsServerFileAndTreatsABadOneAsNoNet
     }
 }
 
+// The services settings file times the client's answers: here each arrives after half a second.
+TEST_F(RemoteConfigTest, TheSettingsFileTimesTheAnswers) {
+    WriteText(dataDir_->Path() / engine::services::ServiceHub::kSettingsFile,
+              R"({"RemoteConfig": {"answers": {"mode": "Delayed", "delaySeconds": 0.5}}})");
+    engine::services::ServiceHub::Current().ReloadSettings();
+    RemoteConfigLocalClient client(ServerFile());
+    int answered = 0;
+    client.FetchAsync(engine::TimeSpan::Zero(), [&](auto) { ++answered; });
+    StepSeconds(0.4);
+    EXPECT_EQ(answered, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(answered, 1);
+}
+
 }  // namespace
