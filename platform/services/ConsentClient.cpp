@@ -1,5 +1,6 @@
 #include "platform/services/ConsentClient.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace engine::services {
@@ -18,23 +19,84 @@ const char* ConsentStatusName(ConsentStatus status) {
     return "Unknown";
 }
 
-ConsentClient& ConsentClient::Instance() {
-    static ConsentClient client;
-    return client;
+namespace {
+
+const char* PrivacyOptionsName(PrivacyOptionsRequirementStatus status) {
+    switch (status) {
+        case PrivacyOptionsRequirementStatus::Unknown:
+            return "Unknown";
+        case PrivacyOptionsRequirementStatus::NotRequired:
+            return "NotRequired";
+        case PrivacyOptionsRequirementStatus::Required:
+            return "Required";
+    }
+    return "Unknown";
 }
 
-ConsentClient::~ConsentClient() {
-    JoinWorkers();
+// Reads a named state from section[key] into out; logs and keeps out on a bad name.
+template <class Status, class NameOf>
+void ReadStatus(const Json& section, const char* key, std::initializer_list<Status> all,
+                NameOf nameOf, Status& out) {
+    auto it = section.find(key);
+    if (it == section.end())
+        return;
+    if (it->is_string())
+        for (Status status : all)
+            if (it->template get<std::string>() == nameOf(status)) {
+                out = status;
+                return;
+            }
+    Debug::LogError(ServiceHub::SettingsWhere(ConsentClient::kService, key) + ": unknown state " +
+                    DumpJson(*it) + "; the setting is ignored");
+}
+
+void ReadAnswer(const Json& section, const char* key, ScriptedAnswer<ConsentError>& answer) {
+    if (auto it = section.find(key); it != section.end())
+        ReadScriptedAnswer(*it, ServiceHub::SettingsWhere(ConsentClient::kService, key), answer);
+}
+
+}  // namespace
+
+ConsentScript ReadConsentScript(const Json& section) {
+    ConsentScript script;
+    if (!section.is_object())
+        return script;
+    using S = ConsentStatus;
+    const auto statuses = {S::Unknown, S::NotRequired, S::Required, S::Obtained};
+    using P = PrivacyOptionsRequirementStatus;
+    ReadAnswer(section, "update", script.update);
+    ReadStatus(section, "statusAfterUpdate", statuses, ConsentStatusName, script.statusAfterUpdate);
+    ReadAnswer(section, "form", script.form);
+    ReadStatus(section, "statusAfterForm", statuses, ConsentStatusName, script.statusAfterForm);
+    if (auto it = section.find("canRequestAds"); it != section.end()) {
+        if (it->is_boolean())
+            script.canRequestAds = it->get<bool>();
+        else if (!it->is_null())
+            Debug::LogError(ServiceHub::SettingsWhere(ConsentClient::kService, "canRequestAds") +
+                            ": expected true, false or null; the setting is ignored");
+    }
+    ReadStatus(section, "privacyOptions", {P::Unknown, P::NotRequired, P::Required},
+               PrivacyOptionsName, script.privacyOptions);
+    ReadAnswer(section, "privacyForm", script.privacyForm);
+    return script;
+}
+
+ConsentClient::ConsentClient(ServiceHub& hub) : hub_(hub) {
+    if (const Json* section = hub.Settings(kService))
+        script_ = ReadConsentScript(*section);
+}
+
+ConsentClient& ConsentClient::Instance() {
+    return ServiceHub::Current().Client<ConsentClient>();
 }
 
 void ConsentClient::Reset(ConsentScript script) {
-    JoinWorkers();
+    hub_.DropPending(kService);
     std::lock_guard lock(mutex_);
     script_ = std::move(script);
     status_ = ConsentStatus::Unknown;
     privacyOptions_ = PrivacyOptionsRequirementStatus::Unknown;
     calls_ = {};
-    delayed_.clear();
 }
 
 void ConsentClient::SetScript(ConsentScript script) {
@@ -44,7 +106,7 @@ void ConsentClient::SetScript(ConsentScript script) {
 
 void ConsentClient::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
                                              Callback callback) {
-    ScriptedAnswer answer;
+    ScriptedAnswer<ConsentError> answer;
     {
         std::lock_guard lock(mutex_);
         ++calls_.updates;
@@ -52,7 +114,7 @@ void ConsentClient::RequestConsentInfoUpdate(const ConsentRequestParameters& par
         answer = script_.update;
     }
     Answer(
-        answer,
+        answer, "RequestConsentInfoUpdate",
         [this] {
             std::lock_guard lock(mutex_);
             status_ = script_.statusAfterUpdate;
@@ -67,7 +129,7 @@ ConsentStatus ConsentClient::GetConsentStatus() const {
 }
 
 void ConsentClient::LoadAndShowConsentFormIfRequired(Callback callback) {
-    ScriptedAnswer answer;  // nothing to show: success at once
+    ScriptedAnswer<ConsentError> answer;  // nothing to show: success at once
     bool required = false;
     {
         std::lock_guard lock(mutex_);
@@ -79,10 +141,10 @@ void ConsentClient::LoadAndShowConsentFormIfRequired(Callback callback) {
         }
     }
     Answer(
-        answer,
-        [this, required, failed = answer.error.has_value()] {
+        answer, "LoadAndShowConsentFormIfRequired",
+        [this, required] {
             std::lock_guard lock(mutex_);
-            if (required && !failed)
+            if (required)
                 status_ = script_.statusAfterForm;
         },
         std::move(callback));
@@ -101,41 +163,21 @@ PrivacyOptionsRequirementStatus ConsentClient::GetPrivacyOptionsRequirementStatu
 }
 
 void ConsentClient::ShowPrivacyOptionsForm(Callback callback) {
-    ScriptedAnswer answer;
+    ScriptedAnswer<ConsentError> answer;
     {
         std::lock_guard lock(mutex_);
         ++calls_.privacyFormsShown;
         answer = script_.privacyForm;
     }
-    Answer(
-        answer, [] {}, std::move(callback));
+    Answer(answer, "ShowPrivacyOptionsForm", nullptr, std::move(callback));
 }
 
 int ConsentClient::DeliverDelayed() {
-    std::vector<std::function<void()>> held;
-    {
-        std::lock_guard lock(mutex_);
-        held.swap(delayed_);
-    }
-    // Outside the lock: a callback may issue the next request.
-    for (auto& answer : held)
-        answer();
-    return static_cast<int>(held.size());
+    return hub_.ReleaseHeld(kService);
 }
 
 void ConsentClient::JoinWorkers() {
-    for (;;) {
-        std::vector<std::thread> workers;
-        {
-            std::lock_guard lock(mutex_);
-            workers.swap(workers_);
-        }
-        if (workers.empty())
-            return;
-        for (auto& worker : workers)
-            if (worker.joinable())
-                worker.join();
-    }
+    hub_.JoinWorkers();
 }
 
 ConsentCalls ConsentClient::Calls() const {
@@ -143,31 +185,16 @@ ConsentCalls ConsentClient::Calls() const {
     return calls_;
 }
 
-void ConsentClient::Answer(const ScriptedAnswer& scripted, std::function<void()> apply,
-                           Callback callback) {
-    auto run = [apply = std::move(apply), callback = std::move(callback), error = scripted.error] {
-        if (!error)
-            apply();
-        if (callback)
-            callback(error);
-    };
-    switch (scripted.mode) {
-        case AnswerMode::Immediate:
-            run();
-            return;
-        case AnswerMode::Never:
-            return;
-        case AnswerMode::Delayed: {
-            std::lock_guard lock(mutex_);
-            delayed_.push_back(std::move(run));
-            return;
-        }
-        case AnswerMode::WorkerThread: {
-            std::lock_guard lock(mutex_);
-            workers_.emplace_back(std::move(run));
-            return;
-        }
-    }
+void ConsentClient::Answer(const ScriptedAnswer<ConsentError>& scripted, const char* operation,
+                           std::function<void()> apply, Callback callback) {
+    std::function<void()> arrive;
+    if (!scripted.error && apply)
+        arrive = std::move(apply);
+    hub_.Answer(scripted.Timing(), kService, operation, std::move(arrive),
+                [callback = std::move(callback), error = scripted.error] {
+                    if (callback)
+                        callback(error);
+                });
 }
 
 }  // namespace engine::services

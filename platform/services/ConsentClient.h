@@ -1,21 +1,27 @@
 #pragma once
-// ConsentClient: the simulated consent-management library. One process-wide client offers the
-// operations the game calls (update the consent information, read the status, load and show the
-// consent form when required, ask whether ads may be requested, read the privacy-options
-// requirement and show that form); what each answers is scripted by a ConsentScript. No network.
+// ConsentClient: the simulated consent-management library, one per engine on its ServiceHub. It
+// offers the operations the game calls (update the consent information, read the status, load
+// and show the consent form when required, ask whether ads may be requested, read the
+// privacy-options requirement and show that form); what each answers is scripted by a
+// ConsentScript, from a test (Reset, SetScript) or from the "Consent" section of the services
+// settings file:
+//   {"Consent": {"update": {"mode": "Delayed", "delaySeconds": 2}, "statusAfterUpdate": "Required",
+//                "form": {"error": {"code": 5, "message": "form failed"}},
+//                "statusAfterForm": "Obtained", "canRequestAds": true,
+//                "privacyOptions": "Required", "privacyForm": {"mode": "Never"}}}
 //
-// Answers run as scripted: inside the request (Immediate), when a test calls DeliverDelayed
-// (Delayed), never (Never), or from a worker thread the client owns (WorkerThread). State reads
-// and writes are locked, so callbacks may read the client from any thread. Reset joins the
-// workers and forgets held answers; call it between tests.
+// An answer changes the library's state when it arrives (inside the request, on a worker thread,
+// or when a delay is over or a test releases it); its callback always runs later, on the main
+// thread, at the hub's next delivery, as "RequestConsentInfoUpdate",
+// "LoadAndShowConsentFormIfRequired" or "ShowPrivacyOptionsForm" of service "Consent". State reads
+// and writes are locked. No network.
 
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
-#include <vector>
 
 #include "platform/services/ConsentTypes.h"
+#include "platform/services/ServiceHub.h"
 
 namespace engine::services {
 
@@ -31,13 +37,18 @@ struct ConsentCalls {
 /// The simulated consent-management library.
 class ConsentClient {
   public:
-    /// Callback of the asynchronous operations: an error, or none on success.
+    /// Callback of the asynchronous operations: an error, or none on success (main thread).
     using Callback = std::function<void(const std::optional<ConsentError>&)>;
+    /// The service's name in log lines and the settings file.
+    static constexpr const char* kService = "Consent";
 
-    /// The process-wide client.
+    /// A client on hub, scripted by the settings file's "Consent" section when there is one.
+    explicit ConsentClient(ServiceHub& hub);
+
+    /// The current engine's client (main thread); throws std::logic_error without an engine.
     static ConsentClient& Instance();
 
-    /// Joins the workers, drops held answers, sets the script and clears state and calls.
+    /// Drops this service's held and queued answers, sets the script, clears state and calls.
     void Reset(ConsentScript script = {});
     /// Replaces the script, keeping the state (status) and the calls.
     void SetScript(ConsentScript script);
@@ -47,7 +58,7 @@ class ConsentClient {
     /// The current consent status.
     ConsentStatus GetConsentStatus() const;
     /// Shows the consent form when the status is Required (answered as scripted), else answers
-    /// success at once on the caller's thread.
+    /// success at once.
     void LoadAndShowConsentFormIfRequired(Callback callback);
     /// True when ads may be requested (status NotRequired or Obtained unless the script says).
     bool CanRequestAds() const;
@@ -56,26 +67,28 @@ class ConsentClient {
     /// Shows the privacy-options form; the callback answers as scripted.
     void ShowPrivacyOptionsForm(Callback callback);
 
-    /// Runs every held (Delayed) answer on the calling thread, oldest first; returns how many.
+    /// Lets every held (Delayed, no delay) answer of this service arrive now, oldest first;
+    /// their callbacks run at the hub's next delivery. Returns how many.
     int DeliverDelayed();
-    /// Waits for every worker-thread answer started so far.
+    /// Waits for every worker-thread answer started so far (then only queued on the hub).
     void JoinWorkers();
     /// What the client was asked so far.
     ConsentCalls Calls() const;
 
   private:
-    ConsentClient() = default;
-    ~ConsentClient();
-    // Runs answer as mode says; apply changes the state right before the callback runs.
-    void Answer(const ScriptedAnswer& scripted, std::function<void()> apply, Callback callback);
+    // Runs the scripted answer; apply changes the state when an answer without error arrives.
+    void Answer(const ScriptedAnswer<ConsentError>& scripted, const char* operation,
+                std::function<void()> apply, Callback callback);
 
-    mutable std::recursive_mutex mutex_;
+    ServiceHub& hub_;
+    mutable std::mutex mutex_;
     ConsentScript script_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     PrivacyOptionsRequirementStatus privacyOptions_ = PrivacyOptionsRequirementStatus::Unknown;
     ConsentCalls calls_;
-    std::vector<std::function<void()>> delayed_;
-    std::vector<std::thread> workers_;
 };
+
+/// Reads a ConsentScript from a settings section; bad values are logged and keep the default.
+ConsentScript ReadConsentScript(const Json& section);
 
 }  // namespace engine::services

@@ -1,9 +1,11 @@
 #pragma once
 // Values of the simulated consent-management library: consent states, the privacy-options
-// requirement, request parameters, errors and the answer modes tests script.
+// requirement, request parameters, errors and the script of its answers.
 
 #include <optional>
 #include <string>
+
+#include "platform/services/ScriptedAnswer.h"
 
 namespace engine::services {
 
@@ -12,14 +14,6 @@ enum class ConsentStatus : int { Unknown = 0, NotRequired = 1, Required = 2, Obt
 
 /// Whether the app must offer an entry point to the privacy-options form.
 enum class PrivacyOptionsRequirementStatus : int { Unknown = 0, NotRequired = 1, Required = 2 };
-
-/// How a scripted operation answers.
-enum class AnswerMode : int {
-    Immediate = 0,     ///< Calls back inside the request, on the caller's thread.
-    Delayed = 1,       ///< Holds the answer until ConsentClient::DeliverDelayed.
-    Never = 2,         ///< Never calls back.
-    WorkerThread = 3,  ///< Calls back from a worker thread the client owns.
-};
 
 /// The parameters of a consent-information update.
 struct ConsentRequestParameters {
@@ -42,22 +36,14 @@ struct ConsentError {
 /// Name of a consent state as the library gives it ("Unknown", "NotRequired", ...).
 const char* ConsentStatusName(ConsentStatus status);
 
-/// One scripted outcome of an asynchronous operation.
-struct ScriptedAnswer {
-    /// How and when the callback runs (default Immediate).
-    AnswerMode mode = AnswerMode::Immediate;
-    /// The error handed to the callback; none = success.
-    std::optional<ConsentError> error;
-};
-
 /// What the simulated library does; set by tests (the default: consent obtained, no form, ads ok).
 struct ConsentScript {
     /// Answer of the consent-information update.
-    ScriptedAnswer update;
+    ScriptedAnswer<ConsentError> update;
     /// Status after a successful update.
     ConsentStatus statusAfterUpdate = ConsentStatus::Obtained;
     /// Answer of the consent form (used only when the status after the update is Required).
-    ScriptedAnswer form;
+    ScriptedAnswer<ConsentError> form;
     /// Status after the form was answered without error.
     ConsentStatus statusAfterForm = ConsentStatus::Obtained;
     /// Ads may be requested once the status is NotRequired or Obtained; this overrides it when set.
@@ -65,7 +51,7 @@ struct ConsentScript {
     /// Privacy-options requirement after a successful update.
     PrivacyOptionsRequirementStatus privacyOptions = PrivacyOptionsRequirementStatus::NotRequired;
     /// Answer of the privacy-options form.
-    ScriptedAnswer privacyForm;
+    ScriptedAnswer<ConsentError> privacyForm;
 };
 
 }  // namespace engine::services

@@ -2,21 +2,26 @@
 
 #include <atomic>
 
+#include "platform/services/ServiceHub.h"
+
 namespace engine::services {
 
 namespace {
-std::atomic<bool>& RaiseOnMainThread() {
-    static std::atomic<bool> value{true};
-    return value;
-}
+
+// The simulated AdMob client's settings, one per hub.
+struct MobileAdsState {
+    explicit MobileAdsState(ServiceHub&) {}
+    std::atomic<bool> raiseOnMainThread{true};
+};
+
 }  // namespace
 
 void MobileAdsSettings::SetRaiseAdEventsOnMainThread(bool value) {
-    RaiseOnMainThread() = value;
+    ServiceHub::Current().Client<MobileAdsState>().raiseOnMainThread = value;
 }
 
 bool MobileAdsSettings::RaiseAdEventsOnMainThread() {
-    return RaiseOnMainThread();
+    return ServiceHub::Current().Client<MobileAdsState>().raiseOnMainThread;
 }
 
 }  // namespace engine::services

@@ -1,10 +1,11 @@
 #pragma once
 // MobileAdsSettings: the one setting of the simulated AdMob client that the consent step touches:
 // whether the client raises its ad events on the main thread (default true, as the client ships).
+// The setting belongs to the current engine's services hub, so engines do not share it.
 
 namespace engine::services {
 
-/// Process-wide settings of the simulated AdMob client.
+/// Settings of the current engine's simulated AdMob client (main thread).
 class MobileAdsSettings {
   public:
     /// Asks the client to raise its ad events on the main thread (true) or on its own threads.

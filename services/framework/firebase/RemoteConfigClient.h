@@ -3,9 +3,10 @@
 // service's remote settings): register defaults, fetch, read the fetch information, activate,
 // read values with their source.
 //
-// The real service answers on its own threads; so may an implementation here. Every operation
-// may be called from any thread, and every continuation may run on any thread, so callers hop to
-// the main thread (MainThreadDispatcher) before touching scene objects or assets.
+// The real service answers on its own threads. Every operation may be called from any thread;
+// every continuation runs on the main thread: an implementation that answers on another thread
+// hands its continuations to the services hub (engine::services::ServiceHub::Post), as
+// RemoteConfigLocalClient does, so callers may touch scene objects and assets in them.
 //
 // The client in use is per engine: Current() (main thread) gives the one set with SetCurrent, or
 // makes a RemoteConfigLocalClient that answers from the file RemoteConfigLocalClient::kServerFile
@@ -57,15 +58,16 @@ class RemoteConfigClient {
   public:
     virtual ~RemoteConfigClient() = default;
 
-    /// Replaces the defaults; done runs once they are set (any thread).
+    /// Replaces the defaults; done runs once they are set (main thread).
     virtual void SetDefaultsAsync(ConfigDefaults defaults, std::function<void()> done) = 0;
     /// Fetches the server's values unless a fetch younger than cacheExpiration is kept; done
-    /// gets the request's end (any thread). Fetched values apply only after ActivateAsync.
+    /// gets the request's end (main thread). Fetched values apply only after ActivateAsync.
     virtual void FetchAsync(engine::TimeSpan cacheExpiration,
                             std::function<void(FetchTask)> done) = 0;
     /// The fetch information (any thread).
     virtual ConfigInfo Info() const = 0;
-    /// Makes the last fetched values the active ones; done gets whether anything changed.
+    /// Makes the last fetched values the active ones; done gets whether anything changed (main
+    /// thread).
     virtual void ActivateAsync(std::function<void(bool)> done) = 0;
     /// The active value of key: remote, else default, else static (any thread).
     virtual ConfigValue GetValue(const std::string& key) const = 0;

@@ -23,27 +23,13 @@ engine::DateTime SystemNow() {
 
 }  // namespace
 
-RemoteConfigLocalClient::RemoteConfigLocalClient(std::filesystem::path serverFile)
-    : serverFile_(std::move(serverFile)) {}
-
-RemoteConfigLocalClient::~RemoteConfigLocalClient() {
-    // A worker may start another (a continuation asking again), so drain until none is left.
-    for (;;) {
-        std::vector<std::thread> workers;
-        {
-            std::lock_guard lock(mutex_);
-            workers.swap(workers_);
-        }
-        if (workers.empty())
-            return;
-        for (std::thread& worker : workers) {
-            // The last owner may be released on a worker; a thread cannot wait for itself.
-            if (worker.get_id() == std::this_thread::get_id())
-                worker.detach();
-            else if (worker.joinable())
-                worker.join();
-        }
-    }
+RemoteConfigLocalClient::RemoteConfigLocalClient(std::filesystem::path serverFile,
+                                                 engine::services::ServiceHub& hub)
+    : serverFile_(std::move(serverFile)), hub_(hub) {
+    if (const engine::Json* section = hub.Settings(kService))
+        if (auto it = section->find("answers"); it != section->end())
+            engine::services::ReadAnswerTiming(
+                *it, engine::services::ServiceHub::SettingsWhere(kService, "answers"), answers_);
 }
 
 void RemoteConfigLocalClient::SetServerValues(engine::Json values) {
@@ -56,9 +42,9 @@ void RemoteConfigLocalClient::ScriptFetch(std::optional<FetchScript> script) {
     script_ = script;
 }
 
-void RemoteConfigLocalClient::SetAnswerThread(AnswerThread where) {
+void RemoteConfigLocalClient::SetAnswers(engine::services::AnswerTiming timing) {
     std::lock_guard lock(mutex_);
-    answerThread_ = where;
+    answers_ = timing;
 }
 
 void RemoteConfigLocalClient::SetFetchTime(engine::DateTime utc) {
@@ -87,7 +73,7 @@ void RemoteConfigLocalClient::SetDefaultsAsync(ConfigDefaults defaults,
         std::lock_guard lock(mutex_);
         defaults_ = std::move(defaults);
     }
-    Answer(std::move(done));
+    Answer("SetDefaultsAsync", std::move(done));
 }
 
 bool RemoteConfigLocalClient::ReadServer(std::map<std::string, std::string>& out) const {
@@ -139,7 +125,7 @@ void RemoteConfigLocalClient::FetchAsync(engine::TimeSpan cacheExpiration,
             info_.fetchTime = fetchTime_ ? *fetchTime_ : SystemNow();
         }
     }
-    Answer([done = std::move(done), task] {
+    Answer("FetchAsync", [done = std::move(done), task] {
         if (done)
             done(task);
     });
@@ -160,7 +146,7 @@ void RemoteConfigLocalClient::ActivateAsync(std::function<void(bool)> done) {
             fetchedPending_ = false;
         }
     }
-    Answer([done = std::move(done), changed] {
+    Answer("ActivateAsync", [done = std::move(done), changed] {
         if (done)
             done(changed);
     });
@@ -175,28 +161,13 @@ ConfigValue RemoteConfigLocalClient::GetValue(const std::string& key) const {
     return {"", ValueSource::StaticValue};
 }
 
-void RemoteConfigLocalClient::Answer(std::function<void()> answer) {
-    AnswerThread where;
+void RemoteConfigLocalClient::Answer(const char* operation, std::function<void()> answer) {
+    engine::services::AnswerTiming timing;
     {
         std::lock_guard lock(mutex_);
-        where = answerThread_;
+        timing = answers_;
     }
-    switch (where) {
-        case AnswerThread::Caller:
-            if (answer)
-                answer();
-            return;
-        case AnswerThread::Worker: {
-            std::lock_guard lock(mutex_);
-            workers_.emplace_back([answer = std::move(answer)] {
-                if (answer)
-                    answer();
-            });
-            return;
-        }
-        case AnswerThread::Never:
-            return;
-    }
+    hub_.Answer(timing, kService, operation, nullptr, std::move(answer));
 }
 
 }  // namespace Orvik::Firebase::RemoteConfig

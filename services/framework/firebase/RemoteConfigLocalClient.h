@@ -11,16 +11,19 @@
 // given instead (cancelled, throttled, pending...). Server texts keep strings as they are and
 // write other JSON values as their JSON text; a null is a key the server does not have.
 //
-// Continuations run on the calling thread, on a new worker thread (as the real service
-// answers), or never, as SetAnswerThread says. The destructor waits for its workers.
+// The client stands on the engine's services hub (service "RemoteConfig"): every continuation
+// reaches the caller on the main thread through the hub's queue, at its next delivery, and
+// arrives as SetAnswers says (at once by default; after a delay, held, never, from a worker
+// thread as the real service answers, or twice). The settings file's "RemoteConfig" section
+// sets the same: {"RemoteConfig": {"answers": {"mode": "WorkerThread"}}}. Requests change the
+// client's state at once; only the continuations wait.
 
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <thread>
-#include <vector>
 
 #include "platform/data/Data.h"
+#include "platform/services/Services.h"
 #include "services/framework/firebase/RemoteConfigClient.h"
 
 namespace Orvik::Firebase::RemoteConfig {
@@ -31,12 +34,8 @@ class RemoteConfigLocalClient : public RemoteConfigClient {
     /// The default server file, in the persistent data folder.
     static constexpr const char* kServerFile = "RemoteConfig.json";
 
-    /// Where continuations run.
-    enum class AnswerThread : int {
-        Caller = 0,  ///< At once, on the thread that asked (default).
-        Worker = 1,  ///< On a new thread, as the real service answers.
-        Never = 2,   ///< Not at all (a request that hangs).
-    };
+    /// The service's name on the hub, in log lines and in the settings file.
+    static constexpr const char* kService = "RemoteConfig";
 
     /// How the next fetches end, overriding what the server data would give.
     struct FetchScript {
@@ -46,9 +45,11 @@ class RemoteConfigLocalClient : public RemoteConfigClient {
         engine::DateTime throttledEndTime;                        ///< Throttle end (UTC).
     };
 
-    /// A client reading the server values from serverFile (an absolute path) at each fetch.
-    explicit RemoteConfigLocalClient(std::filesystem::path serverFile);
-    ~RemoteConfigLocalClient() override;
+    /// A client on hub reading the server values from serverFile (an absolute path) at each
+    /// fetch; its answers follow the settings file's "RemoteConfig" section when there is one.
+    explicit RemoteConfigLocalClient(
+        std::filesystem::path serverFile,
+        engine::services::ServiceHub& hub = engine::services::ServiceHub::Current());
     RemoteConfigLocalClient(const RemoteConfigLocalClient&) = delete;
     RemoteConfigLocalClient& operator=(const RemoteConfigLocalClient&) = delete;
 
@@ -56,8 +57,8 @@ class RemoteConfigLocalClient : public RemoteConfigClient {
     void SetServerValues(engine::Json values);
     /// Makes every later fetch end as script says; none goes back to the server data's answer.
     void ScriptFetch(std::optional<FetchScript> script);
-    /// Where later continuations run (default Caller).
-    void SetAnswerThread(AnswerThread where);
+    /// How later continuations arrive (default: at once, delivered once).
+    void SetAnswers(engine::services::AnswerTiming timing);
     /// The time stamped on successful fetches (default: the system clock at the fetch).
     void SetFetchTime(engine::DateTime utc);
 
@@ -82,15 +83,16 @@ class RemoteConfigLocalClient : public RemoteConfigClient {
   private:
     // Reads the server values; false when there is nothing to fetch (no network).
     bool ReadServer(std::map<std::string, std::string>& out) const;
-    // Runs answer where answerThread_ says.
-    void Answer(std::function<void()> answer);
+    // Hands answer to the hub as answers_ says; operation names it in log lines.
+    void Answer(const char* operation, std::function<void()> answer);
 
     mutable std::mutex mutex_;
     std::filesystem::path serverFile_;
     std::optional<engine::Json> serverValues_;
     std::optional<FetchScript> script_;
     std::optional<engine::DateTime> fetchTime_;
-    AnswerThread answerThread_ = AnswerThread::Caller;
+    engine::services::ServiceHub& hub_;
+    engine::services::AnswerTiming answers_;
     ConfigDefaults defaults_;
     std::map<std::string, std::string> fetched_;
     std::map<std::string, std::string> active_;
@@ -98,7 +100,6 @@ class RemoteConfigLocalClient : public RemoteConfigClient {
     ConfigInfo info_;
     int fetchCount_ = 0;
     engine::TimeSpan lastCacheExpiration_;
-    std::vector<std::thread> workers_;
 };
 
 }  // namespace Orvik::Firebase::RemoteConfig

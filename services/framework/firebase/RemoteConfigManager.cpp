@@ -4,13 +4,11 @@
 
 #include "platform/data/Data.h"
 #include "services/framework/core/BuildSettings.h"
-#include "services/framework/utilities/MainThreadDispatcher.h"
 
 namespace Orvik::Firebase::RemoteConfig {
 
 using Orvik::Core::BuildSettings;
 using Orvik::Core::GameSettings;
-using Orvik::Utilities::MainThreadDispatcher;
 
 void RemoteConfigManager::OnFirebaseAvailable() {
     GetSceneObject().SetActive(true);
@@ -52,20 +50,9 @@ ConfigDefaults RemoteConfigManager::BuildDefaults(const GameSettings& settings) 
     return defaults;
 }
 
-void RemoteConfigManager::OnMainThread(engine::Ref<RemoteConfigManager> self,
-                                       std::function<void(RemoteConfigManager&)> action) {
-    MainThreadDispatcher::Instance()->RunOnMainThread(
-        std::function<void()>([self, action = std::move(action)] {
-            if (RemoteConfigManager* manager = self.Get())
-                action(*manager);
-        }));
-}
-
 engine::Routine RemoteConfigManager::StartService() {
     co_await SingletonServiceManager<RemoteConfigManager>::StartService();
     engine::Debug::Log("RemoteConfigManager: InitializeRemoteConfig");
-    // The dispatcher must first be reached on the main thread; the answers reach it from others.
-    MainThreadDispatcher::Instance();
     client_ = RemoteConfigClient::Current();
     if (!client_ || !_gameSettings) {
         engine::Debug::LogError(std::string("RemoteConfigManager: InitializeRemoteConfig: no ") +
@@ -74,19 +61,23 @@ engine::Routine RemoteConfigManager::StartService() {
         co_return;
     }
     engine::Ref<RemoteConfigManager> self(this);
-    client_->SetDefaultsAsync(BuildDefaults(*_gameSettings), [self] {
-        engine::Debug::Log("RemoteConfigManager: RemoteConfig configured and ready!");
-        // The fetch is asked from the main thread: this object may be gone on other threads.
-        OnMainThread(self, [](RemoteConfigManager& manager) { manager.FetchDataAsync(); });
-    });
+    client_->SetDefaultsAsync(
+        BuildDefaults(*_gameSettings),
+        ForThisObject<>(self, {[](RemoteConfigManager& manager) {
+                            engine::Debug::Log(
+                                "RemoteConfigManager: RemoteConfig configured and ready!");
+                            manager.FetchDataAsync();
+                        }}));
 }
 
 void RemoteConfigManager::FetchDataAsync() {
     engine::Debug::Log("RemoteConfigManager: Fetching data...");
     engine::Ref<RemoteConfigManager> self(this);
-    client_->FetchAsync(engine::TimeSpan::Zero(), [self](FetchTask task) {
-        OnMainThread(self, [task](RemoteConfigManager& manager) { manager.FetchComplete(task); });
-    });
+    client_->FetchAsync(
+        engine::TimeSpan::Zero(),
+        ForThisObject<FetchTask>(self, {[](RemoteConfigManager& manager, FetchTask task) {
+                                     manager.FetchComplete(task);
+                                 }}));
 }
 
 void RemoteConfigManager::FetchComplete(FetchTask fetchTask) {
@@ -101,10 +92,8 @@ void RemoteConfigManager::FetchComplete(FetchTask fetchTask) {
     switch (info.lastFetchStatus) {
         case LastFetchStatus::Success: {
             engine::Ref<RemoteConfigManager> self(this);
-            client_->ActivateAsync([self, info](bool) {
-                OnMainThread(self,
-                             [info](RemoteConfigManager& manager) { manager.OnActivated(info); });
-            });
+            client_->ActivateAsync(ForThisObject<bool>(
+                self, {[info](RemoteConfigManager& manager, bool) { manager.OnActivated(info); }}));
             return;
         }
         case LastFetchStatus::Failure:

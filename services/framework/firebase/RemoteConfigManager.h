@@ -9,9 +9,9 @@
 // development build) and saves "GameSettings.json". Any other fetch outcome fails the service and
 // leaves the settings and the file as they were.
 //
-// The client answers on any thread; every answer that touches this object or the settings is
-// handed to the main thread through MainThreadDispatcher, and reaches this object through a
-// checked handle, so an answer arriving after the object died is dropped.
+// The client's answers arrive on the main thread (through the services hub's queue). Each
+// reaches this object through a checked handle, so an answer arriving after the object died is
+// dropped, and each is taken once: a second answer to one request is ignored with a warning.
 
 #include <functional>
 #include <memory>
@@ -73,14 +73,34 @@ class RemoteConfigManager : public Orvik::Utilities::SingletonServiceManager<Rem
     // Copies the value under remoteFieldName into field when the server set it.
     template <class F>
     void UpdateFieldValue(std::string_view fieldName, F& field, const std::string& remoteFieldName);
-    // Runs action with this object on the main thread at the dispatcher's next drain (any
-    // thread; dropped when this object is gone by then).
-    static void OnMainThread(engine::Ref<RemoteConfigManager> self,
-                             std::function<void(RemoteConfigManager&)> action);
+    // Wraps action as one request's answer: runs it with this object once, while it lives.
+    template <class... Args>
+    static std::function<void(Args...)> ForThisObject(
+        engine::Ref<RemoteConfigManager> self,
+        std::function<void(RemoteConfigManager&, Args...)> action);
 
     engine::Ref<Orvik::Core::GameSettings> _gameSettings;
     std::shared_ptr<RemoteConfigClient> client_;
 };
+
+template <class... Args>
+std::function<void(Args...)> RemoteConfigManager::ForThisObject(
+    engine::Ref<RemoteConfigManager> self,
+    std::function<void(RemoteConfigManager&, Args...)> action) {
+    auto answered = std::make_shared<bool>(false);
+    return [self, answered, action = std::move(action)](Args... args) {
+        RemoteConfigManager* manager = self.Get();
+        if (!manager)
+            return;
+        if (*answered) {
+            engine::Debug::LogWarning(
+                "RemoteConfigManager: a second answer to one request was ignored");
+            return;
+        }
+        *answered = true;
+        action(*manager, args...);
+    };
+}
 
 template <class F>
 void RemoteConfigManager::UpdateFieldValue(std::string_view fieldName, F& field,

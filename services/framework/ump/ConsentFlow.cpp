@@ -1,8 +1,7 @@
 #include "services/framework/ump/ConsentFlow.h"
 
+#include <memory>
 #include <utility>
-
-#include "services/framework/utilities/MainThreadDispatcher.h"
 
 namespace Orvik::UMP {
 
@@ -11,9 +10,6 @@ using engine::services::ConsentClient;
 using engine::services::MobileAdsSettings;
 
 void ConsentFlow::OnFirstFrame() {
-    // The library's answers are handed over through the dispatcher; it must exist before a
-    // worker thread asks for it.
-    Orvik::Utilities::MainThreadDispatcher::Instance();
     StartRoutine(StartFlow());
 }
 
@@ -38,7 +34,7 @@ engine::Routine ConsentFlow::ShowConsentFlowUI() {
     parameters.tagForUnderAgeOfConsent = false;
     MobileAdsSettings::SetRaiseAdEventsOnMainThread(true);
     ConsentClient::Instance().RequestConsentInfoUpdate(parameters,
-                                                       OnMainThread(&OnConsentInfoUpdated));
+                                                       ForThisFlow(&OnConsentInfoUpdated));
     co_await WaitConsentFlowComplete();
 }
 
@@ -66,16 +62,21 @@ bool ConsentFlow::ConsentFlowCompleted() {
     return Instance()->isCompleted;
 }
 
-ConsentClient::Callback ConsentFlow::OnMainThread(
+ConsentClient::Callback ConsentFlow::ForThisFlow(
     void (*handler)(const std::optional<ConsentError>&)) {
     engine::Ref<ConsentFlow> asker(Instance());
-    return [asker, handler](const std::optional<ConsentError>& error) {
-        Orvik::Utilities::MainThreadDispatcher::Instance()->RunOnMainThread(
-            std::function<void()>([asker, handler, error] {
-                // An answer for a flow that is gone must not conjure a new one.
-                if (asker)
-                    handler(error);
-            }));
+    auto answered = std::make_shared<bool>(false);
+    return [asker, handler, answered](const std::optional<ConsentError>& error) {
+        // An answer for a flow that is gone must not conjure a new one; a library answering one
+        // request twice must not run the rest of the step twice.
+        if (!asker)
+            return;
+        if (*answered) {
+            Debug::LogWarning("ConsentFlow: a second answer to one request was ignored");
+            return;
+        }
+        *answered = true;
+        handler(error);
     };
 }
 
@@ -89,7 +90,7 @@ void ConsentFlow::OnConsentInfoUpdated(const std::optional<ConsentError>& consen
     Debug::Log(std::string("ConsentFlow:OnConsentInfoUpdated: ") +
                engine::services::ConsentStatusName(ConsentClient::Instance().GetConsentStatus()));
     ConsentClient::Instance().LoadAndShowConsentFormIfRequired(
-        OnMainThread(&OnConsentFormDismissed));
+        ForThisFlow(&OnConsentFormDismissed));
 }
 
 void ConsentFlow::OnConsentFormDismissed(const std::optional<ConsentError>& formError) {
@@ -127,7 +128,7 @@ engine::Routine ConsentFlow::Internal_ShowPolicyOptionsForm() {
     Debug::Log("ConsentFlow: Showing privacy options form.");
     co_await WaitPrivacyPolicyComplete();
     ConsentClient::Instance().ShowPrivacyOptionsForm(
-        OnMainThread([](const std::optional<ConsentError>& error) {
+        ForThisFlow([](const std::optional<ConsentError>& error) {
             if (error)
                 Debug::LogError("ConsentFlow: Error showing privacy options form with error: " +
                                 error->message);

@@ -8,9 +8,10 @@
 // WaitConsentFlowComplete. When the form closes without error while ads may still not be
 // requested, the step never completes (and advertising never starts).
 //
-// The library may answer on any thread: every answer is handed to the main thread through
-// MainThreadDispatcher (so it runs at the dispatcher's next drain) and is dropped when the flow
-// that asked has been destroyed by then. All static operations act on Instance().
+// The library may answer on any thread; its answers reach the flow on the main thread through the
+// services hub's queue (at the next frame's delivery). An answer is dropped when the flow that
+// asked has been destroyed by then, and a second answer to one request is ignored with a warning.
+// All static operations act on Instance().
 
 #include <optional>
 #include <string>
@@ -113,8 +114,8 @@ class ConsentFlow : public Orvik::Utilities::Singleton::SingletonComponent<Conse
     void OnFinished();
     // One shared poll of the waits; NextFrame until the start created it.
     static engine::Routine WaitInterval();
-    // Hands a library answer to the main thread, for the flow alive now (any thread).
-    static engine::services::ConsentClient::Callback OnMainThread(
+    // Binds handler to the flow alive now: it runs once, and only while that flow lives.
+    static engine::services::ConsentClient::Callback ForThisFlow(
         void (*handler)(const std::optional<ConsentError>&));
 
     std::optional<engine::WaitRealSeconds> waitForSecondsRealtime_;

@@ -1,6 +1,5 @@
 #include "services/framework/utilities/MainThreadDispatcher.h"
 
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -9,15 +8,11 @@ namespace Orvik::Utilities {
 
 namespace {
 
-// The queue and its lock are created when the class is first used and outlive every engine.
-// The lock is re-entrant: an item's first step, run under it, may queue more work.
-std::recursive_mutex& QueueLock() {
-    static std::recursive_mutex lock;
-    return lock;
-}
-
-std::deque<std::function<void(MainThreadDispatcher&)>>& ExecutionQueue() {
-    static std::deque<std::function<void(MainThreadDispatcher&)>> queue;
+// The queue is created when the class is first used and outlives every engine. It is the
+// platform's main-thread queue, so the drain below is the one drain loop the services hub uses
+// too: its lock is re-entrant and held for the whole drain.
+engine::services::MainThreadQueue<std::function<void(MainThreadDispatcher&)>>& ExecutionQueue() {
+    static engine::services::MainThreadQueue<std::function<void(MainThreadDispatcher&)>> queue;
     return queue;
 }
 
@@ -66,8 +61,7 @@ MainThreadDispatcher* MainThreadDispatcher::Instance() {
 }
 
 void MainThreadDispatcher::EnqueueItem(Item item) {
-    std::lock_guard lock(QueueLock());
-    ExecutionQueue().push_back(std::move(item));
+    ExecutionQueue().Post(std::move(item));
 }
 
 void MainThreadDispatcher::RunOnMainThread(engine::Routine routine) {
@@ -107,17 +101,11 @@ engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> a) {
 }
 
 std::size_t MainThreadDispatcher::PendingCount() {
-    std::lock_guard lock(QueueLock());
-    return ExecutionQueue().size();
+    return ExecutionQueue().Size();
 }
 
 void MainThreadDispatcher::DiscardPending() {
-    std::deque<std::function<void(MainThreadDispatcher&)>> dropped;
-    {
-        std::lock_guard lock(QueueLock());
-        dropped.swap(ExecutionQueue());
-    }
-    // Items die outside the lock: their captured state may be anything.
+    ExecutionQueue().Clear();
 }
 
 void MainThreadDispatcher::OnCreate() {
@@ -135,15 +123,9 @@ void MainThreadDispatcher::OnCreate() {
 void MainThreadDispatcher::OnFrame() {
     if (ReadRegistered() != this)
         return;
-    std::lock_guard lock(QueueLock());
-    auto& queue = ExecutionQueue();
-    // The queue is read again after every item, so main-thread work queued by an item runs in
-    // this same drain; an item is taken out before it runs, so a throwing one is not retried.
-    while (!queue.empty()) {
-        auto item = std::move(queue.front());
-        queue.pop_front();
-        item(*this);
-    }
+    // Main-thread work queued by an item runs in this same drain; an item is taken out before it
+    // runs, so a throwing one is not retried.
+    ExecutionQueue().Drain([this](Item& item) { item(*this); });
 }
 
 void MainThreadDispatcher::OnDestroyed() {

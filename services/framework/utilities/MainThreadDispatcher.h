@@ -1,7 +1,9 @@
 #pragma once
 // MainThreadDispatcher: the one place where other threads hand work to the main thread.
 //
-// Any thread appends an item to one static first-in first-out queue under one re-entrant lock.
+// Any thread appends an item to one static first-in first-out queue under one re-entrant lock (a
+// platform MainThreadQueue, whose drain loop the services hub shares; service answers go through
+// the hub's own queue, not this one).
 // The live dispatcher empties the whole queue once per frame (in OnFrame) while holding that lock,
 // starting each item as a routine on itself, so an item's first step runs inside the drain. An
 // item queued by main-thread code during a drain (a routine's first step, say) runs in the same
@@ -17,6 +19,7 @@
 #include <future>
 
 #include "platform/core/Core.h"
+#include "platform/services/Services.h"
 
 namespace Orvik::Utilities {
 

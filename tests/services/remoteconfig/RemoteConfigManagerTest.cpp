@@ -236,13 +236,30 @@ TEST_F(RemoteConfigTest, ABadRemoteValueKeepsItsFieldAndTheUpdateGoesOn) {
 
 // The real service answers on its own threads: the update still lands on the main thread.
 TEST_F(RemoteConfigTest, AnswersFromWorkerThreadsAreHandledOnTheMainThread) {
-    client_->SetAnswerThread(RemoteConfigLocalClient::AnswerThread::Worker);
+    client_->SetAnswers({engine::services::AnswerMode::WorkerThread});
     WriteText(ServerFile(), R"({"dev_warning_break_ad_countdown": 9})");
     RemoteConfigManager& manager = Launch();
     EXPECT_TRUE(manager.IsInitialized());
     EXPECT_EQ(GameSettings::Instance()->warning_break_ad_countdown, 9);
     EXPECT_NE(ReadText(SettingsFile()).find(R"("warning_break_ad_countdown":9)"),
               std::string::npos);
+}
+
+// A client answering every request twice: the service still fetches, updates and reports once.
+TEST_F(RemoteConfigTest, AClientAnsweringTwiceIsTakenOnce) {
+    client_->SetAnswers({engine::services::AnswerMode::Immediate, 0, 2});
+    client_->SetServerValues(engine::ParseJson(kServer).value);
+    RemoteConfigManager& manager = Launch();
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_EQ(client_->FetchCount(), 1);
+    int succeeded = 0, ignored = 0;
+    for (const std::string& line : log_->Texts()) {
+        succeeded += line == "RemoteSettings init succeed";
+        ignored += line == "RemoteConfigManager: a second answer to one request was ignored";
+    }
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(ignored, 3);  // defaults, fetch and activation each answered twice
+    EXPECT_EQ(GameSettings::Instance()->inter_ad_countdown, 33);
 }
 
 // Holds every continuation until the test releases it.

@@ -17,6 +17,7 @@
 #include "AppTypes.h"
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
+#include "platform/services/Services.h"
 #include "services/framework/core/BuildSettings.h"
 #include "services/framework/core/GameSettings.h"
 #include "services/framework/firebase/RemoteConfigLocalClient.h"
@@ -89,6 +90,8 @@ class RemoteConfigTest : public engine::testing::EngineTest {
         client_.reset();
     }
 
+    /// Runs the answers queued on the services hub now, as the next frame would.
+    static void DeliverAnswers() { engine::services::ServiceHub::Current().Deliver(); }
     void Designer(const std::string& name, const std::string& json) {
         WriteText(assets_->Path() / "resources" / (name + ".json"), json);
     }

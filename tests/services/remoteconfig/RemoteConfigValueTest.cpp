@@ -73,6 +73,7 @@ TEST_F(RemoteConfigTest, ValuesBySource) {
 
     bool changed = false;
     client_->ActivateAsync([&](bool c) { changed = c; });
+    DeliverAnswers();
     EXPECT_TRUE(changed);
     struct Row {
         const char* key;
@@ -90,6 +91,7 @@ TEST_F(RemoteConfigTest, ValuesBySource) {
     }
     // A second activation without a new fetch changes nothing.
     client_->ActivateAsync([&](bool c) { changed = c; });
+    DeliverAnswers();
     EXPECT_FALSE(changed);
 }
 
@@ -112,9 +114,24 @@ TEST_F(RemoteConfigTest, TheLocalClientReadsItsServerFileAndTreatsABadOneAsNoNet
         RemoteConfigLocalClient client(ServerFile());
         TaskStatus task = TaskStatus::Canceled;
         client.FetchAsync(engine::TimeSpan::Zero(), [&](auto t) { task = t.status; });
+        DeliverAnswers();
         EXPECT_EQ(task, row.task) << (row.file ? row.file : "no file");
         EXPECT_EQ(client.Info().lastFetchStatus, row.status) << (row.file ? row.file : "no file");
     }
+}
+
+// The services settings file times the client's answers: here each arrives after half a second.
+TEST_F(RemoteConfigTest, TheSettingsFileTimesTheAnswers) {
+    WriteText(dataDir_->Path() / engine::services::ServiceHub::kSettingsFile,
+              R"({"RemoteConfig": {"answers": {"mode": "Delayed", "delaySeconds": 0.5}}})");
+    engine::services::ServiceHub::Current().ReloadSettings();
+    RemoteConfigLocalClient client(ServerFile());
+    int answered = 0;
+    client.FetchAsync(engine::TimeSpan::Zero(), [&](auto) { ++answered; });
+    StepSeconds(0.4);
+    EXPECT_EQ(answered, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(answered, 1);
 }
 
 }  // namespace

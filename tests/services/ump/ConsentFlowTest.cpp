@@ -200,6 +200,32 @@ TEST_F(ConsentFlowTest, AdvertisingStartsOnlyAfterCompletion) {
     EXPECT_TRUE(ads->started);
 }
 
+// A library that answers each request twice (on a worker thread or at once) still runs the step
+// once: one completion, one form, the second answers ignored with a warning.
+TEST_F(ConsentFlowTest, ALibraryAnsweringTwiceCompletesOnce) {
+    for (AnswerMode mode : {AnswerMode::Immediate, AnswerMode::WorkerThread}) {
+        SCOPED_TRACE(engine::services::AnswerModeName(mode));
+        TearDown();
+        SetUp();
+        events_.clear();
+        ConsentScript script = Script(ConsentStatus::Required, mode);
+        script.update.times = 2;
+        script.form.times = 2;
+        MakeFlow(script);
+        Run(3);
+        EXPECT_TRUE(flow_->isCompleted);
+        EXPECT_EQ(events_, (std::vector<std::string>{"start", "completed"}));
+        EXPECT_EQ(Client().Calls().formRequests, 1);
+        int finished = 0, ignored = 0;
+        for (const std::string& line : log_->Texts()) {
+            finished += line == "ConsentFlow:OnFinished";
+            ignored += line == "ConsentFlow: a second answer to one request was ignored";
+        }
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(ignored, 2);
+    }
+}
+
 // A fresh install, a reinstall and an earlier refusal all start with the agreement stored as 1,
 // before the first wait.
 TEST_F(ConsentFlowTest, AgreementStoredAtEveryStart) {
