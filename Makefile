@@ -1,7 +1,7 @@
 # The two set-up commands: `make play` and `make test`. Each installs what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test play bench clean
+.PHONY: deps test play bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -23,6 +23,13 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	bash scripts/bench
+
+# libFuzzer targets of the loaders (clang), each run for FUZZ_SECONDS (default 60) seconds.
+fuzz:
+	@bash scripts/install-deps fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	bash scripts/fuzz
 
 clean:
 	rm -rf build

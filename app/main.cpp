@@ -1,7 +1,8 @@
 // The game executable: registers every type, loads "MainScene" and runs it in a window (the
 // mouse is the finger) or headless, optionally driven by an input script. Flags: see
 // AppOptions.h. Exit codes: 0 done, 1 the scene could not load or a script check failed,
-// 2 bad command line or script, 3 no display for a window.
+// 2 bad command line or script, 3 no display for a window, 4 the data folder is in use by another
+// running game.
 
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +12,7 @@
 
 #include "AppOptions.h"
 #include "AppTypes.h"
+#include "DataFolderLock.h"
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
 #include "platform/desktop/Desktop.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kHeadlessDefaultFrames = 120;
+constexpr int kExitDataFolderInUse = 4;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 void PointAssetsFolder() {
@@ -98,6 +101,23 @@ int main(int argc, char** argv) {
     config.persistentDataPath = options.dataDir;
     config.seed = options.seed;
     engine::Engine engine(config);
+    // Before anything reads or writes the folder: a second game there would lose saves.
+    DataFolderLock folderLock;
+    const std::filesystem::path dataFolder = engine::Application::PersistentDataPath();
+    switch (folderLock.Take(dataFolder, error)) {
+        case DataFolderLock::Outcome::Held:
+            break;
+        case DataFolderLock::Outcome::InUse:
+            std::cerr << "townlet: the data folder '" << dataFolder.string()
+                      << "' is in use by another running Townlet; close that one first or "
+                         "choose another folder with --data-dir\n";
+            return kExitDataFolderInUse;
+        case DataFolderLock::Outcome::Unavailable:
+            // A folder that cannot hold the lock file cannot hold saves either; the save errors
+            // will say so. Play goes on.
+            engine::Debug::LogWarning("Data folder not locked: " + error);
+            break;
+    }
     if (options.offline)
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     PointAssetsFolder();

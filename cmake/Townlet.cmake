@@ -10,6 +10,13 @@ if(TOWNLET_SANITIZE)
   target_link_options(townlet_options INTERFACE -fsanitize=${_san})
 endif()
 
+# The fuzz preset: every library carries libFuzzer's coverage hooks; the fuzz targets link the
+# fuzzer itself (tests/fuzz).
+option(TOWNLET_FUZZ "Build the libFuzzer targets of the loaders (clang only)" OFF)
+if(TOWNLET_FUZZ)
+  target_compile_options(townlet_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # townlet_module(NAME SOURCES... DEPS ...): a platform library whose public headers live in its
 # folder and are included as "platform/<module>/<Header>.h".
 function(townlet_module name)

@@ -14,29 +14,76 @@ constexpr const char* kCorruptFile = "UserData.corrupt.json";
 // A checkpoint the analytics facade did not send is tried again after this many game seconds.
 constexpr float kTrackingRetrySeconds = 10.0f;
 
-// A stored record that does not parse as a JSON object would be overwritten by the next save;
-// keep its text aside first so it can be recovered. True when the stored text is unreadable.
-bool KeepUnreadableRecordAside() {
+// A name for a kept copy that no earlier copy holds: "UserData.corrupt" (key) with
+// "UserData.corrupt.json" (file), then "UserData.corrupt.2" and so on, so a second bad record never
+// overwrites the first one kept.
+std::string UnusedCorruptKey() {
+    for (int n = 1;; ++n) {
+        std::string key = kCorruptKey;
+        if (n > 1)
+            key += "." + std::to_string(n);
+        if (!engine::PreferenceStore::HasKey(key) && !engine::Files::Exists(key + ".json"))
+            return key;
+    }
+}
+
+// Keeps the stored text under an unused key and file before any save can replace it; the log line
+// says what was wrong (problem) and what happens next (outcome).
+void KeepRecordAside(const std::string& text, const std::string& problem,
+                     const std::string& outcome) {
+    const std::string key = UnusedCorruptKey();
+    const std::string file = key + ".json";
+    engine::PreferenceStore::SetString(key, text);
+    const engine::FileResult written = engine::Files::WriteAllText(file, text);
+    engine::Debug::LogError("LoadUserData: the stored record '" + std::string(kRecordKey) + "' " +
+                            problem + "; its text is kept under '" + key + "'" +
+                            (written ? " and in '" + file + "'" : std::string()) + "; " + outcome);
+    if (!written)
+        engine::Debug::LogError("LoadUserData: could not write '" + file + "': " + written.error);
+}
+
+// Records the path of every field a populate would skip, without logging: a dry run.
+class SkippedFields : public engine::FieldReadContext {
+  public:
+    SkippedFields() : FieldReadContext(engine::FieldMode::Record) {}
+    void Problem(const std::string&) override {
+        ++problems_;
+        paths.push_back(Path());
+    }
+    std::vector<std::string> paths;
+};
+
+// A stored record the load would lose (fully or in part) is overwritten by the next save; keep its
+// text aside first so it can be recovered. True when nothing of it can be loaded.
+bool KeepDamagedRecordAside() {
     if (!engine::PreferenceStore::HasKey(kRecordKey))
         return false;
+    const std::string stored = engine::PreferenceStore::ValueAsJson(kRecordKey);
+    if (stored.empty() || stored[0] != '"') {  // a JSON text that is not a string
+        KeepRecordAside(stored, "is not text", "starting from the defaults");
+        return true;
+    }
     const std::string text = engine::PreferenceStore::GetString(kRecordKey);
     if (text.empty())
         return false;
     const engine::JsonParseResult parsed = engine::ParseJson(text);
-    if (parsed.ok && parsed.value.is_object())
-        return false;
-    engine::PreferenceStore::SetString(kCorruptKey, text);
-    const engine::FileResult written = engine::Files::WriteAllText(kCorruptFile, text);
-    const std::string why = parsed.ok ? "not a JSON object" : parsed.error;
-    engine::Debug::LogError(
-        "LoadUserData: the stored record '" + std::string(kRecordKey) + "' cannot be read (" + why +
-        "); its text is kept under '" + kCorruptKey + "'" +
-        (written ? std::string(" and in '") + kCorruptFile + "'" : std::string()) +
-        "; starting from the defaults");
-    if (!written)
-        engine::Debug::LogError("LoadUserData: could not write '" + std::string(kCorruptFile) +
-                                "': " + written.error);
-    return true;
+    if (!parsed.ok || !parsed.value.is_object()) {
+        KeepRecordAside(text,
+                        "cannot be read (" + (parsed.ok ? "not a JSON object" : parsed.error) + ")",
+                        "starting from the defaults");
+        return true;
+    }
+    UserData scratch;
+    SkippedFields skipped;
+    engine::ReadRecord(parsed.value, scratch, skipped);
+    if (!skipped.paths.empty()) {
+        std::string list;
+        for (const std::string& path : skipped.paths)
+            list += (list.empty() ? "" : ", ") + path;
+        KeepRecordAside(text, "has fields that cannot be used (" + list + ")",
+                        "those fields start from the defaults");
+    }
+    return false;
 }
 
 }  // namespace
@@ -90,7 +137,7 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::LoadUserData() {
     UserData& record = UserData::Instance();
-    if (!KeepUnreadableRecordAside())
+    if (!KeepDamagedRecordAside())
         Tessik::JsonHandle::JsonLoadAndPopulatePreferences(&record, kRecordKey, false);
     UserDataService::CheckLastDayLogin();
     _afterLoadDataEvent.Invoke();
@@ -120,6 +167,13 @@ void GameManager::LogTracking() {
 
 void GameManager::SaveUserData(const std::string& str) {
     engine::Debug::Log(str);
+    if (engine::PreferenceStore::ReadFailed()) {
+        // The record in the unread store and its file copy are the player's: leave both alone.
+        engine::Debug::LogError(
+            "SaveUserData: the preference store could not be read at start; "
+            "the record is not saved over it");
+        return;
+    }
     Tessik::JsonHandle::JsonSavePreferences(&UserData::Instance(), kRecordKey, true);
 }
 

@@ -73,12 +73,14 @@ class TargetedValue {
     }
 
   private:
+    // Stored by emplace: a converting assignment would weigh every alternative, and judging
+    // Ref<InteractiveObjects> needs that class complete, which it is not here.
     template <class C>
     void Store(C* component) {
         if constexpr (std::is_base_of_v<engine::Transform, C>)
-            value_ = engine::Ref<engine::Transform>(component);
+            value_.template emplace<engine::Ref<engine::Transform>>(component);
         else if constexpr (std::is_base_of_v<InteractiveObjects, C>)
-            value_ = engine::Ref<InteractiveObjects>(component);
+            value_.template emplace<engine::Ref<InteractiveObjects>>(component);
         else
             StoreDynamic(component);
     }

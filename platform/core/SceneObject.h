@@ -176,6 +176,12 @@ void DestroyNow(Object* obj);
 /// Moves a root object to the scene that survives scene loads.
 void KeepAcrossSceneLoads(SceneObject* obj);
 
+}  // namespace engine
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
 /// True when the component's dynamic type is exactly T.
 template <class T>
 bool IsExactly(const Component& c) {
@@ -183,5 +189,3 @@ bool IsExactly(const Component& c) {
 }
 
 }  // namespace engine
-
-#include "platform/core/Component.h"

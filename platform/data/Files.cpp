@@ -1,9 +1,14 @@
 #include "platform/data/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -95,6 +100,45 @@ FileResult Files::ReadAllText(const std::filesystem::path& path) {
     return r;
 }
 
+namespace {
+
+// A temporary name no other writer uses: two games on one folder, or two writes of one file, never
+// share (and truncate) one temporary file.
+std::filesystem::path TempNameFor(const std::filesystem::path& full) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp = full;
+    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    return temp;
+}
+
+// Writes every byte and flushes them to the device; false with errno set on a failure.
+bool WriteDurably(int fd, std::string_view text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Flushes the folder's entry list, so a completed rename survives a power loss.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_view text) {
     const std::filesystem::path full = Resolve(path);
     std::string injected;
@@ -103,20 +147,16 @@ FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_vi
     std::error_code ec;
     if (full.has_parent_path())
         std::filesystem::create_directories(full.parent_path(), ec);
-    std::filesystem::path temp = full;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return Fail("Could not write file '" + full.string() + "': " + std::strerror(errno));
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return Fail("Could not write file '" + full.string() + "'.");
-        }
+    const std::filesystem::path temp = TempNameFor(full);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Fail("Could not write file '" + full.string() + "': " + std::strerror(errno));
+    const bool written = WriteDurably(fd, text);
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        std::filesystem::remove(temp, ec);
+        return Fail("Could not write file '" + full.string() +
+                    "': " + std::strerror(written ? errno : writeError));
     }
     std::filesystem::rename(temp, full, ec);
     if (ec) {
@@ -124,7 +164,18 @@ FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_vi
         std::filesystem::remove(temp, ignored);
         return Fail("Could not replace file '" + full.string() + "': " + ec.message());
     }
+    SyncFolder(full.parent_path());
     return Ok();
+}
+
+std::filesystem::path Files::UnusedName(const std::filesystem::path& path) {
+    std::filesystem::path candidate = path;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(Resolve(candidate), ec); ++n) {
+        candidate = path;
+        candidate += "." + std::to_string(n);
+    }
+    return candidate;
 }
 
 FileResult Files::Delete(const std::filesystem::path& path) {
@@ -148,6 +199,7 @@ FileResult Files::Move(const std::filesystem::path& from, const std::filesystem:
     std::filesystem::rename(a, b, ec);
     if (ec)
         return Fail("Could not move file '" + a.string() + "': " + ec.message());
+    SyncFolder(b.parent_path());
     return Ok();
 }
 

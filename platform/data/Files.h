@@ -1,8 +1,10 @@
 #pragma once
 // Files: whole-text file access for the persistent data folder. Relative paths are taken inside
-// Application::PersistentDataPath(); absolute paths are used as they are. Writes are atomic: the
-// text goes to "<file>.tmp", which is then renamed over the file, so a failed write never leaves a
-// half-written file. Every I/O failure comes back as a FileResult with the reason; nothing throws.
+// Application::PersistentDataPath(); absolute paths are used as they are. Writes are atomic and
+// durable: the text goes to a temporary file of its own ("<file>.<process>-<n>.tmp"), is flushed
+// to the device, and is renamed over the file, whose folder is then flushed too; so a failed write
+// or a power loss leaves the old or the new file, never a half-written one. Every I/O failure
+// comes back as a FileResult with the reason; nothing throws.
 //
 // Tests can make operations fail: Files::InjectFailure(FileOperation::Write, "UserData.json",
 // "disk full") makes every write to a path ending in "UserData.json" fail with that message
@@ -40,6 +42,8 @@ class Files {
     static FileResult Delete(const std::filesystem::path& path);
     /// Renames a file (replacing the destination).
     static FileResult Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// The path when nothing exists there, else the first free "<path>.2", "<path>.3", ...
+    static std::filesystem::path UnusedName(const std::filesystem::path& path);
 
     /// Makes operations of this kind on paths ending in pathSuffix fail with message.
     static void InjectFailure(FileOperation operation, std::string pathSuffix, std::string message);

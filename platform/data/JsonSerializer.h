@@ -14,6 +14,8 @@
 // and events are never read from record JSON.
 //
 // ParseJson / DumpJson are the general reader and writer (one-line output unless indented).
+// Both refuse values nested deeper than kMaxJsonDepth arrays and objects: no real file comes near
+// it, and a hostile one would otherwise exhaust the stack wherever a value is copied or written.
 
 #include <optional>
 #include <string>
@@ -32,9 +34,16 @@ struct JsonParseResult {
     std::string error;  ///< Why it failed ("parse error at line 1, column 5: ...").
 };
 
-/// Parses a whole JSON text (no exceptions; an empty text is an error).
+/// The deepest nesting of arrays and objects that a JSON text or value may have.
+constexpr int kMaxJsonDepth = 128;
+
+/// Parses a whole JSON text (no exceptions; an empty text is an error, and so is a text nested
+/// deeper than kMaxJsonDepth, which is refused before any value is built).
 JsonParseResult ParseJson(std::string_view text);
-/// Writes a JSON value: one line, or indented with 4 spaces. Invalid UTF-8 is replaced.
+/// The nesting depth of a value (0 for a scalar, 1 for [1]), counted without recursion.
+int JsonDepth(const Json& value);
+/// Writes a JSON value: one line, or indented with 4 spaces. Invalid UTF-8 is replaced. A value
+/// nested deeper than kMaxJsonDepth is written as null with an error logged.
 std::string DumpJson(const Json& value, bool indented = false);
 
 /// The JSON text of a record's declared fields.

@@ -49,6 +49,13 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 void PreferenceStore::DeleteAll() {
     Store().Values() = Json::object();
 }
+std::string PreferenceStore::ValueAsJson(const std::string& key) {
+    const Json* v = Find(key);
+    return v ? DumpJson(*v) : std::string();
+}
+bool PreferenceStore::ReadFailed() {
+    return Store().ReadFailed();
+}
 bool PreferenceStore::Save() {
     return Store().Save();
 }
@@ -65,35 +72,51 @@ void PreferenceStoreModule::Load() {
             return;
         name = PreferenceStore::kLegacyFileName;
     }
-    FileResult file = Files::ReadAllText(name);
-    std::string why;
-    if (!file) {
-        why = file.error;
-    } else {
-        JsonParseResult parsed = ParseJson(file.text);
-        if (!parsed.ok)
-            why = parsed.error;
-        else if (!parsed.value.is_object())
-            why = "expected a JSON object, found " + JsonKindName(parsed.value);
-        else {
-            values_ = std::move(parsed.value);
-            return;
-        }
-    }
     const std::string path = Files::Resolve(name).string();
-    std::string aside = std::string(name) + ".corrupt";
+    FileResult file = Files::ReadAllText(name);
+    if (!file) {
+        // Not corrupt data: whatever kept it from being read may pass, and the values are there.
+        readFailed_ = true;
+        Debug::LogError("PreferenceStore: cannot read '" + path + "' (" + file.error +
+                        "); the store starts empty and is not saved over it");
+        return;
+    }
+    std::string why;
+    JsonParseResult parsed = ParseJson(file.text);
+    if (!parsed.ok)
+        why = parsed.error;
+    else if (!parsed.value.is_object())
+        why = "expected a JSON object, found " + JsonKindName(parsed.value);
+    else {
+        values_ = std::move(parsed.value);
+        return;
+    }
+    const std::filesystem::path aside = Files::UnusedName(std::string(name) + ".corrupt");
     FileResult moved = Files::Move(name, aside);
     Debug::LogError("PreferenceStore: cannot read '" + path + "' (" + why + "); " +
-                    (moved ? "it was kept as '" + path + ".corrupt'"
+                    (moved ? "it was kept as '" + Files::Resolve(aside).string() + "'"
                            : "it could not be kept aside: " + moved.error) +
                     " and the store starts empty");
+    if (!moved)
+        readFailed_ = true;  // still in place: never write over it
 }
 
 bool PreferenceStoreModule::Save() {
+    const std::string path = Files::Resolve(PreferenceStore::kFileName).string();
+    if (readFailed_) {
+        Debug::LogError("PreferenceStore: not saving '" + path +
+                        "': it could not be read at start and is left as it was");
+        return false;
+    }
+    if (JsonDepth(values_) > kMaxJsonDepth) {
+        Debug::LogError("PreferenceStore: not saving '" + path +
+                        "': a value is nested deeper than " + std::to_string(kMaxJsonDepth) +
+                        " levels");
+        return false;
+    }
     FileResult result = Files::WriteAllText(PreferenceStore::kFileName, DumpJson(values_, true));
     if (!result) {
-        Debug::LogError("PreferenceStore: cannot save '" +
-                        Files::Resolve(PreferenceStore::kFileName).string() + "': " + result.error);
+        Debug::LogError("PreferenceStore: cannot save '" + path + "': " + result.error);
         return false;
     }
     return true;

@@ -4,9 +4,12 @@
 // were first set (ints as integers, floats as numbers with a fraction, strings as text).
 //
 // The file is read on first use. A missing file starts an empty store (a store kept under the
-// earlier name "PlayerPrefs.json" is read instead, once, and saved under the new name); a file that
-// cannot be read or parsed is renamed to "Preferences.json.corrupt" (kept aside for a person to
-// look at), an error is logged and the store starts empty. The file is written atomically (temp
+// earlier name "PlayerPrefs.json" is read instead, once, and saved under the new name). A file that
+// does not parse as a JSON object (or nests deeper than kMaxJsonDepth) is corrupt: it is renamed to
+// "Preferences.json.corrupt" (or ".corrupt.2", ".corrupt.3", ... when an earlier copy is there),
+// kept aside for a person to look at, an error is logged and the store starts empty. A file that
+// cannot be read at all (no permission, an I/O error) is not corrupt: it stays where it is, the
+// store starts empty and never saves over it in this run. The file is written atomically (temp
 // file + rename) on Save, when the application is paused and when it quits; a failed write logs an
 // error and keeps every value in memory. Reading a key as another type than it was set with gives
 // the default.
@@ -43,6 +46,10 @@ class PreferenceStore {
     static void DeleteKey(const std::string& key);
     /// Removes every key.
     static void DeleteAll();
+    /// The stored value of key as JSON text ("12", "\"Lan\"", "[1]"); empty when absent.
+    static std::string ValueAsJson(const std::string& key);
+    /// True when the file was there but could not be read: saves refuse to write over it.
+    static bool ReadFailed();
     /// Writes the file now; false (with an error logged) when the write failed.
     static bool Save();
 };
@@ -59,9 +66,13 @@ class PreferenceStoreModule : public EngineModule {
     /// Writes the file.
     bool Save();
 
+    /// True when the file was there but could not be read (saves are refused).
+    bool ReadFailed() const { return readFailed_; }
+
   private:
     void Load();
     Json values_ = Json::object();
+    bool readFailed_ = false;
 };
 
 }  // namespace engine

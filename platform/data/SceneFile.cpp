@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -72,6 +73,9 @@ class NodeBuilder {
 
     TypeRegistry& registry_;
     std::vector<PendingFields> pending_;
+    // Objects whose transform a file already listed: a second listing (a plain transform and a
+    // rect, or a rect twice) would free the first while its fields and ids still point at it.
+    std::unordered_set<const SceneObject*> transformListed_;
     std::vector<std::string> prefabStack_;
     std::deque<IdTable> tables_;
     std::vector<std::string> errors_;
@@ -275,6 +279,13 @@ void NodeBuilder::BuildComponents(SceneObject& object, const Json& list, const s
             continue;
         }
         where = Place(path) + ", component " + typeName;
+        if (entry->info && entry->info->isTransform && !transformListed_.insert(&object).second) {
+            errors_.push_back(file + ": " + where + ": the object already holds a " +
+                              ReadableTypeName(typeid(object.GetTransform())) +
+                              " listed earlier; an object holds one transform, this one is "
+                              "refused");
+            continue;
+        }
         Component* component = nullptr;
         if (entry->type == typeid(Transform)) {
             component = &object.GetTransform();

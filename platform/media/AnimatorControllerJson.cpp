@@ -23,6 +23,15 @@ bool RequireObject(const json& value, const std::string& where, std::string& err
     return value.is_object() || Fail(error, where, "must be a JSON object");
 }
 
+// value[key] when it is text, fallback when absent; false (with error at where) for another type,
+// which a bare lookup with a default would throw on.
+bool OptionalText(const json& value, const char* key, std::string fallback, std::string& out,
+                  const std::string& where, std::string& error) {
+    std::string e;
+    out = std::move(fallback);
+    return mediajson::ReadText(value, key, out, e) || Fail(error, where, e);
+}
+
 bool RequireName(const json& value, const std::string& where, std::string& out,
                  std::string& error) {
     auto it = value.find("name");
@@ -36,7 +45,9 @@ bool ParseParameter(const json& value, const std::string& where, AnimatorParamet
                     std::string& error) {
     if (!RequireObject(value, where, error) || !RequireName(value, where, out.name, error))
         return false;
-    const std::string type = value.value("type", std::string());
+    std::string type;
+    if (!OptionalText(value, "type", "", type, where, error))
+        return false;
     if (type == "Float")
         out.type = AnimatorParameterType::Float;
     else if (type == "Int")
@@ -87,7 +98,8 @@ bool ParseBehaviours(const json& state, const std::string& where, AnimatorStateD
         if (!RequireObject(b, at, error))
             return false;
         StateBehaviourSpec spec;
-        spec.type = b.value("type", std::string());
+        if (!OptionalText(b, "type", "", spec.type, at, error))
+            return false;
         if (!StateBehaviour::IsRegistered(spec.type))
             return Fail(error, at, "unknown behaviour type \"" + spec.type + "\"");
         if (auto f = b.find("fields"); f != b.end()) {
@@ -140,7 +152,8 @@ bool ParseCondition(const AnimatorController& controller, const json& value,
                     const std::string& where, AnimatorCondition& out, std::string& error) {
     if (!RequireObject(value, where, error))
         return false;
-    out.parameter = value.value("parameter", std::string());
+    if (!OptionalText(value, "parameter", "", out.parameter, where, error))
+        return false;
     const int p = controller.FindParameter(out.parameter);
     if (p < 0)
         return Fail(error, where, "unknown parameter \"" + out.parameter + "\"");
@@ -148,7 +161,9 @@ bool ParseCondition(const AnimatorController& controller, const json& value,
         {"If", AnimatorConditionMode::If},           {"IfNot", AnimatorConditionMode::IfNot},
         {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
         {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual}};
-    const std::string mode = value.value("mode", std::string("If"));
+    std::string mode;
+    if (!OptionalText(value, "mode", "If", mode, where, error))
+        return false;
     bool found = false;
     for (auto& [text, m] : kModes)
         if (mode == text)
@@ -176,17 +191,23 @@ bool ParseTransition(AnimatorController& controller, int layer, const json& valu
         return false;
     const AnimatorLayerDef& l = controller.Layers()[layer];
     AnimatorTransitionDef t;
-    if (value.value("anyState", false)) {
+    bool anyState = false;
+    std::string from, to, e;
+    if (!mediajson::ReadBool(value, "anyState", anyState, e))
+        return Fail(error, where, e);
+    if (!OptionalText(value, "from", "", from, where, error) ||
+        !OptionalText(value, "to", "", to, where, error))
+        return false;
+    if (anyState) {
         t.from = -1;
     } else {
-        t.from = l.FindState(value.value("from", std::string()));
+        t.from = l.FindState(from);
         if (t.from < 0)
             return Fail(error, where, "needs \"from\" naming a state, or \"anyState\"");
     }
-    t.to = l.FindState(value.value("to", std::string()));
+    t.to = l.FindState(to);
     if (t.to < 0)
         return Fail(error, where, "needs \"to\" naming a state");
-    std::string e;
     if (!mediajson::ReadBool(value, "hasExitTime", t.hasExitTime, e) ||
         !mediajson::ReadNumber(value, "exitTime", t.exitTime, e) ||
         !mediajson::ReadNumber(value, "duration", t.duration, e) ||
@@ -232,7 +253,10 @@ bool ParseLayer(AnimatorController& controller, const json& value, const std::st
                 std::string& error) {
     if (!RequireObject(value, where, error))
         return false;
-    const int layer = controller.AddLayer(value.value("name", std::string("Base Layer")));
+    std::string name;
+    if (!OptionalText(value, "name", "Base Layer", name, where, error))
+        return false;
+    const int layer = controller.AddLayer(name);
     if (!ParseArray(value, "states", where, error, [&](const json& s, const std::string& at) {
             return ParseState(controller, layer, s, at, error);
         }))

@@ -20,9 +20,11 @@ void TrackEvent::Remove(int id) {
 void TrackEvent::Raise(TrackEntry& entry, const Object* context, const char* name) const {
     // A copy: listeners may add or remove listeners while they run.
     const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
+    for (const auto& item : listeners) {
+        const auto& listener = item.second;  // a plain reference: lambdas may not capture bindings
         if (listener)
             CallGuarded(context, name, [&] { listener(entry); });
+    }
 }
 
 bool SkeletonAnimationState::CheckTrack(int trackIndex, const char* operation) const {

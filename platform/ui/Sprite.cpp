@@ -36,6 +36,45 @@ float NumberOr(const Json& object, const char* key, float fallback) {
     return it != object.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
+// Every entry of a sprite file has the shape its reader expects; else error names the file and the
+// entry. The image file stays inside the sprites folder.
+bool CheckEntries(const Json& value, const std::string& label, std::string& error) {
+    auto fail = [&](const std::string& key, const std::string& what) {
+        error = label + ": \"" + key + "\" " + what + ", found " + JsonKindName(value[key]);
+        return false;
+    };
+    for (const char* key : {"size", "border"}) {
+        auto it = value.find(key);
+        if (it == value.end())
+            continue;
+        if (!it->is_object())
+            return fail(key, "must be an object");
+        for (auto part = it->begin(); part != it->end(); ++part)
+            if (!part->is_number()) {
+                error = label + ": \"" + key + "." + part.key() + "\" must be a number, found " +
+                        JsonKindName(*part);
+                return false;
+            }
+    }
+    if (auto it = value.find("pixelsPerUnit"); it != value.end() && !it->is_number())
+        return fail("pixelsPerUnit", "must be a number");
+    if (auto it = value.find("file"); it != value.end()) {
+        if (!it->is_string())
+            return fail("file", "must be text");
+        const std::filesystem::path file = it->get<std::string>();
+        for (const auto& part : file)
+            if (part == "..") {
+                error = label + ": \"file\" must name a file inside the sprites folder";
+                return false;
+            }
+        if (file.is_absolute()) {
+            error = label + ": \"file\" must name a file inside the sprites folder";
+            return false;
+        }
+    }
+    return true;
+}
+
 AssetLoadResult LoadSprite(const std::filesystem::path& folder, const std::string& name) {
     AssetLoadResult result;
     if (name.empty() || name.find("..") != std::string::npos) {
@@ -53,13 +92,16 @@ AssetLoadResult LoadSprite(const std::filesystem::path& folder, const std::strin
             result.error = "sprites/" + name + ".json: a sprite file holds one object";
             return result;
         }
-        Json size = value.value("size", Json::object());
-        std::string file = value.value("file", std::string());
+        const std::string label = "sprites/" + name + ".json";
+        if (!CheckEntries(value, label, result.error))
+            return result;
+        const Json size = value.value("size", Json::object());
+        const std::string file = value.value("file", std::string());
         Vector2 pixels(NumberOr(size, "x", 0), NumberOr(size, "y", 0));
         if (pixels == Vector2::Zero() && !file.empty())
             ReadPngSize(folder / file, pixels);
         auto sprite = std::make_unique<Sprite>(name, pixels, file);
-        Json border = value.value("border", Json::object());
+        const Json border = value.value("border", Json::object());
         sprite->SetBorder(Vector4(NumberOr(border, "x", 0), NumberOr(border, "y", 0),
                                   NumberOr(border, "z", 0), NumberOr(border, "w", 0)));
         sprite->SetPixelsPerUnit(NumberOr(value, "pixelsPerUnit", 100.0f));

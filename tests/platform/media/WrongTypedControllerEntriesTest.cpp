@@ -1,0 +1,66 @@
+// Controller entries of the wrong JSON type are errors naming the entry, never exceptions.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AnimatorTestSupport.h"
+#include "platform/media/Media.h"
+#include "support/EngineTest.h"
+
+namespace engine::testing {
+namespace {
+
+using nlohmann::json;
+
+class WrongTypedControllerEntriesTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StateBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
+    }
+};
+
+json Layer(json layer) {
+    return {{"parameters", {{{"name", "On"}, {"type", "Bool"}}}}, {"layers", {std::move(layer)}}};
+}
+
+TEST_F(WrongTypedControllerEntriesTest, AWrongTypedEntryIsAnErrorNamingIt) {
+    const json a = {{"name", "a"}};
+    const json b = {{"name", "b"}};
+    struct Case {
+        json value;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{{"parameters", {{{"name", "x"}, {"type", 3}}}}}, "parameters[0]: \"type\" must be text"},
+        {Layer({{"name", 7}, {"states", {a}}}), "layers[0]: \"name\" must be text"},
+        {Layer({{"states", {{{"name", "a"}, {"behaviours", {{{"type", true}}}}}}}}),
+         "layers[0], states[0], behaviour 0: \"type\" must be text"},
+        {Layer({{"states", {a, b}}, {"transitions", {{{"from", 1}, {"to", "b"}}}}}),
+         "layers[0], transitions[0]: \"from\" must be text"},
+        {Layer({{"states", {a, b}}, {"transitions", {{{"from", "a"}, {"to", {"b"}}}}}}),
+         "layers[0], transitions[0]: \"to\" must be text"},
+        {Layer({{"states", {a, b}}, {"transitions", {{{"anyState", "yes"}, {"to", "b"}}}}}),
+         "layers[0], transitions[0]: \"anyState\" must be true or false"},
+        {Layer({{"states", {a, b}},
+                {"transitions",
+                 {{{"from", "a"}, {"to", "b"}, {"conditions", {{{"parameter", 1}}}}}}}}),
+         "layers[0], transitions[0], condition 0: \"parameter\" must be text"},
+        {Layer({{"states", {a, b}},
+                {"transitions",
+                 {{{"from", "a"},
+                   {"to", "b"},
+                   {"conditions", {{{"parameter", "On"}, {"mode", nullptr}}}}}}}}),
+         "layers[0], transitions[0], condition 0: \"mode\" must be text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        std::string error;
+        EXPECT_EQ(AnimatorController::FromJson(c.value, error), nullptr);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing
