@@ -3,4 +3,5 @@
 
 #include "platform/services/ConsentClient.h"
 #include "platform/services/ConsentTypes.h"
+#include "platform/services/MaxMediationDebugger.h"
 #include "platform/services/MobileAdsSettings.h"
