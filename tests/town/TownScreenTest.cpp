@@ -209,6 +209,18 @@ TEST_F(TownButtonTest, AfterTheRewardASecondTapEnters) {
     EXPECT_EQ(questMaps_, std::vector<std::string>{"Salon"});
 }
 
+TEST_F(TownButtonTest, ARewardForAButtonGoneMeanwhileIsStillStored) {
+    Open(false, false);
+    NewMySimpleAdController* ads = NewMySimpleAdController::Instance();
+    ads->SetRewardedAdReadyForTesting(true);
+    Button().LoadMap();
+    engine::Destroy(FindObject("Salon"));
+    Step();
+    ads->FinishRewardedAdForTesting(true);
+    Step();
+    EXPECT_EQ(Unlocked(), std::vector<std::string>{"MapSalon"});
+}
+
 TEST_F(TownButtonTest, UnlockMapStoresOnceAndIgnoresABlankName) {
     Open(false, false);
     Button().UnlockMap();

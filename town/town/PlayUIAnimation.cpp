@@ -58,12 +58,15 @@ void PlayUIAnimation::LoadMap() {
         return;  // never playable, whatever the record says
     if (!UserDataService::CheckMapUnlocked(_buttonMapName)) {
         auto* ads = Orvik::Ads::ScenarioExample::NewMySimpleAdController::Instance();
-        // The reward arrives on a later frame; the button may be gone by then.
-        ads->NewShowRewardedAd("Unlock_" + _mapNameInQuest,
-                               [self = engine::Ref<PlayUIAnimation>(this)] {
-                                   if (PlayUIAnimation* button = self.Get())
-                                       button->UnlockMap();
-                               });
+        // The reward arrives on a later frame; a button gone by then still gets its unlock.
+        ads->NewShowRewardedAd(
+            "Unlock_" + _mapNameInQuest,
+            [self = engine::Ref<PlayUIAnimation>(this), mapName = _buttonMapName] {
+                if (PlayUIAnimation* button = self.Get())
+                    button->UnlockMap();
+                else if (!IsBlank(mapName) && !UserDataService::CheckMapUnlocked(mapName))
+                    UserDataService::SaveMapData(mapName);
+            });
         return;
     }
     engine::Debug::Log("Load map: " + _buttonMapName);
