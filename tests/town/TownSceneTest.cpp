@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,30 @@ TEST_F(TownSceneTest, TheHomeBuildingLoadsAfterItsUnscaledDelayThenSwitchesThePa
     EXPECT_TRUE(UIManager::Instance()->UIActive(UIType::GamePlay));
     EXPECT_FALSE(UIManager::Instance()->UIActive(UIType::Home));
     EXPECT_EQ(UserData::Instance().unlockedMaps, std::vector<std::string>{"MapHome"});
+    const auto placements = Placements();
+    EXPECT_NE(std::find(placements.begin(), placements.end(), "open_building:Home"),
+              placements.end());
+}
+
+TEST_F(TownSceneTest, TheSalonUnlockedByARewardOpensAtTheNextTap) {
+    auto* ads = NewMySimpleAdController::Instance();
+    ads->SetRewardedAdReadyForTesting(true);
+    ASSERT_TRUE(engine::UiTestDriver::Tap("SalonBuildingButton"));
+    ads->FinishRewardedAdForTesting(true);
+    Step();
+    EXPECT_EQ(UserData::Instance().unlockedMaps, (std::vector<std::string>{"MapHome", "MapSalon"}));
+    EXPECT_FALSE(Shown("SalonBuildingButton", "AdsBadge"));
+    EXPECT_TRUE(Shown("SalonBuildingButton", "Particles"));
+    EXPECT_EQ(Tint("SalonBuildingButton"), Color::White());
+    EXPECT_EQ(LoadSceneManager::Instance()->CurrentSubSceneName(), "");
+
+    ASSERT_TRUE(engine::UiTestDriver::Tap("SalonBuildingButton"));
+    EXPECT_EQ(InfoCount("Load map: MapSalon"), 1);
+    StepSeconds(4);
+    EXPECT_EQ(LoadSceneManager::Instance()->CurrentSubSceneName(), "MapSalon");
+    EXPECT_TRUE(UIManager::Instance()->UIActive(UIType::GamePlay));
+    EXPECT_FALSE(UIManager::Instance()->UIActive(UIType::Home));
+    EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 }  // namespace
