@@ -122,7 +122,10 @@ TEST_F(DebugToolsTest, TestEmotionSetsTheFaceOffsetsOnTheRenderersOwnMaterials) 
     {"name": "Eye", "components": [{"type": "MeshRenderer", "id": 2,
       "fields": {"shape": "Quad", "materials": ["Town/Leaves"]}}]},
     {"name": "Mouth", "components": [{"type": "MeshRenderer", "id": 3,
-      "fields": {"shape": "Quad", "materials": ["Town/Roof"]}}]}]}]})");
+      "fields": {"shape": "Quad", "materials": ["Town/Roof"]}}]}]},
+  {"name": "Unlisted", "components": [
+  {"type": "TestEmotion", "fields": {"_emotionOffsetSO": "Characters/EmotionOffsets",
+    "_eye": 2, "_mouth": 3, "_emotionType": "Emo5"}}]}]})");
     auto* eye = FindObject("Eye")->GetComponent<engine::Renderer>();
     auto* mouth = FindObject("Mouth")->GetComponent<engine::Renderer>();
     FindObject("Face")->GetComponent<TestEmotion>()->Test();
@@ -131,6 +134,9 @@ TEST_F(DebugToolsTest, TestEmotionSetsTheFaceOffsetsOnTheRenderersOwnMaterials) 
     // The renderers' copies changed, not the material asset.
     EXPECT_EQ(engine::Resources::Load<engine::Material>("Town/Leaves")->MainTextureOffset(),
               Vector2(0, 0));
+    FindObject("Unlisted")->GetComponent<TestEmotion>()->Test();  // not in the asset: neutral
+    EXPECT_EQ(eye->GetMaterial()->MainTextureOffset(), Vector2(0, 0));
+    EXPECT_EQ(mouth->GetMaterial()->MainTextureOffset(), Vector2(0, 0));
 }
 
 TEST_F(DebugToolsTest, TestLoadSceneLoadsItsStartSceneThenAnyOther) {
