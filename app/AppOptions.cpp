@@ -27,7 +27,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 const char* AppUsage() {
     return "usage: townlet [--headless] [--frames N] [--script FILE] [--screenshot-dir DIR]\n"
-           "               [--data-dir DIR] [--seed N] [--offline] [--size WxH]\n";
+           "               [--data-dir DIR] [--seed N] [--offline] [--size WxH]\n"
+           "               [--scene NAME]\n";
 }
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& error) {
@@ -58,6 +59,11 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
         } else if (arg == "--size") {
             if (!value || !ParseSize(value, options.width, options.height))
                 return needs("a size such as 1280x720");
+            ++i;
+        } else if (arg == "--scene") {
+            if (!value || !*value)
+                return needs("a scene name");
+            options.scene = value;
             ++i;
         } else if (arg == "--script" || arg == "--screenshot-dir" || arg == "--data-dir") {
             if (!value || !*value)

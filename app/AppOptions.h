@@ -11,6 +11,8 @@
 //   --seed N              random seed (default 12345)
 //   --offline             the internet reads as not reachable
 //   --size WxH            window or offscreen size in pixels (default 1280x720)
+//   --scene NAME          the scene to open (default MainScene; developers' scenes such as
+//                         DebugTools are opened only this way)
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +29,7 @@ struct AppOptions {
     bool offline = false;
     int width = 1280;
     int height = 720;
+    std::string scene = "MainScene";
     bool help = false;
 };
 

@@ -1,8 +1,8 @@
-// The game executable: registers every type, loads "MainScene" and runs it in a window (the
-// mouse is the finger) or headless, optionally driven by an input script. Flags: see
-// AppOptions.h. Exit codes: 0 done, 1 the scene could not load or a script check failed,
-// 2 bad command line or script, 3 no display for a window, 4 the data folder is in use by another
-// running game.
+// The game executable: registers every type, loads "MainScene" (or the scene --scene names) and
+// runs it in a window (the mouse is the finger) or headless, optionally driven by an input
+// script. Flags: see AppOptions.h. Exit codes: 0 done, 1 the scene could not load or a script
+// check failed, 2 bad command line or script, 3 no display for a window, 4 the data folder is in
+// use by another running game.
 
 #include <cstdlib>
 #include <iostream>
@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
             return options.headless ? 1 : 3;
         }
     }
-    if (!engine::SceneManager::LoadScene("MainScene")) {
-        std::cerr << "townlet: the main scene could not be loaded\n";
+    if (!engine::SceneManager::LoadScene(options.scene)) {
+        std::cerr << "townlet: the scene '" << options.scene << "' could not be loaded\n";
         return 1;
     }
 

@@ -1,12 +1,27 @@
 #include "town/TownTypes.h"
 
 #include "platform/data/Data.h"
+#include "town/debug/CheckFixedTime.h"
+#include "town/debug/CheckMax.h"
+#include "town/debug/CreateItemParent.h"
+#include "town/debug/FirstAssetPreload.h"
+#include "town/debug/OrthoCameraBounds.h"
+#include "town/debug/SmallTools.h"
+#include "town/debug/TestConvertWorldPosToScreenPos.h"
+#include "town/debug/TestEmotion.h"
+#include "town/debug/TestLoadScene.h"
 #include "town/hud/ClaimGoldEffect.h"
 #include "town/hud/ClickSFX.h"
 #include "town/hud/CoinCounter.h"
 #include "town/hud/HideUI.h"
 #include "town/hud/SettingUI.h"
 #include "town/hud/TestModeUI.h"
+#include "town/town/AnimationBar.h"
+#include "town/town/CarPatrolling.h"
+#include "town/town/CarTurnManager.h"
+#include "town/town/ChangeImagesOverTime.h"
+#include "town/town/ClickBuilding.h"
+#include "town/town/PlayUIAnimation.h"
 #include "town/tutorial/TutotialManager.h"
 
 void RegisterTownTypes(engine::TypeRegistry& registry) {
@@ -17,4 +32,25 @@ void RegisterTownTypes(engine::TypeRegistry& registry) {
     registry.Component<ClickSFX>("ClickSFX");
     registry.Component<TestModeUI>("TestModeUI");
     registry.Component<HideUI>("HideUI");
+    registry.Component<PlayUIAnimation>("PlayUIAnimation");
+    registry.Component<ClickBuilding>("ClickBuilding");
+    registry.Component<CarPatrolling>("CarPatrolling");
+    registry.Record<CarTurnData>("CarTurnData");
+    registry.Component<CarTurnManager>("CarTurnManager");
+    registry.Component<ChangeImagesOverTime>("ChangeImagesOverTime");
+    registry.Component<AnimationBar>("AnimationBar");
+    // Developers' tools: placed only in the "DebugTools" scene.
+    registry.Component<CheckFixedTime>("CheckFixedTime");
+    registry.Component<CheckMax>("CheckMax");
+    registry.Component<CreateItemParent>("CreateItemParent");
+    registry.Component<FirstAssetPreload>("FirstAssetPreload");
+    registry.Component<OrthoCameraBounds>("OrthoCameraBounds");
+    registry.Component<RemoveAllComponents>("RemoveAllComponents");
+    registry.Component<Test>("Test");
+    registry.Component<TestCanvasInput>("TestCanvasInput");
+    registry.Component<TestConvertWorldPosToScreenPos>("TestConvertWorldPosToScreenPos");
+    registry.Component<TestDrag>("TestDrag");
+    registry.Component<TestTimeAnimation>("TestTimeAnimation");
+    registry.Component<TestEmotion>("TestEmotion");
+    registry.Component<TestLoadScene>("TestLoadScene");
 }

@@ -9,6 +9,7 @@
 #include "platform/desktop/detail/DrawUtil.h"
 #include "platform/desktop/detail/TextureCache.h"
 #include "platform/input/Camera.h"
+#include "platform/media/SkeletonAnimation2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -133,6 +134,11 @@ UvPolygon FillPolygon(const Image& image) {
 void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& image, const Quad& q) {
     Color c = image.GetColor();
     c.a = image.EffectiveAlpha();
+    // A 2D skeleton has no bones to pose here: it shows through its object's image, tinted.
+    if (const auto* skeleton = image.GetComponent<SkeletonAnimation2D>()) {
+        const Color& tint = skeleton->GetColor();
+        c = Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
+    }
     if (c.a <= 0)
         return;
     SDL_Texture* texture = nullptr;

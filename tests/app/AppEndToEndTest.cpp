@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/desktop/PngImage.h"
 #include "support/EngineTest.h"
 
@@ -102,6 +104,61 @@ TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
     EXPECT_GT(ChangedPixels(*loading, *town), all / 2);
     EXPECT_GT(ChangedPixels(*town, *home), all / 2);
     EXPECT_LT(ChangedPixels(*town, *back), all / 50);
+}
+
+TEST_F(AppEndToEndTest, TheTownsBuildingsComingSoonLockedAndHome) {
+    RunResult run =
+        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
+            Script("wait 10\n"
+                   "screenshot town\n"
+                   "tap ComingSoonBuildingButton\n"
+                   "wait 1\n"
+                   "tap SalonBuildingButton\n"
+                   "wait 1\n"
+                   "screenshot no-video\n"
+                   "tap NoVideoPanel/Base/CloseButton\n"
+                   "wait 1\n"
+                   "tap HomeBuildingButton\n"
+                   "wait 3\n"
+                   "screenshot home\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    // Only the home building was entered; the salon stays locked without an advertisement.
+    EXPECT_NE(run.output.find("Load map: MapHome"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Load map: MapSalon"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Load map: MapPark"), std::string::npos) << run.output;
+
+    std::ifstream record(dir_.Path() / "data" / "UserData.json");
+    ASSERT_TRUE(record) << "no saved record";
+    nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
+    ASSERT_FALSE(saved.is_discarded());
+    EXPECT_EQ(saved["unlockedMaps"], nlohmann::json::array({"MapHome"}));
+
+    std::string error;
+    auto town = engine::ReadPngFile(Shots() / "town.png", error);
+    auto noVideo = engine::ReadPngFile(Shots() / "no-video.png", error);
+    auto home = engine::ReadPngFile(Shots() / "home.png", error);
+    ASSERT_TRUE(town && noVideo && home) << error;
+    EXPECT_GT(town->DistinctColors(), 20);
+    const int all = 640 * 360;
+    EXPECT_GT(ChangedPixels(*town, *noVideo), all / 2);  // the panel and its dimmed backdrop
+    EXPECT_GT(ChangedPixels(*town, *home), all / 2);
+}
+
+TEST_F(AppEndToEndTest, TheDevelopersSceneOpensByName) {
+    RunResult run = Run("--frames 10 --scene DebugTools");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Fixed Time: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("OrthoCameraBounds: Camera này không phải Orthographic!"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+
+    RunResult unknown = Run("--frames 1 --scene NoSuchScene");
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.output.find("townlet: the scene 'NoSuchScene' could not be loaded"),
+              std::string::npos)
+        << unknown.output;
 }
 
 TEST_F(AppEndToEndTest, AFailedCheckFailsTheRun) {

@@ -1,0 +1,5 @@
+#include "town/debug/SmallTools.h"
+
+void TestCanvasInput::Check() {
+    engine::Debug::Log("click");
+}
