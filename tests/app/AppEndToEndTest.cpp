@@ -131,13 +131,12 @@ TEST_F(AppEndToEndTest, HeadlessWithoutScriptRunsItsFramesAndQuits) {
     EXPECT_NE(run.output.find("Townlet ran 5 frames"), std::string::npos) << run.output;
 }
 
-TEST_F(AppEndToEndTest, TheHomeBuildingShowsACharacterWithItsFace) {
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 10\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "screenshot home-character-rig\n"));
+TEST_F(AppEndToEndTest, TheDemoShowsACharacterWithItsFaceInTheHomeBuilding) {
+    const char* assets = std::getenv("TOWNLET_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
+    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
+                        " --script " + Quote(demo.string()));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("is not drawn"), std::string::npos) << run.output;

@@ -135,3 +135,29 @@ TEST_F(ClothingManagerTest, GetClothingInforFindsTheEntryOrNone) {
 
 }  // namespace
 }  // namespace characters_testing
+
+namespace characters_testing {
+namespace {
+
+TEST(CharacterDataAssetsTest, EditorOperationsKeyTheListsByPosition) {
+    CharacterAvailableSO presets;
+    for (int i = 0; i < 3; ++i)
+        presets.characterInfors.push_back(Tessik::Shared<CharacterInfor>::Make());
+    presets.characterInfors[2]->characterID = 9;
+    presets.LoadID();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(presets.characterInfors[static_cast<std::size_t>(i)]->characterID, i);
+
+    EmotionOffsetSO offsets;
+    offsets.emotionOffset.Add(EmotionType::Sleep, EmotionOffsetInfor{{0.5f, 0}, {0, 0}});
+    offsets.emotionOffset.Add(EmotionType::Request1, EmotionOffsetInfor{{0.25f, 0}, {0, 0}});
+    ASSERT_TRUE(offsets.emotionOffset.Contains(EmotionType::Sleep));
+    offsets.KeyEntriesInEmotionOrder();
+    EXPECT_EQ(offsets.emotionOffset.dicts.at(0).Key, EmotionType::None);
+    EXPECT_EQ(offsets.emotionOffset.dicts.at(1).Key, EmotionType::Emo1);
+    EXPECT_FLOAT_EQ(offsets.emotionOffset.GetValueByKey(EmotionType::Emo1).eyesOffset.x, 0.25f);
+    EXPECT_FALSE(offsets.emotionOffset.Contains(EmotionType::Sleep));
+}
+
+}  // namespace
+}  // namespace characters_testing
