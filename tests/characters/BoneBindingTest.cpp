@@ -34,15 +34,13 @@ class BoneBindingTest : public CharacterTest {
     engine::SkinnedMeshRenderer& Mesh() {
         return *Require("HairMesh")->GetComponent<engine::SkinnedMeshRenderer>();
     }
-    // The name of a bound transform and whether it belongs to the rig (not the item).
+    // A bound transform as "<name>@<parent name>" ("-" for a root): the rig's bones hang under
+    // Char/Hips/Spine, the item's own under Armature.
     static std::string Where(const engine::Ref<engine::Transform>& bone) {
         if (!bone)
             return "none";
         engine::SceneObject* o = &bone->GetSceneObject();
-        std::string name = o->Name();
-        while (o->Parent())
-            o = o->Parent();
-        return name + "@" + o->Name();
+        return o->Name() + "@" + (o->Parent() ? o->Parent()->Name() : "-");
     }
 };
 
@@ -67,21 +65,22 @@ TEST_F(BoneBindingTest, RebindingByName) {
         std::vector<std::string> bound;  // root, then each bone
         std::string warning;             // "" none
     };
+    // The rig has two "Head"s: the one under Spine comes first in hierarchy order.
     const std::vector<Case> cases = {
         {"all names known",
          "411",
          "[411, 412, 413]",
-         {"Hips@Char", "Hips@Char", "Spine@Char", "Head@Char"},
+         {"Hips@Char", "Hips@Char", "Spine@Hips", "Head@Spine"},
          ""},
         {"a missing bone keeps its index and takes the rig",
          "411",
          "[411, 414, 413]",
-         {"Hips@Char", "Hips@Char", "Char@Char", "Head@Char"},
+         {"Hips@Char", "Hips@Char", "Char@-", "Head@Spine"},
          "SetupSkinned: item Hair_4, renderer HairMesh: missing bones Tail"},
         {"a missing root becomes none",
          "415",
          "[412, null]",
-         {"none", "Spine@Char", "Char@Char"},
+         {"none", "Spine@Hips", "Char@-"},
          "SetupSkinned: item Hair_4, renderer HairMesh: missing bones root Pelvis, (none)"},
     };
     for (const Case& c : cases) {
