@@ -128,5 +128,16 @@ TEST_F(BoneBindingTest, EditorOperationsRefillTheListsAndTheIdFromTheHierarchy) 
     EXPECT_EQ(item.id(), 12);
 }
 
+TEST_F(BoneBindingTest, EditorSwicthBoneBindsToTheItemsOwnTargetGroup) {
+    std::string node = ItemWith("411", "[413, 414]", true);
+    node.replace(node.find(R"("_group": 410)"), 13, R"("_group": 410, "_targetGroup": 410)");
+    Build(R"({"objects": [)" + node + "]}");
+    Hair().EditorSwicthBone();
+    EXPECT_EQ(Where(Mesh().RootBone()), "Hips@Armature");
+    ASSERT_EQ(Mesh().Bones().size(), 2u);
+    EXPECT_EQ(Where(Mesh().Bones()[1]), "Tail@Spine");
+    EXPECT_TRUE(Lines(engine::LogLevel::Warning).empty());
+}
+
 }  // namespace
 }  // namespace characters_testing
