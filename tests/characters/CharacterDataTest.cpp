@@ -174,5 +174,36 @@ TEST_F(CharacterDataTest, TheMainScenesDataAssetsHoldWhatTheGameIndexes) {
         }
 }
 
+TEST_F(CharacterDataTest, TheCharacterPrefabIsWiredForEverySlotAndPart) {
+    CharacterReference& rig = NewCharacter();
+    EXPECT_TRUE(rig.anim() && rig.leftHand() && rig.rightHand() && rig.eyeMesh() &&
+                rig.mouthMesh() && rig.bodyMesh() && rig.topMesh() && rig.bottomMesh() &&
+                rig.dropItemPos() && rig.emotionWink() && rig.stunParticle() &&
+                rig.heartParticle() && rig.healthParticle() && rig.requestImage() &&
+                rig.canvasRequest());
+    EXPECT_EQ(rig.leftHand()->handType(), HandType::Left);
+    EXPECT_EQ(rig.rightHand()->handType(), HandType::Right);
+    EXPECT_FALSE(rig.canvasRequest()->ActiveSelf());
+    for (CustomType slot : {CustomType::Hair, CustomType::Hat, CustomType::Shirt, CustomType::Pant,
+                            CustomType::Dress, CustomType::FullOutfit, CustomType::Shoes})
+        EXPECT_TRUE(rig.itemparent().GetValueByKey(slot)) << CustomTypeName(slot);
+    EXPECT_EQ(rig.contradictionItem().GetValueByKey(CustomType::Dress),
+              (std::vector<CustomType>{CustomType::Shirt, CustomType::Pant}));
+    EXPECT_EQ(rig.contradictionItem().GetValueByKey(CustomType::FullOutfit),
+              (std::vector<CustomType>{CustomType::Shirt, CustomType::Pant, CustomType::Dress}));
+    rig.InitializeBoneMap();
+    for (const char* bone :
+         {"Hips", "Spine", "Chest", "Neck", "Head", "UpperArm.L", "Hand.L", "UpperArm.R", "Hand.R",
+          "UpperLeg.L", "Foot.L", "UpperLeg.R", "Foot.R"})
+        EXPECT_TRUE(rig.boneMap().GetValueByKey(bone)) << bone;
+    // The faces read their expression sheets; the body has two material sets with skin in slot 1.
+    EXPECT_EQ(rig.eyeMesh()->GetMaterial()->MainTexture(), "Characters/EyeSheet");
+    EXPECT_EQ(rig.mouthMesh()->GetMaterial()->MainTexture(), "Characters/MouthSheet");
+    ASSERT_EQ(rig.bodyMesh()->MaterialCount(), 2);
+    BuildDataAssets();
+    rig.SetBodyTexture(1, 0);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0) << "the covered set with its skin slot";
+}
+
 }  // namespace
 }  // namespace characters_testing
