@@ -88,7 +88,7 @@ class MeshPartsRenderTest : public testing::EngineTest {
 };
 
 TEST_F(MeshPartsRenderTest, SkinnedPartsFollowTheirBonesInTheirSlotsColour) {
-    // Part 0 on bone 0 in slot 0 (red), part 1 on bone 1 in slot 1 (green).
+    // The first mesh part follows bone 0 in slot 0 (red), the second bone 1 in slot 1 (green).
     WriteResource("Meshes/TwoCubes", R"({"parts": [
         {"shape": "Cube", "scale": {"x": 0.5, "y": 0.5, "z": 0.5}, "material": 0, "bone": 0},
         {"shape": "Sphere", "scale": {"x": 0.5, "y": 0.5, "z": 0.5}, "material": 1, "bone": 1}]})");
