@@ -1,6 +1,17 @@
 #include "characters/CharactersTypes.h"
 
+#include "characters/character/BaseItem.h"
+#include "characters/character/CharacterAnimationSO.h"
 #include "characters/character/CharacterDataAssets.h"
+#include "characters/character/CharacterReference.h"
+#include "characters/character/CharecterEmotionSystem.h"
+#include "characters/character/ClothingManager.h"
+#include "characters/character/ClothingSO.h"
+#include "characters/character/EmotionWink.h"
+#include "characters/character/HandType.h"
+#include "characters/character/PreviewModel.h"
+#include "characters/character/Targeted_CharacterHand.h"
+#include "characters/character/Targeted_CharacterHead.h"
 #include "platform/data/Data.h"
 
 namespace {
@@ -14,6 +25,17 @@ void RegisterAsset(engine::AssetStore& store) {
 }  // namespace
 
 void RegisterCharactersTypes(engine::TypeRegistry& registry) {
+    registry.Component<CharacterReference>("CharacterReference");
+    registry.Component<BaseItem>("BaseItem");
+    registry.Component<EmotionWink>("EmotionWink");
+    registry.Component<CharecterEmotionSystem>("CharecterEmotionSystem");
+    registry.Component<PreviewModel>("PreviewModel");
+    registry.Component<ClothingManager>("ClothingManager");
+    registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
+    registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
+    registry.Record<CharacterReference::BodyTexture>("BodyTexture");
+    registry.Record<ClothingInfor>("ClothingInfor");
+    registry.Enum<HandType>(HandTypeNames());
     registry.Record<EmotionOffsetInfor>("EmotionOffsetInfor");
     registry.Record<CharacterForm>("CharacterForm");
     registry.Enum<EmotionType>({{"None", EmotionType::None},
@@ -83,4 +105,7 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     RegisterAsset<EmotionOffsetSO>(store);
     RegisterAsset<HandheldItemSO>(store);
     RegisterAsset<CharacterRequetSO>(store);
+    RegisterAsset<ClothingSO>(store);
+    RegisterAsset<CharacterAnimationSO>(store);
+    RegisterAsset<ClipInforSO>(store);
 }

@@ -7,6 +7,7 @@
 #include "interaction/core/ObjectAudio.h"
 #include "interaction/core/ObjectTransform.h"
 #include "interaction/core/TargetedEventType.h"
+#include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/orther/O_SetParent.h"
 #include "platform/data/Data.h"
@@ -22,6 +23,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Enum<TargetedEventType>(TargetedEventTypeNames());
 
     // Actions.
+    registry.Component<Drop_Item>("Drop_Item");
     registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
     registry.Component<O_SetParent>("O_SetParent");
 }

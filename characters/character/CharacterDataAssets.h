@@ -21,6 +21,13 @@ class CharacterAvailableSO : public engine::Asset {
   public:
     std::vector<Tessik::Shared<CharacterInfor>> characterInfors;
 
+    /// Editor: writes each preset's characterID as its list position.
+    void LoadID() {
+        for (std::size_t i = 0; i < characterInfors.size(); ++i)
+            if (characterInfors[i])
+                characterInfors[i]->characterID = static_cast<int>(i);
+    }
+
     template <class V>
     void VisitFields(V& v) {
         v("characterInfors", characterInfors);
@@ -57,6 +64,18 @@ class CharacterFormSO : public engine::Asset {
 class EmotionOffsetSO : public engine::Asset {
   public:
     Tessik::SerializableDictionary<EmotionType, EmotionOffsetInfor> emotionOffset;
+
+    /// Editor validation, run whenever the asset is edited: entry i gets the i-th emotion value
+    /// (ascending) as its key, until the entries or the values run out, so designers edit a list
+    /// of offsets in emotion order.
+    void KeyEntriesInEmotionOrder() {
+        const std::size_t values = static_cast<std::size_t>(EmotionType::MeetRequest4) + 1;
+        Tessik::SerializableDictionary<EmotionType, EmotionOffsetInfor> keyed;
+        keyed.CloneFrom(emotionOffset);
+        for (std::size_t i = 0; i < keyed.dicts.size() && i < values; ++i)
+            keyed.dicts[i].Key = static_cast<EmotionType>(i);
+        emotionOffset.CloneFrom(keyed);  // marks the lookup cache stale
+    }
 
     template <class V>
     void VisitFields(V& v) {

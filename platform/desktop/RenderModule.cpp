@@ -54,7 +54,7 @@ void RenderModule::OnRender() {
     SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
     SDL_RenderClear(renderer_);
     if (const Camera* camera = Camera::Main())
-        SceneDrawer::Draw(renderer_, *camera, h);
+        SceneDrawer::Draw(renderer_, *camera, h, textures_);
     UiDrawer::Draw(renderer_, *textures_, h);
     textures_->EndFrame();
     WriteScreenshots();

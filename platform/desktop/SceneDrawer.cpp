@@ -11,9 +11,12 @@
 #include "platform/core/Transform.h"
 #include "platform/desktop/detail/DrawUtil.h"
 #include "platform/desktop/detail/MeshGeometry.h"
+#include "platform/desktop/detail/MeshParts.h"
+#include "platform/desktop/detail/TextureCache.h"
 #include "platform/input/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
+#include "platform/media/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -26,6 +29,7 @@ struct Item {
     float depth = 0;
     bool ground = false;  // planes: painted before everything else
     std::vector<SDL_Vertex> polygon;
+    SDL_Texture* texture = nullptr;  // a textured quad (faces)
 };
 
 struct View {
@@ -34,6 +38,7 @@ struct View {
     Vector3 forward;
     float nearPlane;
     int screenHeight;
+    TextureCache* textures;
 };
 
 // Cuts the part of a polygon that lies nearer than the near plane (distance along forward).
@@ -72,14 +77,51 @@ bool Project(const std::vector<Vector3>& world, const View& view, SDL_Color colo
     return item.polygon.size() >= 3;
 }
 
-void AddMesh(const MeshRenderer& renderer, const View& view, std::vector<Item>& items) {
-    const Transform& t = renderer.GetTransform();
-    const Matrix4x4& m = t.LocalToWorldMatrix();
-    Matrix4x4 normalMatrix = m.Inverse().Transpose();
-    bool closed = IsClosedShape(renderer.Shape());
-    Color base = renderer.DrawColor();
+// The texture of a quad part's material (null when it has none or it cannot be loaded).
+SDL_Texture* QuadTexture(const DrawPart& part, const View& view) {
+    if (part.shape != MeshShape::Quad || !part.material || !view.textures ||
+        part.material->MainTexture().empty())
+        return nullptr;
+    std::string file = part.material->MainTexture();
+    if (file.find('.') == std::string::npos)
+        file += ".png";
+    return view.textures->Sprite(file).texture;
+}
+
+// A quad showing its material's main texture at the material's offset and scale; texture v runs
+// up from the bottom of the picture. A quad reaching behind the near plane is left out.
+void AddTexturedQuad(const DrawPart& part, SDL_Texture* texture, const View& view,
+                     std::vector<Item>& items) {
+    const MeshFace& face = PrimitiveFaces(MeshShape::Quad).front();
     std::vector<Vector3> world;
-    for (const MeshFace& face : PrimitiveFaces(renderer.Shape())) {
+    for (const Vector3& c : face.corners)
+        world.push_back(part.world.MultiplyPoint3x4(c));
+    if (ClipNear(world, view).size() != world.size())
+        return;
+    Item item;
+    item.texture = texture;
+    if (!Project(world, view, ToSdlColor(part.color), item))
+        return;
+    const Vector2 offset = part.material->MainTextureOffset();
+    const Vector2 scale = part.material->MainTextureScale();
+    for (std::size_t i = 0; i < item.polygon.size(); ++i) {
+        const Vector3& c = face.corners[i];
+        item.polygon[i].tex_coord.x = offset.x + (c.x + 0.5f) * scale.x;
+        item.polygon[i].tex_coord.y = 1.0f - (offset.y + (c.y + 0.5f) * scale.y);
+    }
+    items.push_back(std::move(item));
+}
+
+void AddPart(const DrawPart& part, const View& view, std::vector<Item>& items) {
+    if (SDL_Texture* texture = QuadTexture(part, view)) {
+        AddTexturedQuad(part, texture, view, items);
+        return;
+    }
+    const Matrix4x4& m = part.world;
+    Matrix4x4 normalMatrix = m.Inverse().Transpose();
+    bool closed = IsClosedShape(part.shape);
+    std::vector<Vector3> world;
+    for (const MeshFace& face : PrimitiveFaces(part.shape)) {
         world.clear();
         Vector3 center;
         for (const Vector3& c : face.corners) {
@@ -98,10 +140,16 @@ void AddMesh(const MeshRenderer& renderer, const View& view, std::vector<Item>& 
         if (clipped.size() < 3)
             continue;
         Item item;
-        item.ground = renderer.Shape() == MeshShape::Plane;
-        if (Project(clipped, view, ToSdlColor(Shade(base, normal)), item))
+        item.ground = part.shape == MeshShape::Plane;
+        if (Project(clipped, view, ToSdlColor(Shade(part.color, normal)), item))
             items.push_back(std::move(item));
     }
+}
+
+template <class R>
+void AddMesh(const R& renderer, const View& view, std::vector<Item>& items) {
+    for (const DrawPart& part : PartsOf(renderer))
+        AddPart(part, view, items);
 }
 
 void AddParticles(const ParticleSystem& system, const View& view, std::vector<Item>& items) {
@@ -140,12 +188,16 @@ void ForEachRoot(F&& visit) {
 
 }  // namespace
 
-void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenHeight) {
+void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenHeight,
+                       TextureCache* textures) {
     const Transform& ct = camera.GetTransform();
-    View view{camera, ct.Position(), ct.Forward(), camera.NearClipPlane(), screenHeight};
+    View view{camera, ct.Position(), ct.Forward(), camera.NearClipPlane(), screenHeight, textures};
     std::vector<Item> items;
     ForEachRoot([&](SceneObject& root) {
         for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>())
+            if (r->IsVisible())
+                AddMesh(*r, view, items);
+        for (SkinnedMeshRenderer* r : root.GetComponentsInChildren<SkinnedMeshRenderer>())
             if (r->IsVisible())
                 AddMesh(*r, view, items);
         for (ParticleSystem* p : root.GetComponentsInChildren<ParticleSystem>())
@@ -157,12 +209,23 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenH
             return a.ground;
         return a.depth > b.depth;
     });
+    // Far to near, one geometry call per run of items with the same texture.
     std::vector<SDL_Vertex> vertices;
-    for (const Item& item : items)
+    SDL_Texture* texture = nullptr;
+    auto flush = [&] {
+        if (!vertices.empty())
+            SDL_RenderGeometry(renderer, texture, vertices.data(),
+                               static_cast<int>(vertices.size()), nullptr, 0);
+        vertices.clear();
+    };
+    for (const Item& item : items) {
+        if (item.texture != texture) {
+            flush();
+            texture = item.texture;
+        }
         AppendFan(vertices, item.polygon);
-    if (!vertices.empty())
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           nullptr, 0);
+    }
+    flush();
 }
 
 }  // namespace engine

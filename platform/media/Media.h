@@ -13,6 +13,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Material.h"
 #include "platform/media/MediaRegistration.h"
+#include "platform/media/Mesh.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/Renderer.h"

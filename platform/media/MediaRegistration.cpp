@@ -10,6 +10,7 @@
 #include "platform/media/AudioListener.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Material.h"
+#include "platform/media/Mesh.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/SkeletonAnimation2D.h"
@@ -60,7 +61,8 @@ void RegisterMediaTypes(TypeRegistry& registry) {
                           {"Cylinder", MeshShape::Cylinder},
                           {"Plane", MeshShape::Plane},
                           {"Quad", MeshShape::Quad},
-                          {"Named", MeshShape::Named}});
+                          {"Named", MeshShape::Named}})
+        .Record<MeshPart>("MeshPart");
 }
 
 void RegisterMediaAssets(AssetStore& store) {
@@ -68,6 +70,7 @@ void RegisterMediaAssets(AssetStore& store) {
     RegisterJsonLoader<AudioClip>(store);
     RegisterJsonLoader<AnimatorController>(store);
     RegisterJsonLoader<SkeletonData>(store);
+    store.RegisterDataAsset<Mesh>();
 }
 
 }  // namespace engine

@@ -188,4 +188,32 @@ TEST_F(AppEndToEndTest, HeadlessWithoutScriptRunsItsFramesAndQuits) {
     EXPECT_NE(run.output.find("Townlet ran 5 frames"), std::string::npos) << run.output;
 }
 
+TEST_F(AppEndToEndTest, TheDemoShowsACharacterWithItsFaceInTheHomeBuilding) {
+    const char* assets = std::getenv("TOWNLET_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
+    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
+                        " --script " + Quote(demo.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("is not drawn"), std::string::npos) << run.output;
+
+    std::string error;
+    auto shot = engine::ReadPngFile(Shots() / "home-character-rig.png", error);
+    ASSERT_TRUE(shot) << error;
+    int skin = 0, eyes = 0;
+    for (int y = 0; y < shot->height; ++y)
+        for (int x = 0; x < shot->width; ++x) {
+            const std::uint32_t p = shot->At(x, y);
+            const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xFF),
+                      b = static_cast<int>((p >> 8) & 0xFF);
+            // Lit skin is warmer and brighter than the floor and the walls; the pupils are the
+            // only near-black pixels of the room.
+            skin += r > 200 && g > 160 && r - b > 50;
+            eyes += r < 70 && g < 60 && b < 60;
+        }
+    EXPECT_GT(skin, 200);
+    EXPECT_GT(eyes, 6);
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// MeshParts: what the scene drawer draws for one renderer, as primitive parts in world space.
+// A mesh renderer of a primitive shape is one part; a Named mesh renderer and a skinned renderer
+// draw the parts of their mesh asset (see platform/media/Mesh.h), a skinned part at its bone's
+// world pose. Parts whose colour is fully transparent are left out. A mesh asset that cannot be
+// loaded is reported once per name; a Named mesh renderer then draws a cube in its place, a
+// skinned renderer nothing.
+
+#include <vector>
+
+#include "platform/core/math/Math.h"
+#include "platform/media/Material.h"
+#include "platform/media/MeshRenderer.h"
+#include "platform/media/SkinnedMeshRenderer.h"
+
+namespace engine {
+
+/// One primitive to draw.
+struct DrawPart {
+    Matrix4x4 world;                     ///< Local space of the shape to world space.
+    MeshShape shape = MeshShape::Cube;   ///< The primitive (never Named).
+    Color color;                         ///< The slot's main colour.
+    const Material* material = nullptr;  ///< The slot's material (may be null).
+};
+
+/// The parts of a mesh renderer.
+std::vector<DrawPart> PartsOf(const MeshRenderer& renderer);
+/// The parts of a skinned renderer (none without a mesh asset).
+std::vector<DrawPart> PartsOf(const SkinnedMeshRenderer& renderer);
+
+}  // namespace engine
