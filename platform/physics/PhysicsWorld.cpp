@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -11,7 +12,8 @@
 namespace engine {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) {
-    (void)engine;
+    engine.Frame().Add(FrameStep::FixedStep, FramePriority::kPhysics, "PhysicsWorld",
+                       [this] { OnFixedStep(Time::FixedDeltaTime()); });
 }
 
 // Registration --------------------------------------------------------------------------------

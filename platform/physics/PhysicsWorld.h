@@ -52,8 +52,8 @@ class PhysicsWorld : public EngineModule {
 
     explicit PhysicsWorld(Engine& engine);
 
-    /// Steps bodies and contacts (frame step 3).
-    void OnFixedStep(float fixedDeltaTime) override;
+    /// Steps bodies and contacts (frame step FixedStep, after every OnFixedStep).
+    void OnFixedStep(float fixedDeltaTime);
 
     /// Nearest hit within maxDistance on the mask's layers; ties go to the older collider.
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kInfinity,

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace engine {
 
-TweenModule::TweenModule(Engine&) {}
+TweenModule::TweenModule(Engine& engine) {
+    engine.Frame().Add(FrameStep::Tweens, FramePriority::kTweens, "TweenModule",
+                       [this] { OnTweens(); });
+}
 
 TweenModule::~TweenModule() {
     for (auto& t : tweens_)
