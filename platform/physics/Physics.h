@@ -11,6 +11,7 @@
 #include "platform/physics/NavigationAgent.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QueryOptions.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/RayHit.h"
 #include "platform/physics/RigidBody.h"
