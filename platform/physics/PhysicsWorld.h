@@ -14,7 +14,8 @@
 // trigger raise OnTriggerBegin, ended ones OnTriggerEnd (also when a party was disabled or
 // deactivated, but not when it was destroyed). Messages go, in pair order (lower collider id
 // first), to every component of each collider's object and of its body's object when that is a
-// different one, through CallGuarded; objects inactive at delivery get none.
+// different one, through CallGuarded; objects inactive at delivery get none. Physics.h lists these
+// delivery rules for game code.
 //
 // Queries: every query takes a layer mask and QueryOptions: a trigger mode (triggers are hit by
 // default, or skipped) and one object to leave out with all its children (the held item of a
