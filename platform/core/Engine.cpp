@@ -18,9 +18,6 @@ namespace {
 
 Engine* current = nullptr;
 
-// Module phases loop by index: a module created during a phase (GetModule on first use) is
-// appended to the list and joins at its next phase.
-
 // At most this much game time is caught up in fixed steps per frame, so one long frame does not
 // snowball into a storm of physics steps.
 constexpr double kMaxFixedCatchUp = 1.0 / 3.0;
@@ -64,6 +61,33 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), rng_(config_.s
     dontDestroy_ = std::make_unique<Scene>("KeepAcrossSceneLoads", nextSceneHandle_++);
     templates_ = std::make_unique<Scene>("Templates", nextSceneHandle_++);
     CreateScene(config_.firstSceneName);
+    RegisterEngineSteps();
+}
+
+void Engine::RegisterEngineSteps() {
+    const int p = FramePriority::kEngine;
+    frame_.Add(FrameStep::Clocks, p, "clocks", [this] { AdvanceClocks(); });
+    frame_.Add(FrameStep::FirstFrame, p, "OnFirstFrame",
+               [this] { lifecycle_->RunPendingStarts(); });
+    frame_.Add(FrameStep::FixedStep, p, "OnFixedStep", [this] {
+        lifecycle_->List(Lifecycle::kOnFixedStep).ForEach([](Component& c) {
+            CallGuarded(&c, "OnFixedStep", [&] { c.OnFixedStep(); });
+        });
+    });
+    frame_.Add(FrameStep::Frame, p, "OnFrame", [this] {
+        lifecycle_->List(Lifecycle::kOnFrame).ForEach([](Component& c) {
+            CallGuarded(&c, "OnFrame", [&] { c.OnFrame(); });
+        });
+    });
+    frame_.Add(FrameStep::DelayedCalls, p, "delayed calls", [this] { invokes_->RunDue(); });
+    frame_.Add(FrameStep::Routines, p, "routines", [this] { routines_->RunDue(); });
+    frame_.Add(FrameStep::LateFrame, p, "OnLateFrame", [this] {
+        lifecycle_->List(Lifecycle::kOnLateFrame).ForEach([](Component& c) {
+            CallGuarded(&c, "OnLateFrame", [&] { c.OnLateFrame(); });
+        });
+    });
+    frame_.Add(FrameStep::EndOfFrame, FramePriority::kDestroys, "pending destroys",
+               [this] { lifecycle_->FlushDestroys(); });
 }
 
 Engine::~Engine() {
@@ -100,9 +124,19 @@ void Engine::Step(float dt) {
     if (ended_ || inFrame_)
         return;
     inFrame_ = true;
-    if (dt < 0)
-        dt = 0;
-    // 1. Clocks.
+    stepDelta_ = dt < 0 ? 0 : dt;
+    for (int s = 0; s < kFrameStepCount; ++s) {
+        const auto step = static_cast<FrameStep>(s);
+        if (step == FrameStep::FixedStep)
+            RunFixedSteps();
+        else
+            frame_.Run(step);
+    }
+    inFrame_ = false;
+}
+
+void Engine::AdvanceClocks() {
+    const float dt = stepDelta_;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.gameTime += time_.deltaTime;
@@ -110,33 +144,6 @@ void Engine::Step(float dt) {
     time_.realtime += dt;
     time_.frameCount += 1;
     time_.fixedAccumulator += time_.deltaTime;
-    // 2. OnFirstFrame.
-    lifecycle_->RunPendingStarts();
-    // 3. Fixed steps.
-    RunFixedSteps();
-    // 4. Input.
-    for (std::size_t i = 0; i < modules_.size(); ++i)
-        modules_[i]->OnInput();
-    // 5. OnFrame.
-    lifecycle_->List(Lifecycle::kOnFrame).ForEach([](Component& c) {
-        CallGuarded(&c, "OnFrame", [&] { c.OnFrame(); });
-    });
-    // 6. Delayed calls; 7. routines.
-    invokes_->RunDue();
-    routines_->RunDue();
-    // 8. Tweens.
-    for (std::size_t i = 0; i < modules_.size(); ++i)
-        modules_[i]->OnTweens();
-    // 9. OnLateFrame.
-    lifecycle_->List(Lifecycle::kOnLateFrame).ForEach([](Component& c) {
-        CallGuarded(&c, "OnLateFrame", [&] { c.OnLateFrame(); });
-    });
-    // 10. Render.
-    for (std::size_t i = 0; i < modules_.size(); ++i)
-        modules_[i]->OnRender();
-    // 11. End of frame.
-    EndOfFrame();
-    inFrame_ = false;
 }
 
 void Engine::RunFixedSteps() {
@@ -145,22 +152,12 @@ void Engine::RunFixedSteps() {
         time_.fixedAccumulator = kMaxFixedCatchUp;
     const float frameDelta = time_.deltaTime;
     while (time_.fixedAccumulator + 1e-9 >= step) {
-        time_.deltaTime = time_.fixedDeltaTime;  // inside OnFixedStep, DeltaTime is the step
-        lifecycle_->List(Lifecycle::kOnFixedStep).ForEach([](Component& c) {
-            CallGuarded(&c, "OnFixedStep", [&] { c.OnFixedStep(); });
-        });
-        for (std::size_t i = 0; i < modules_.size(); ++i)
-            modules_[i]->OnFixedStep(time_.fixedDeltaTime);
+        time_.deltaTime = time_.fixedDeltaTime;  // inside a fixed step, DeltaTime is the step
+        frame_.Run(FrameStep::FixedStep);
         time_.fixedTime += step;
         time_.fixedAccumulator -= step;
     }
     time_.deltaTime = frameDelta;
-}
-
-void Engine::EndOfFrame() {
-    for (std::size_t i = 0; i < modules_.size(); ++i)
-        modules_[i]->OnEndOfFrame();
-    lifecycle_->FlushDestroys();
 }
 
 void Engine::StepFrames(int n, float dt) {

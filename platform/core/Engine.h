@@ -1,19 +1,11 @@
 #pragma once
 // Engine: the runtime that owns every scene, object, clock and module, and runs the frame.
 //
-// One frame, Step(dt):
-//   1. clocks advance (unscaled by dt, game time by dt x TimeScale, frame count)
-//   2. OnFirstFrame of components pending it, in creation order
-//   3. fixed steps while the accumulator holds one: OnFixedStep, modules' OnFixedStep (physics),
-//      fixed clock += step
-//   4. input (modules' OnInput)
-//   5. OnFrame
-//   6. delayed calls that are due (game time)
-//   7. routines that are due
-//   8. tweens (modules' OnTweens)
-//   9. OnLateFrame
-//  10. render (modules' OnRender)
-//  11. end of frame: modules' OnEndOfFrame (scene unloads finish), then pending destroys
+// One frame, Step(dt), runs the steps of the engine's FrameTable in order (the table, with every
+// entry the engine and the modules register, is in FrameTable.h): clocks, OnFirstFrame, fixed
+// steps (OnFixedStep, physics; fixed clock += step), input, OnFrame, delayed calls, routines,
+// tweens, animation, OnLateFrame, render, end of frame (scene unloads and loads finish, then
+// pending destroys take effect).
 //
 // Destroy order: when an object's destroy takes effect, every component of its subtree that is
 // running gets OnDeactivate (parents before children), then every created component gets
@@ -33,6 +25,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/EngineModule.h"
+#include "platform/core/FrameTable.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
@@ -108,6 +101,9 @@ class Engine {
     void UnloadSceneNow(Scene& scene);
 
     // Modules ------------------------------------------------------------------------------------
+    /// The frame's steps; modules register their per-frame work here in their constructor.
+    FrameTable& Frame() { return frame_; }
+
     /// The module of type T, created on first use as T(Engine&).
     template <class T>
     T& GetModule() {
@@ -137,8 +133,9 @@ class Engine {
     RoutineScheduler& Routines() { return *routines_; }
 
   private:
+    void RegisterEngineSteps();
+    void AdvanceClocks();
     void RunFixedSteps();
-    void EndOfFrame();
     void FreeEverythingSilently();
 
     EngineConfig config_;
@@ -155,6 +152,8 @@ class Engine {
     std::unique_ptr<Scene> templates_;
     Scene* active_ = nullptr;
     int nextSceneHandle_ = 1;
+    FrameTable frame_;
+    float stepDelta_ = 0;  // dt of the frame being run, read by the Clocks step
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unordered_map<std::type_index, EngineModule*> moduleIndex_;
     bool ended_ = false;

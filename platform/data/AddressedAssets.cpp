@@ -62,7 +62,12 @@ void AddressedAssetLoader::Finish(AssetLoadOperation& op, bool forceFail) {
     op.Complete();
 }
 
-void AddressedAssetLoader::OnInput() {
+AddressedAssetLoader::AddressedAssetLoader(Engine& engine) : engine_(engine) {
+    engine.Frame().Add(FrameStep::Input, FramePriority::kAssetLoads, "AddressedAssets",
+                       [this] { CompleteDue(); });
+}
+
+void AddressedAssetLoader::CompleteDue() {
     const int frame = Time::FrameCount();
     std::vector<PendingLoad> due;
     for (auto it = pending_.begin(); it != pending_.end();) {

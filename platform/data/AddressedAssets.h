@@ -123,8 +123,9 @@ class AddressedAssets {
 /// The engine module behind AddressedAssets.
 class AddressedAssetLoader : public EngineModule {
   public:
-    explicit AddressedAssetLoader(Engine& engine) : engine_(engine) {}
-    void OnInput() override;
+    explicit AddressedAssetLoader(Engine& engine);
+    /// Completes the loads that are due (frame step Input, after the UI events).
+    void CompleteDue();
 
     std::shared_ptr<AssetLoadOperation> Start(std::type_index type, const std::string& address);
     void SetMode(AddressedAssetLoadMode mode) { mode_ = mode; }

@@ -8,6 +8,7 @@
 // the field keeps its value. Unknown keys are ignored (scene files warn about them).
 
 #include "platform/data/detail/JsonReadDetail.h"
+#include "platform/data/detail/LayerRead.h"
 
 namespace engine {
 
@@ -15,7 +16,9 @@ namespace engine {
 template <class T>
 bool ReadValue(const Json& j, T& out, FieldReadContext& ctx) {
     static_assert(IsSupportedField<T>(), "unsupported declared field type");
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, LayerMask>) {
+        return detail::ReadLayerMask(j, out, ctx);  // bits, or layer names
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean())
             return detail::WrongType(j, "bool", ctx);
         out = j.get<bool>();

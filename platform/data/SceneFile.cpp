@@ -201,12 +201,8 @@ void NodeBuilder::ApplyNodeProperties(SceneObject& object, const Json& node,
     if (auto it = node.find("layer"); it != node.end()) {
         int layer = 0;
         std::size_t mark = ctx.PushField("layer");
-        if (ReadValue(*it, layer, ctx)) {
-            if (layer < 0 || layer > 31)
-                ctx.Problem("layer " + std::to_string(layer) + " is outside 0..31");
-            else
-                object.SetLayer(layer);
-        }
+        if (detail::ReadLayerIndex(*it, layer, ctx))  // a number or a layer name
+            object.SetLayer(layer);
         ctx.PopTo(mark);
     }
     if (auto it = node.find("tag"); it != node.end()) {

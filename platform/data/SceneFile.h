@@ -6,7 +6,7 @@
 //     "name": "Door",                      text, default "Object"
 //     "id": 12,                            file-local id (unique in the file) for references
 //     "active": true,                      own active flag, default true
-//     "layer": 6,                          0..31, default 0
+//     "layer": 6,                          0..31 or a layer's name ("Ground"), default 0
 //     "tag": "GhostWall",                  default "Untagged"
 //     "transform": {                       local pose
 //       "position": {"x": 0, "y": 1, "z": 0},
@@ -21,7 +21,9 @@
 // A scene file is {"objects": [<node>, ...]}; a prefab file is one node.
 //
 // Fields follow the populate rule of the serialiser (absent fields keep their defaults, records
-// merge, lists are replaced). Enums may be numbers or registered names. A reference field holds
+// merge, lists are replaced). Enums may be numbers or registered names. A LayerMask field may be
+// its bits (192), a layer's name ("Ground") or a list of names (["Ground", "InteractiveObject"]);
+// an unknown layer name is an error of that field. A reference field holds
 // null, a file-local id (a node id names the object; for a component field it names the node's
 // first component of that type), or, for asset fields, the asset's name ("Sounds/Click"). An event
 // field is a list of persistent listeners: [{"target": 13, "method": "Open"}], with an optional

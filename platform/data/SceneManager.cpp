@@ -174,7 +174,12 @@ bool SceneLoader::LoadNow(const std::string& name, LoadSceneMode mode, std::stri
     return true;
 }
 
-void SceneLoader::OnEndOfFrame() {
+SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {
+    engine.Frame().Add(FrameStep::EndOfFrame, FramePriority::kSceneLoads, "SceneLoader",
+                       [this] { FinishQueued(); });
+}
+
+void SceneLoader::FinishQueued() {
     auto unloads = std::move(unloads_);
     unloads_.clear();
     for (auto& u : unloads) {

@@ -71,8 +71,9 @@ class SceneManager {
 /// The engine module behind SceneManager: queued loads and unloads, finished at end of frame.
 class SceneLoader : public EngineModule {
   public:
-    explicit SceneLoader(Engine& engine) : engine_(engine) {}
-    void OnEndOfFrame() override;
+    explicit SceneLoader(Engine& engine);
+    /// Finishes queued unloads, then loads (frame step EndOfFrame, before pending destroys).
+    void FinishQueued();
 
     std::shared_ptr<AsyncOperation> QueueLoad(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> QueueUnload(Scene& scene);

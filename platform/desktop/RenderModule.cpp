@@ -1,6 +1,7 @@
 #include "platform/desktop/RenderModule.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/desktop/detail/SceneDrawer.h"
 #include "platform/desktop/detail/TextureCache.h"
 #include "platform/desktop/detail/UiDrawer.h"
@@ -9,7 +10,8 @@
 namespace engine {
 
 RenderModule::RenderModule(Engine& engine) {
-    (void)engine;
+    engine.Frame().Add(FrameStep::Render, FramePriority::kRender, "RenderModule",
+                       [this] { OnRender(); });
 }
 
 void RenderModule::Attach(SDL_Renderer* renderer, TextureCache* textures, bool present) {

@@ -1,5 +1,5 @@
 #pragma once
-// RenderModule: the engine module that draws each frame at frame step 10 (OnRender) once a front
+// RenderModule: the engine module that draws each frame in the frame step Render once a front
 // end attached an SDL renderer: the background, the scene through Camera::Main() (nothing of the
 // scene without a main camera), then the UI canvases. Screenshots asked for during a frame are
 // read back after that frame is drawn, before it is shown. Headless without a front end it does
@@ -39,8 +39,8 @@ class RenderModule : public EngineModule {
     /// The pixels of the renderer's target as last drawn (nothing when detached).
     std::optional<PngImage> Capture() const;
 
-    /// Draws the frame (frame step 10).
-    void OnRender() override;
+    /// Draws the frame (frame step Render).
+    void OnRender();
 
   private:
     void WriteScreenshots();

@@ -1,6 +1,8 @@
 #pragma once
 // EventsModule: the event bus state of one Engine, one channel per event type, so every engine
 // (every test) starts with no listeners. Reached through EventBus<T>; game code never needs it.
+// It registers no frame step: a raise is delivered at once, on the caller's thread, so the bus has
+// no work of its own in the frame.
 
 #include <memory>
 #include <typeindex>

@@ -127,6 +127,10 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
     return ViewportPointToRay(ScreenToViewportPoint(screenPoint));
 }
 
+Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
+    return ScreenPointToRay(Vector3(screenPoint));
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
     const Transform& t = GetTransform();
     Vector3 local = Quaternion::Inverse(t.Rotation()) * (worldPoint - t.Position());

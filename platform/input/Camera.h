@@ -68,6 +68,9 @@ class Camera : public Component {
 
     /// Ray from the near plane through a screen point (z ignored).
     Ray ScreenPointToRay(Vector3 screenPoint) const;
+    /// Ray from the near plane through a screen point in pixels, as a touch gives it
+    /// (Input::GetTouch(i).position).
+    Ray ScreenPointToRay(Vector2 screenPoint) const;
     /// Ray from the near plane through a viewport point (z ignored).
     Ray ViewportPointToRay(Vector3 viewportPoint) const;
     /// World point to screen pixels; z is the distance in front of the camera (negative

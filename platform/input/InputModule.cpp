@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Guard.h"
 
 namespace engine {
 
 InputModule::InputModule(Engine& engine) {
-    (void)engine;
+    engine.Frame().Add(FrameStep::Input, FramePriority::kTouches, "InputModule",
+                       [this] { OnInput(); });
 }
 
 Touch* InputModule::Find(int fingerId) {

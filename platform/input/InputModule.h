@@ -1,14 +1,14 @@
 #pragma once
 // InputModule: the engine module that owns the touches, the screen size and the simulated input.
 //
-// Frame step 4 (OnInput): touches that ended or were canceled last frame are dropped, the others
-// become Stationary, then the queued simulated events are applied in order. A finger shows
-// Began for exactly one frame: a move in that frame only updates its position, and a release
-// (or cancel) in that frame, with everything queued after it for that finger, waits for the next
-// frame. Touches are listed in the order their fingers went down. Then the pointer listeners run
-// in the order they were added, still inside the input phase: the UI event system either adds one,
-// or gets this module in its own module constructor so its OnInput runs after this one (modules
-// run in creation order).
+// Frame step Input (OnInput, FramePriority::kTouches): touches that ended or were canceled last
+// frame are dropped, the others become Stationary, then the queued simulated events are applied in
+// order. A finger shows Began for exactly one frame: a move in that frame only updates its
+// position, and a release (or cancel) in that frame, with everything queued after it for that
+// finger, waits for the next frame. Touches are listed in the order their fingers went down. Then
+// the pointer listeners run in the order they were added, still inside the input step. The UI event
+// system has its own entry in that step at a later priority (FramePriority::kUiEvents), so it
+// always sees this frame's touches.
 
 #include <functional>
 #include <vector>
@@ -27,8 +27,8 @@ class InputModule : public EngineModule {
   public:
     explicit InputModule(Engine& engine);
 
-    /// Applies queued events and runs the pointer listeners (frame step 4).
-    void OnInput() override;
+    /// Applies queued events and runs the pointer listeners (frame step Input, priority Touches).
+    void OnInput();
 
     /// Fingers down this frame (including those that ended this frame).
     const std::vector<Touch>& Touches() const { return touches_; }

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/media/Animator.h"
 
 namespace engine {
+
+AnimatorSystem::AnimatorSystem(Engine& engine) {
+    engine.Frame().Add(FrameStep::Animation, FramePriority::kAnimators, "AnimatorSystem",
+                       [this] { AdvanceAll(); });
+}
 
 void AnimatorSystem::Add(Animator& animator) {
     animators_.emplace_back(&animator);
@@ -16,7 +22,7 @@ int AnimatorSystem::Count() const {
                                           [](const Ref<Animator>& a) { return bool(a); }));
 }
 
-void AnimatorSystem::OnTweens() {
+void AnimatorSystem::AdvanceAll() {
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
     const float dt = Time::DeltaTime();
     // Index loop: animators enabled during the pass are appended and wait for the next frame.

@@ -1,8 +1,7 @@
 #pragma once
-// AnimatorSystem: the engine module that advances every animator once per frame, in frame step 8
-// (EngineModule::OnTweens: after OnFrame, delayed calls and routines, before OnLateFrame), by the
-// game delta time. Animators join it when first enabled; inactive, disabled and destroyed ones
-// are skipped, destroyed ones dropped.
+// AnimatorSystem: the engine module that advances every animator once per frame, in the frame's
+// own Animation step (after tweens, before OnLateFrame), by the game delta time. Animators join it
+// when first enabled; inactive, disabled and destroyed ones are skipped, destroyed ones dropped.
 
 #include <vector>
 
@@ -17,14 +16,15 @@ class Engine;
 /// Advances animators each frame.
 class AnimatorSystem : public EngineModule {
   public:
-    explicit AnimatorSystem(Engine& engine) { (void)engine; }
+    explicit AnimatorSystem(Engine& engine);
 
     /// Adds an animator (once; the animator calls it when first enabled).
     void Add(Animator& animator);
     /// Number of live animators known.
     int Count() const;
 
-    void OnTweens() override;
+    /// Advances every live, active and enabled animator (frame step Animation).
+    void AdvanceAll();
 
   private:
     std::vector<Ref<Animator>> animators_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -11,7 +12,8 @@
 namespace engine {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) {
-    (void)engine;
+    engine.Frame().Add(FrameStep::FixedStep, FramePriority::kPhysics, "PhysicsWorld",
+                       [this] { OnFixedStep(Time::FixedDeltaTime()); });
 }
 
 // Registration --------------------------------------------------------------------------------
@@ -127,22 +129,37 @@ RayHit PhysicsWorld::MakeHit(int slot, const Ray& ray, const ShapeHit& hit) cons
     return out;
 }
 
+PhysicsWorld::Filter::Filter(int layerMask, const QueryOptions& options)
+    : mask(layerMask), skipTriggers(options.triggers == TriggerMode::Skip) {
+    if (const SceneObject* object = options.ignore.Get())
+        ignore = &object->GetTransform();
+}
+
+bool PhysicsWorld::Filter::Accepts(const Collider& collider) const {
+    if (!mask.Contains(collider.Layer()))
+        return false;
+    if (skipTriggers && collider.IsTrigger())
+        return false;
+    return !ignore || !collider.GetTransform().IsChildOf(*ignore);
+}
+
 namespace {
 bool Nearer(float d, ObjectId id, float bestD, ObjectId bestId) {
     return d < bestD || (d == bestD && id < bestId);
 }
 }  // namespace
 
-std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                            const QueryOptions& options) {
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return std::nullopt;
     Sync();
-    const LayerMask mask(layerMask);
+    const Filter filter(layerMask, options);
     int bestSlot = -1;
     ShapeHit best{kInfinity, {}};
     grid_.CastRay(ray.origin, ray.direction, maxDistance, [&](int slot) {
         const Entry& e = entries_[slot];
-        if (!mask.Contains(e.collider->Layer()))
+        if (!filter.Accepts(*e.collider))
             return best.distance;
         auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance);
         if (hit &&
@@ -157,16 +174,17 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, i
     return MakeHit(bestSlot, ray, best);
 }
 
-std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                             const QueryOptions& options) {
     std::vector<RayHit> hits;
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return hits;
     Sync();
-    const LayerMask mask(layerMask);
+    const Filter filter(layerMask, options);
     std::vector<std::tuple<float, ObjectId, int, ShapeHit>> found;
     grid_.CastRay(ray.origin, ray.direction, maxDistance, [&](int slot) {
         const Entry& e = entries_[slot];
-        if (mask.Contains(e.collider->Layer()))
+        if (filter.Accepts(*e.collider))
             if (auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance))
                 found.emplace_back(hit->distance, e.id, slot, *hit);
         return kInfinity;
@@ -180,15 +198,16 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, 
 }
 
 std::optional<RayHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxDistance,
-                                                      int layerMask) const {
+                                                      int layerMask,
+                                                      const QueryOptions& options) const {
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return std::nullopt;
-    const LayerMask mask(layerMask);
+    const Filter filter(layerMask, options);
     int bestSlot = -1;
     ShapeHit best{kInfinity, {}};
     for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot) {
         const Entry& e = entries_[slot];
-        if (!e.live || !e.ref || !mask.Contains(e.collider->Layer()))
+        if (!e.live || !e.ref || !filter.Accepts(*e.collider))
             continue;
         // The shape as of now, without the cache the broad phase keeps.
         auto hit =
@@ -204,19 +223,19 @@ std::optional<RayHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxD
     return MakeHit(bestSlot, ray, best);
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
-                                                       int layerMask) {
+std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                       const QueryOptions& options) {
     std::vector<Ref<Collider>> out;
     if (!(radius >= 0))
         return out;
     Sync();
-    const LayerMask mask(layerMask);
+    const Filter filter(layerMask, options);
     std::vector<std::pair<ObjectId, int>> found;
     Bounds region{center - Vector3(radius, radius, radius),
                   center + Vector3(radius, radius, radius)};
     grid_.Query(region, [&](int slot) {
         const Entry& e = entries_[slot];
-        if (!mask.Contains(e.collider->Layer()))
+        if (!filter.Accepts(*e.collider))
             return;
         if (!shapes_[slot].bounds.Intersects(region))
             return;
@@ -237,18 +256,21 @@ PhysicsWorld& World() {
 }
 }  // namespace
 
-std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
-    return World().Raycast(ray, maxDistance, layerMask);
+std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                       const QueryOptions& options) {
+    return World().Raycast(ray, maxDistance, layerMask, options);
 }
 std::optional<RayHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                       int layerMask) {
-    return World().Raycast(Ray(origin, direction), maxDistance, layerMask);
+                                       int layerMask, const QueryOptions& options) {
+    return World().Raycast(Ray(origin, direction), maxDistance, layerMask, options);
 }
-std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-    return World().RaycastAll(ray, maxDistance, layerMask);
+std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                        const QueryOptions& options) {
+    return World().RaycastAll(ray, maxDistance, layerMask, options);
 }
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask) {
-    return World().OverlapSphere(center, radius, layerMask);
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                  const QueryOptions& options) {
+    return World().OverlapSphere(center, radius, layerMask, options);
 }
 Vector3 Physics::Gravity() {
     return World().Gravity();

@@ -14,10 +14,14 @@
 // trigger raise OnTriggerBegin, ended ones OnTriggerEnd (also when a party was disabled or
 // deactivated, but not when it was destroyed). Messages go, in pair order (lower collider id
 // first), to every component of each collider's object and of its body's object when that is a
-// different one, through CallGuarded; objects inactive at delivery get none.
+// different one, through CallGuarded; objects inactive at delivery get none. Physics.h lists these
+// delivery rules for game code.
 //
-// Query orders: RaycastAll by distance, then collider id (creation order); OverlapSphere by
-// collider id (creation order).
+// Queries: every query takes a layer mask and QueryOptions: a trigger mode (triggers are hit by
+// default, or skipped) and one object to leave out with all its children (the held item of a
+// drag). Disabled colliders and colliders on inactive objects are never found. Orders:
+// RaycastAll by distance, then collider id (creation order); OverlapSphere by collider id
+// (creation order).
 
 #include <cstdint>
 #include <limits>
@@ -31,6 +35,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/QueryOptions.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/RayHit.h"
 #include "platform/physics/detail/BroadPhaseGrid.h"
@@ -52,22 +57,26 @@ class PhysicsWorld : public EngineModule {
 
     explicit PhysicsWorld(Engine& engine);
 
-    /// Steps bodies and contacts (frame step 3).
-    void OnFixedStep(float fixedDeltaTime) override;
+    /// Steps bodies and contacts (frame step FixedStep, after every OnFixedStep).
+    void OnFixedStep(float fixedDeltaTime);
 
     /// Nearest hit within maxDistance on the mask's layers; ties go to the older collider.
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
-                                  int layerMask = kDefaultRaycastLayers);
+                                  int layerMask = kDefaultRaycastLayers,
+                                  const QueryOptions& options = {});
     /// Every hit within maxDistance, nearest first (ties: older collider first).
     std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                   int layerMask = kDefaultRaycastLayers);
+                                   int layerMask = kDefaultRaycastLayers,
+                                   const QueryOptions& options = {});
     /// Colliders touching the sphere, oldest first. Handles, valid until they die.
     std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
-                                             int layerMask = kAllLayers);
+                                             int layerMask = kAllLayers,
+                                             const QueryOptions& options = {});
     /// The same answer as Raycast from testing every collider without the broad phase; the
     /// reference that tests and benchmarks compare against.
     std::optional<RayHit> RaycastBruteForce(const Ray& ray, float maxDistance = kInfinity,
-                                            int layerMask = kDefaultRaycastLayers) const;
+                                            int layerMask = kDefaultRaycastLayers,
+                                            const QueryOptions& options = {}) const;
 
     /// Gravity in world units per second squared (default (0, -9.81, 0)).
     Vector3 Gravity() const { return gravity_; }
@@ -105,6 +114,14 @@ class PhysicsWorld : public EngineModule {
     };
     // (lower collider id, higher collider id, trigger)
     using PairKey = std::tuple<ObjectId, ObjectId, bool>;
+    // A query's layer mask and options, resolved once per query.
+    struct Filter {
+        Filter(int layerMask, const QueryOptions& options);
+        bool Accepts(const Collider& collider) const;
+        LayerMask mask;
+        bool skipTriggers = false;
+        const Transform* ignore = nullptr;  // valid for the query: queries run no game code
+    };
 
     void Sync();
     void Refresh(int slot);
@@ -135,18 +152,22 @@ class Physics {
     /// Nearest hit within maxDistance on the mask's layers (see PhysicsWorld::Raycast).
     static std::optional<RayHit> Raycast(const Ray& ray,
                                          float maxDistance = PhysicsWorld::kInfinity,
-                                         int layerMask = kDefaultRaycastLayers);
+                                         int layerMask = kDefaultRaycastLayers,
+                                         const QueryOptions& options = {});
     /// Nearest hit of the ray from origin along direction.
     static std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction,
                                          float maxDistance = PhysicsWorld::kInfinity,
-                                         int layerMask = kDefaultRaycastLayers);
+                                         int layerMask = kDefaultRaycastLayers,
+                                         const QueryOptions& options = {});
     /// Every hit, nearest first.
     static std::vector<RayHit> RaycastAll(const Ray& ray,
                                           float maxDistance = PhysicsWorld::kInfinity,
-                                          int layerMask = kDefaultRaycastLayers);
+                                          int layerMask = kDefaultRaycastLayers,
+                                          const QueryOptions& options = {});
     /// Colliders touching the sphere, oldest first.
     static std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
-                                                    int layerMask = kAllLayers);
+                                                    int layerMask = kAllLayers,
+                                                    const QueryOptions& options = {});
     /// Gravity of the current world.
     static Vector3 Gravity();
     static void SetGravity(Vector3 gravity);

@@ -6,6 +6,8 @@
 namespace engine::services {
 
 ServiceHub::ServiceHub(Engine& engine) : engine_(engine) {
+    engine.Frame().Add(FrameStep::Input, FramePriority::kServiceAnswers, "ServiceHub",
+                       [this] { Deliver(); });
     ReloadSettings();
 }
 
@@ -210,10 +212,6 @@ void ServiceHub::ReloadSettings() {
         if (!it.value().is_object())
             Debug::LogError(SettingsWhere(it.key(), "") + ": expected an object; ignored");
     settings_ = std::move(parsed.value);
-}
-
-void ServiceHub::OnInput() {
-    Deliver();
 }
 
 }  // namespace engine::services

@@ -112,9 +112,6 @@ class ServiceHub : public EngineModule {
     /// Reads the settings file again (clients made before keep what they read).
     void ReloadSettings();
 
-    /// Delivers the queued answers once per frame.
-    void OnInput() override;
-
   private:
     struct Delivery {
         std::string service;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -17,7 +18,10 @@ bool DroppedWithItsTarget(tween_detail::TweenCore& t) {
 }
 }  // namespace
 
-TweenModule::TweenModule(Engine&) {}
+TweenModule::TweenModule(Engine& engine) {
+    engine.Frame().Add(FrameStep::Tweens, FramePriority::kTweens, "TweenModule",
+                       [this] { OnTweens(); });
+}
 
 TweenModule::~TweenModule() {
     for (auto& t : tweens_)

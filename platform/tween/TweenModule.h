@@ -1,5 +1,5 @@
 #pragma once
-// TweenModule: owns every running tween of one Engine and advances them at frame step 8
+// TweenModule: owns every running tween of one Engine and advances them in the frame step Tweens
 // (OnTweens), each by Time::DeltaTime or, when set to unscaled, Time::UnscaledDeltaTime.
 //
 // Tweens run in creation order. A tween created before the tween step of a frame (in OnFrame, a
@@ -28,7 +28,7 @@ class TweenModule : public EngineModule {
     ~TweenModule() override;
 
     /// Advances every tween by this frame's time.
-    void OnTweens() override;
+    void OnTweens();
 
     /// Starts running a new tween (wrappers in other modules build cores and add them here).
     TweenHandle Add(std::shared_ptr<tween_detail::TweenCore> tween);

@@ -14,7 +14,10 @@
 
 namespace engine {
 
-EventSystem::EventSystem(Engine& engine) : input_(engine.GetModule<InputModule>()) {}
+EventSystem::EventSystem(Engine& engine) : input_(engine.GetModule<InputModule>()) {
+    engine.Frame().Add(FrameStep::Input, FramePriority::kUiEvents, "EventSystem",
+                       [this] { OnInput(); });
+}
 
 EventSystem& EventSystem::Current() {
     return Engine::Current().GetModule<EventSystem>();

@@ -1,7 +1,6 @@
 #pragma once
 // EventSystem: the engine module that turns touches into UI pointer events. It runs in the input
-// phase right after the input module has read the touches (it creates that module first, so it
-// comes after it in the module order).
+// step after the input module has read the touches (FramePriority::kUiEvents, after kTouches).
 //
 // Each frame: every root canvas lays out (screen size changes apply here), then every finger is
 // routed, in the order the fingers went down. A finger goes to the top-most graphic under it
@@ -55,8 +54,8 @@ class EventSystem : public EngineModule {
     /// The event system of the current engine (created on first use).
     static EventSystem& Current();
 
-    /// Lays out the canvases and routes this frame's touches (frame step 4).
-    void OnInput() override;
+    /// Lays out the canvases and routes this frame's touches (frame step Input, after the touches).
+    void OnInput();
 
     /// Drag threshold in reference pixels of a 1920-wide screen (default 10).
     float DragThreshold() const { return dragThreshold_; }

@@ -67,6 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ProjectionCase{"orthographicInAPixelRect", true, {0.5f, 0, 0.5f, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CameraTest, ATouchPositionGoesStraightIntoARay) {
+    Camera* cam = MakeCamera("cam", {0, 5, -6}, {35, 0, 0});
+    SceneObject* item = Make("item");
+    item->GetTransform().SetPosition({1, 0.5f, 2});
+    item->AddComponent<BoxCollider>();
+    Vector3 screen = cam->WorldToScreenPoint(item->GetTransform().Position());
+    SimulatedInput::Press(0, {screen.x, screen.y});
+    Step();
+    auto hit = Physics::Raycast(cam->ScreenPointToRay(Input::GetTouch(0).position), 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->sceneObject.Get(), item);
+}
+
 TEST_F(CameraTest, ScreenConventionsAreBottomLeftYUp) {
     Camera* cam = MakeCamera("cam", {0, 0, 0}, {0, 0, 0});
     EXPECT_EQ(Screen::Width(), 1920);

@@ -1,4 +1,4 @@
-#include "platform/physics/LayerMask.h"
+#include "platform/core/LayerMask.h"
 
 #include <array>
 
