@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -72,6 +73,7 @@ class NodeBuilder {
 
     TypeRegistry& registry_;
     std::vector<PendingFields> pending_;
+    std::vector<Component*> built_;  // every component built, for OnFieldsApplied
     std::vector<std::string> prefabStack_;
     std::deque<IdTable> tables_;
     std::vector<std::string> errors_;
@@ -286,6 +288,7 @@ void NodeBuilder::BuildComponents(SceneObject& object, const Json& list, const s
             continue;
         }
         RegisterId(c, *component, file, ids, where);
+        built_.push_back(component);
         if (auto e = c.find("enabled"); e != c.end()) {
             if (e->is_boolean())
                 component->SetEnabled(e->get<bool>());
@@ -384,6 +387,10 @@ void NodeBuilder::ReadAllFields() {
         p.entry->read(*p.component, *p.fields, ctx);
         Merge(ctx);
     }
+    if (!Ok())
+        return;  // nothing of a failed build is kept
+    for (Component* component : built_)
+        CallGuarded(component, "OnFieldsApplied", [component] { component->OnFieldsApplied(); });
 }
 
 void DestroyBuilt(const std::vector<SceneObject*>& roots) {

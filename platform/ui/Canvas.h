@@ -64,8 +64,7 @@ class Canvas : public Component {
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// Saved fields: "renderMode", "sortingOrder", "overrideSorting", "worldCamera",
-    /// "planeDistance", "scaleFactor".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("renderMode", renderMode_);

@@ -54,8 +54,7 @@ class Image : public Graphic {
     /// Sets sizeDelta to the sprite's pixel size (nothing without a sprite).
     void SetNativeSize();
 
-    /// Saved fields: the graphic's, then "sprite", "type", "fillMethod", "fillOrigin",
-    /// "fillAmount", "fillClockwise", "preserveAspect".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Graphic::VisitFields(v);
@@ -63,7 +62,7 @@ class Image : public Graphic {
         v("type", type_);
         v("fillMethod", fillMethod_);
         v("fillOrigin", fillOrigin_);
-        v("fillAmount", fillAmount_);
+        v("fillAmount", fillAmount_, &Image::SetFillAmount);
         v("fillClockwise", fillClockwise_);
         v("preserveAspect", preserveAspect_);
     }

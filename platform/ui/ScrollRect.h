@@ -64,8 +64,7 @@ class ScrollRect : public Component,
     void OnEndDrag(PointerEventData& eventData) override;
     void OnLateFrame() override;
 
-    /// Saved fields: "content", "viewport", "horizontal", "vertical", "movementType", "inertia",
-    /// "decelerationRate", "onValueChanged".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("content", content_);

@@ -62,8 +62,7 @@ class Slider : public Selectable,
     void OnDrag(PointerEventData& eventData) override;
     void OnActivate() override;
 
-    /// Saved fields: the selectable's, then "fillRect", "handleRect", "direction", "minValue",
-    /// "maxValue", "wholeNumbers", "value", "onValueChanged".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Selectable::VisitFields(v);

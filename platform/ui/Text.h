@@ -51,8 +51,7 @@ class Text : public Graphic {
     /// Id of the link under a screen point, or "" (camera as above).
     std::string LinkIdAt(Vector2 screenPoint, const Camera* camera) const;
 
-    /// Saved fields: the graphic's, then "text", "fontSize", "alignment", "richText",
-    /// "horizontalOverflow", "font".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Graphic::VisitFields(v);

@@ -31,7 +31,7 @@ class UiScaler : public Component {
     /// Screen pixels per canvas unit for a canvas covering pixelSize; 1 for a degenerate input.
     float ComputeScaleFactor(Vector2 pixelSize) const;
 
-    /// Saved fields: "uiScaleMode", "referenceResolution", "matchWidthOrHeight", "scaleFactor".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("uiScaleMode", uiScaleMode_);
