@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 
@@ -12,6 +13,16 @@ namespace engine {
 
 /// What a line longer than the rect does.
 enum class HorizontalWrapMode : int { Wrap = 0, Overflow = 1 };
+
+/// The names of HorizontalWrapMode values, as data files and texts spell them.
+inline constexpr EnumName<HorizontalWrapMode> kHorizontalWrapModeNames[] = {
+    {"Wrap", HorizontalWrapMode::Wrap},
+    {"Overflow", HorizontalWrapMode::Overflow},
+};
+/// The name table of HorizontalWrapMode.
+constexpr std::span<const EnumName<HorizontalWrapMode>> EnumNames(HorizontalWrapMode) {
+    return kHorizontalWrapModeNames;
+}
 
 /// A UI text.
 class Text : public Graphic {

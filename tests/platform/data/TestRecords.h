@@ -9,6 +9,11 @@
 namespace engine::testing {
 
 enum class Mood : int { Calm = 0, Happy = 2, Angry = 5 };
+inline constexpr EnumName<Mood> kMoodNames[] = {
+    {"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}};
+constexpr std::span<const EnumName<Mood>> EnumNames(Mood) {
+    return kMoodNames;
+}
 
 struct Item {
     int id = 0;
@@ -191,7 +196,7 @@ inline void RegisterTestTypes(TypeRegistry& registry) {
     registry.Component<BigDoor>("BigDoor");
     registry.Component<Gauge>("Gauge");
     registry.Record<Profile>("Profile");
-    registry.Enum<Mood>({{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
+    registry.Enum<Mood>();
 }
 
 }  // namespace engine::testing

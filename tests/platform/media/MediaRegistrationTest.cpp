@@ -14,6 +14,11 @@ namespace engine::testing {
 namespace {
 
 enum class Mood : int { Calm = 0, Happy = 1, Angry = 2 };
+constexpr EnumName<Mood> kMoodNames[] = {
+    {"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}};
+constexpr std::span<const EnumName<Mood>> EnumNames(Mood) {
+    return kMoodNames;
+}
 
 /// A behaviour with designer fields, like the game's frame and emotion behaviours.
 class MoodOnEnter : public StateBehaviour {
@@ -46,8 +51,7 @@ class MediaRegistrationTest : public EngineTest {
         store.SetRoot(assets_->Path());
         RegisterMediaAssets(store);
         RegisterMediaTypes(TypeRegistry::Current());
-        TypeRegistry::Current().Enum<Mood>(
-            {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
+        TypeRegistry::Current().Enum<Mood>();
         StateBehaviour::Register<MoodOnEnter>("MoodOnEnter");
     }
     void Write(const std::string& name, const std::string& text) {
