@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/AssetStore.h"
+#include "platform/data/SceneFile.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/media/Media.h"
 #include "support/EngineTest.h"
@@ -97,6 +98,24 @@ TEST_F(MediaRegistrationTest, ComponentTypesAreKnownByName) {
     for (const char* name : {"MeshRenderer", "SkinnedMeshRenderer", "ParticleSystem", "Animator",
                              "AudioSource", "AudioListener", "SkeletonAnimation2D"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+TEST_F(MediaRegistrationTest, SceneValuesMeetTheChecksOfTheSetters) {
+    Scene& scene = engine_->CreateScene("Loaded");
+    SceneBuildResult result = SceneFile::LoadTextInto(scene, R"({"objects": [{"name": "Fx",
+        "components": [{"type": "AudioSource", "fields": {"volume": 3, "playOnCreate": false}},
+                       {"type": "ParticleSystem", "fields": {"duration": -1, "startLifetime": -2}}]}]})",
+                                                      "scenes/Fx.json");
+    ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors[0]);
+    SceneObject& fx = *scene.GetRootObjects()[0];
+    AudioSource inCode;
+    inCode.SetVolume(3);
+    EXPECT_EQ(fx.GetComponent<AudioSource>()->Volume(), inCode.Volume());
+    ParticleSystem system;
+    system.SetDuration(-1);
+    system.SetStartLifetime(-2);
+    EXPECT_EQ(fx.GetComponent<ParticleSystem>()->Duration(), system.Duration());
+    EXPECT_EQ(fx.GetComponent<ParticleSystem>()->StartLifetime(), 0.0f);
 }
 
 }  // namespace
