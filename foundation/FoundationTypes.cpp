@@ -39,63 +39,17 @@
 namespace {
 
 void RegisterStoredEnums(engine::TypeRegistry& registry) {
-    registry.Enum<CustomType>({{"Backpack", CustomType::Backpack},
-                               {"Band", CustomType::Band},
-                               {"Beard", CustomType::Beard},
-                               {"Bow", CustomType::Bow},
-                               {"Bracelet", CustomType::Bracelet},
-                               {"Crossbodie", CustomType::Crossbodie},
-                               {"Dress", CustomType::Dress},
-                               {"Earing", CustomType::Earing},
-                               {"FullOutfit", CustomType::FullOutfit},
-                               {"Hair", CustomType::Hair},
-                               {"Hat", CustomType::Hat},
-                               {"Headphone", CustomType::Headphone},
-                               {"Pant", CustomType::Pant},
-                               {"Shirt", CustomType::Shirt},
-                               {"Shoes", CustomType::Shoes},
-                               {"Shoulderbag", CustomType::Shoulderbag},
-                               {"Skirt", CustomType::Skirt},
-                               {"Glasses", CustomType::Glasses},
-                               {"Emotion", CustomType::Emotion},
-                               {"BodySize", CustomType::BodySize}});
-    registry.Enum<BodySize>({{"Big", BodySize::Big}, {"Small", BodySize::Small}});
-    registry.Enum<UnlockBy>(
-        {{"Free", UnlockBy::Free}, {"Gold", UnlockBy::Gold}, {"Ads", UnlockBy::Ads}});
-    registry.Enum<QuestType>({{"Login", QuestType::Login},
-                              {"Online", QuestType::Online},
-                              {"MakeCharacter", QuestType::MakeCharacter},
-                              {"PlayInMap", QuestType::PlayInMap},
-                              {"FeedCharacter", QuestType::FeedCharacter},
-                              {"GiveCharacterADrink", QuestType::GiveCharacterADrink},
-                              {"CureCharacter", QuestType::CureCharacter},
-                              {"StyleHair", QuestType::StyleHair}});
-    registry.Enum<SceneTutorial>({{"MainScene", SceneTutorial::MainScene},
-                                  {"Home", SceneTutorial::Home},
-                                  {"CreateCharacter", SceneTutorial::CreateCharacter}});
-    registry.Enum<MainAnimType>(
-        {{"Stand", MainAnimType::Stand}, {"Sit", MainAnimType::Sit}, {"Down", MainAnimType::Down}});
+    registry.Enum<CustomType>();
+    registry.Enum<BodySize>();
+    registry.Enum<UnlockBy>();
+    registry.Enum<QuestType>();
+    registry.Enum<SceneTutorial>();
+    registry.Enum<MainAnimType>();
 }
 
 void RegisterUiEnums(engine::TypeRegistry& registry) {
-    registry.Enum<UIType>({{"HomeResetBtn", UIType::HomeResetBtn},
-                           {"ShowCharacterBarBtn", UIType::ShowCharacterBarBtn},
-                           {"DeleteCharacterBtn", UIType::DeleteCharacterBtn},
-                           {"DailyQuestBtn", UIType::DailyQuestBtn},
-                           {"CreateCharacterBtn", UIType::CreateCharacterBtn},
-                           {"Home", UIType::Home},
-                           {"GamePlay", UIType::GamePlay},
-                           {"CharacterCustomPanel", UIType::CharacterCustomPanel},
-                           {"CharacterAnimationPanel", UIType::CharacterAnimationPanel},
-                           {"DeleteCharacterPanel", UIType::DeleteCharacterPanel},
-                           {"DailyQuestPanel", UIType::DailyQuestPanel},
-                           {"NoVideo", UIType::NoVideo},
-                           {"NoInternet", UIType::NoInternet},
-                           {"WatchAdClaimGold", UIType::WatchAdClaimGold},
-                           {"BreakAd", UIType::BreakAd}});
-    registry.Enum<DailyQuestEventType>(
-        {{"StartPlayBuilding", DailyQuestEventType::StartPlayBuilding},
-         {"UpdateUI", DailyQuestEventType::UpdateUI}});
+    registry.Enum<UIType>();
+    registry.Enum<DailyQuestEventType>();
 }
 
 void RegisterServiceHubTypes(engine::TypeRegistry& registry) {
@@ -106,10 +60,7 @@ void RegisterServiceHubTypes(engine::TypeRegistry& registry) {
     registry.Component<Tessik::TimerManager>("TimerManager");
     registry.Record<Tessik::SoundDictionary>("SoundDictionary");
     registry.Record<Tessik::AssetReference>("AssetReference");
-    std::vector<std::pair<std::string, Tessik::AudioClipType>> sounds;
-    for (const auto& [name, value] : Tessik::AudioClipTypeNames())
-        sounds.emplace_back(name, value);
-    registry.Enum<Tessik::AudioClipType>(std::move(sounds));
+    registry.Enum<Tessik::AudioClipType>();
 }
 
 void RegisterGameShellTypes(engine::TypeRegistry& registry) {
@@ -118,8 +69,7 @@ void RegisterGameShellTypes(engine::TypeRegistry& registry) {
     registry.Component<ClickCallUIEvent>("ClickCallUIEvent");
     registry.Component<ToggleColiderEvent>("ToggleColiderEvent");
     registry.Component<ClothingEvent>("ClothingEvent");
-    registry.Enum<UIEventType>({{"ShowCharacterBar", UIEventType::ShowCharacterBar},
-                                {"HideCharacterBar", UIEventType::HideCharacterBar}});
+    registry.Enum<UIEventType>();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<LockInteractiveObject>("LockInteractiveObject");
     registry.Component<ObjectAudio>("ObjectAudio");
     registry.Record<ObjectTransform>("ObjectTransform");
-    registry.Enum<TargetedEventType>(TargetedEventTypeNames());
+    registry.Enum<TargetedEventType>();
 
     // Actions.
     registry.Component<Drop_Item>("Drop_Item");

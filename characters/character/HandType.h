@@ -1,14 +1,21 @@
 #pragma once
 // HandType: which hand of a character (stored in designer data by value).
 
+#include <span>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "platform/core/Core.h"
 
 /// A character's hand.
 enum class HandType : int { Left = 0, Right = 1, None = 2 };
 
-/// Every value with its name, in value order (for the type registry and for log texts).
-const std::vector<std::pair<std::string, HandType>>& HandTypeNames();
-/// The name of a value ("Left"); the number in decimal for a value outside the list.
+/// The names of HandType, in value order.
+inline constexpr engine::EnumName<HandType> kHandTypeNames[] = {
+    {"Left", HandType::Left}, {"Right", HandType::Right}, {"None", HandType::None}};
+/// The name table of HandType (found by the type registry, the JSON reader and log texts).
+constexpr std::span<const engine::EnumName<HandType>> EnumNames(HandType) {
+    return kHandTypeNames;
+}
+
+/// The name of a value ("Left"); the number in decimal for a value outside the table.
 std::string ToString(HandType type);

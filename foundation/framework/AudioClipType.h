@@ -3,9 +3,10 @@
 // one or more clips; the values played by a character's body size carry one clip per size
 // (index 0 Big, 1 Small). The numbers are stored in designer data: never renumber.
 
-#include <array>
+#include <span>
 #include <string>
-#include <utility>
+
+#include "platform/core/Core.h"
 
 namespace Tessik {
 
@@ -70,8 +71,8 @@ enum class AudioClipType : int {
 /// Number of AudioClipType values.
 inline constexpr int kAudioClipTypeCount = 54;
 
-/// Every value with its name, in ascending order.
-const std::array<std::pair<const char*, AudioClipType>, kAudioClipTypeCount>& AudioClipTypeNames();
+/// The name table of AudioClipType: every value with its name, in ascending order.
+std::span<const engine::EnumName<AudioClipType>> EnumNames(AudioClipType);
 
 /// The value's name ("Drag"), or its number as text for a value outside the list.
 std::string AudioClipTypeName(AudioClipType type);

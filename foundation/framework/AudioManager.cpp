@@ -13,9 +13,9 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnValidate() {
-    const auto& names = AudioClipTypeNames();
+    const auto names = engine::EnumNameTable<AudioClipType>();
     for (size_t i = 0; i < Sounds.size() && i < names.size(); ++i)
-        Sounds[i].type = names[i].second;
+        Sounds[i].type = names[i].value;
 }
 
 void AudioManager::CreateMusicAudioSource(int count) {

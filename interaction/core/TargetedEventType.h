@@ -3,9 +3,10 @@
 // under it. Values are stored in designer data as numbers and must never be renumbered.
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "platform/core/Core.h"
 
 /// An event (sent with TargetedEvent) or a query (CanGetValue / TargetedValue) of a target.
 enum class TargetedEventType : std::int32_t {
@@ -42,7 +43,7 @@ enum class TargetedEventType : std::int32_t {
     DisableTargetObject = 30,
 };
 
-/// Every value with its name, in value order (for the type registry and for log texts).
-const std::vector<std::pair<std::string, TargetedEventType>>& TargetedEventTypeNames();
+/// The name table of TargetedEventType: every value with its name, in value order.
+std::span<const engine::EnumName<TargetedEventType>> EnumNames(TargetedEventType);
 /// The name of a value; the number in decimal for a value outside the list.
 std::string ToString(TargetedEventType type);

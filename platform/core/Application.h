@@ -6,17 +6,35 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/EnumNames.h"
+
 namespace engine {
 
 /// Where the game runs; the desktop build answers Desktop, tests may set any.
 enum class RuntimePlatform : int { Desktop = 0, Android = 1, IPhonePlayer = 2, Editor = 3 };
 
+/// The names of RuntimePlatform values, as texts spell them.
+inline constexpr EnumName<RuntimePlatform> kRuntimePlatformNames[] = {
+    {"Desktop", RuntimePlatform::Desktop},
+    {"Android", RuntimePlatform::Android},
+    {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+    {"Editor", RuntimePlatform::Editor},
+};
+/// The name table of RuntimePlatform.
+constexpr std::span<const EnumName<RuntimePlatform>> EnumNames(RuntimePlatform) {
+    return kRuntimePlatformNames;
+}
+
 /// Network reachability as the game sees it.
-enum class NetworkReachability : int { NotReachable = 0, ReachableViaCarrier = 1, ReachableViaLocalArea = 2 };
+enum class NetworkReachability : int {
+    NotReachable = 0,
+    ReachableViaCarrier = 1,
+    ReachableViaLocalArea = 2
+};
 
 /// Application facts of the current engine.
 class Application {
-public:
+  public:
     /// Product name ("Townlet").
     static const std::string& ProductName();
     /// Version text of the build.

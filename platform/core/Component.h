@@ -9,6 +9,8 @@
 //   OnDeactivate    on every change away from active-and-enabled
 //   OnDestroyed    once, when the destroy takes effect (only for components that were created)
 //   OnPause(bool), OnQuit, and the physics contact callbacks.
+//   OnFieldsApplied once a scene, prefab or Instantiate copy filled the declared fields, before
+//                   OnCreate; for components that derive state from their fields.
 // Components that do not override OnFrame, OnLateFrame or OnFixedStep are never visited per frame.
 // Never call the base class's OnFrame/OnLateFrame/OnFixedStep from an override.
 
@@ -107,6 +109,8 @@ class Component : public Object {
     virtual void OnContactBegin(const Collision& collision) { (void)collision; }
     virtual void OnTriggerBegin(Collider& other) { (void)other; }
     virtual void OnTriggerEnd(Collider& other) { (void)other; }
+    /// After a scene file, a prefab or an Instantiate copy filled the declared fields.
+    virtual void OnFieldsApplied() {}
 
     /// The registered type information (name, per-frame callbacks).
     const ComponentTypeInfo& TypeInfo() const { return *typeInfo_; }

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Find.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Random.h"

@@ -3,7 +3,7 @@
 //   Record  plain-record JSON (the serialiser): problems are warnings and the value is kept;
 //           references and events are not read.
 //   Scene   scene and prefab files: problems are collected as errors naming file, object and
-//           field; references are file-local ids (or asset names); enums may be given by name.
+//           field; references are file-local ids (or asset names).
 
 #include <any>
 #include <cstdint>

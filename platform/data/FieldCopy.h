@@ -30,6 +30,10 @@ bool RecordHoldsReferences();
 /// Visits a record's field types and notes whether any of them holds a reference or an event.
 struct ReferenceProbe {
     bool found = false;
+    template <class F, class H>
+    void operator()(std::string_view name, F& field, H&&) {
+        (*this)(name, field);
+    }
     template <class F>
     void operator()(std::string_view, F&) {
         found = found || Holds<F>();
@@ -88,6 +92,10 @@ class AddressList {
 
 struct FieldAddressCollector {
     AddressList* out;
+    template <class F, class H>
+    void operator()(std::string_view name, F& field, H&&) {
+        (*this)(name, field);
+    }
     template <class F>
     void operator()(std::string_view, F& field) {
         out->push_back(&field);
@@ -131,6 +139,10 @@ struct FieldCopier {
     const AddressList* sources;
     const RefRemap* remap;
     std::size_t next = 0;
+    template <class F, class H>
+    void operator()(std::string_view name, F& field, H&&) {
+        (*this)(name, field);
+    }
     template <class F>
     void operator()(std::string_view, F& field) {
         if (next >= sources->size())

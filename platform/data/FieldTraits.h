@@ -3,6 +3,15 @@
 // integer, an enumeration, float or double, std::string, Vector2/3/4, Quaternion, Color, Rect,
 // Ref<T>, engine::Event<...>, a plain record (a type with VisitFields), or a std::vector of these.
 // Every field visitor of the data layer dispatches on these traits with `if constexpr`.
+//
+// A visitor entry is v("name", member_) or v("name", member_, hook). The hook is what loading goes
+// through, so a value read from a file meets the checks a value set in code meets:
+//   a setter      v("volume", volume_, &AudioSource::SetVolume): the read value is passed to it
+//                 (it may clamp, refresh derived state); the setter takes the field's type.
+//   a validation  v("direction", direction_, &CapsuleCollider::CheckDirection): a callable
+//                 std::string(const F&) naming what is wrong, or returning "" when the value is
+//                 fine; a refused value is a load problem and the field keeps its value.
+// Visitors that do not load (writers, copies, probes) ignore the hook.
 
 #include <string>
 #include <string_view>
@@ -21,6 +30,8 @@ struct AnyFieldProbe {
     void operator()(std::string_view, F&) {}
     template <class F>
     void operator()(std::string_view, F) {}
+    template <class F, class H>
+    void operator()(std::string_view, F&, H&&) {}
 };
 }  // namespace detail
 
@@ -35,6 +46,23 @@ template <class T>
 concept HasVisitMethods = requires(T& t, detail::AnyFieldProbe& v) {
     t.VisitMethods(v);
 };
+
+/// The class and value type of a member setter used as a field hook.
+template <class H>
+struct FieldSetterTraits : std::false_type {};
+template <class C, class R, class P>
+struct FieldSetterTraits<R (C::*)(P)> : std::true_type {
+    using Class = C;
+    using Value = std::remove_cvref_t<P>;
+};
+/// True for a member-function field hook (a setter).
+template <class H>
+inline constexpr bool kIsFieldSetter = FieldSetterTraits<std::remove_cvref_t<H>>::value;
+
+/// True for a validation hook of field type F: callable as std::string(const F&).
+template <class H, class F>
+inline constexpr bool kIsFieldValidation =
+    !kIsFieldSetter<H> && std::is_invocable_r_v<std::string, const H&, const F&>;
 
 template <class T>
 struct IsRefType : std::false_type {};

@@ -7,7 +7,7 @@
 //   integers  "" "D<n>" (zero padded) "X<n>"/"x<n>" "N<n>" "F<n>" and custom patterns
 //   floats    "" (shortest round-trip text, "1E+20" style exponents) "F<n>" "N<n>" "P<n>" "G"
 //             and custom patterns such as "0.00", "0.##", "#,##0.0", "00"
-//   bools     "True" / "False"; enums: their registered name (TypeRegistry::Enum), else the number
+//   bools     "True" / "False"; enums: their name (EnumNames.h), else the number
 //   text as is; DateTime: "o" round-trip, else "MM/dd/yyyy HH:mm:ss"; other types: ToString(),
 //   else fmt's formatting.
 // A malformed item (bad index, unclosed brace) is written as it stands and logs an error; it
@@ -20,6 +20,8 @@
 #include <typeindex>
 
 #include <fmt/format.h>
+
+#include "platform/core/EnumNames.h"
 
 namespace engine {
 
@@ -47,7 +49,10 @@ std::string FormatValue(const T& value, std::string_view spec) {
     } else if constexpr (std::is_enum_v<T>) {
         if (!spec.empty())
             return FormatInteger(static_cast<std::int64_t>(value), spec);
-        return FormatEnum(typeid(T), static_cast<std::int64_t>(value));
+        if constexpr (HasEnumNames<T>)
+            return EnumText(value);
+        else
+            return FormatEnum(typeid(T), static_cast<std::int64_t>(value));
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
         return FormatInteger(value, spec);
     } else if constexpr (std::is_integral_v<T>) {

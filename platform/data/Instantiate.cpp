@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 #include "platform/data/Prefab.h"
 #include "platform/data/RefRemap.h"
 #include "platform/data/SceneFile.h"
@@ -54,6 +55,15 @@ class TreeCopier {
         for (const CopyPair& p : pairs_)
             if (p.entry)
                 p.entry->copy(*p.source, *p.copy, remap_);
+    }
+
+    // Runs once the copy is named and placed, before any OnCreate (the batch is still open).
+    void NotifyFieldsApplied() {
+        for (const CopyPair& p : pairs_) {
+            Component* copy = p.copy;
+            if (p.entry)
+                CallGuarded(copy, "OnFieldsApplied", [copy] { copy->OnFieldsApplied(); });
+        }
     }
 
     Object* CopyOf(const Object& original) const { return remap_.Find(original.Token().get()); }
@@ -127,6 +137,7 @@ SceneObject* CopyTree(const SceneObject& original, Transform* parent,
     copier.CopyFields();
     root->SetName(original.Name() + " (Clone)");
     PlaceRoot(*root, parent, original.GetTransform(), position, rotation);
+    copier.NotifyFieldsApplied();
     if (counterpart && counterpartCopy)
         *counterpartCopy = dynamic_cast<Component*>(copier.CopyOf(*counterpart));
     return root;

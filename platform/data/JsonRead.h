@@ -73,24 +73,51 @@ bool ReadValue(const Json& j, T& out, FieldReadContext& ctx) {
     }
 }
 
-/// Visitor that populates a record's declared fields from a JSON object.
+/// Visitor that populates a record's declared fields from a JSON object; entries with a hook
+/// (FieldTraits.h) load through it.
+template <class R>
 class FieldReader {
   public:
-    FieldReader(const Json& object, FieldReadContext& ctx) : object_(object), ctx_(ctx) {}
+    FieldReader(const Json& object, R& record, FieldReadContext& ctx)
+        : object_(object), record_(record), ctx_(ctx) {}
 
     template <class F>
     void operator()(std::string_view name, F& field) {
-        if (ctx_.Mode() == FieldMode::Scene)
-            seen_.push_back(name);
-        if constexpr (detail::SkippedInRecords<F>()) {
-            if (ctx_.Mode() == FieldMode::Record)
-                return;
-        }
-        auto it = object_.find(name);
-        if (it == object_.end())
+        const Json* value = Find<F>(name);
+        if (!value)
             return;
         std::size_t mark = ctx_.PushField(name);
-        ReadValue(*it, field, ctx_);
+        ReadValue(*value, field, ctx_);
+        ctx_.PopTo(mark);
+    }
+
+    template <class F, class H>
+    void operator()(std::string_view name, F& field, H&& hook) {
+        static_assert(!kIsEvent<F>, "events take no field hook");
+        static_assert(kIsFieldSetter<H> || kIsFieldValidation<H, F>,
+                      "a field hook is a setter taking the field's type or a validation "
+                      "std::string(const F&)");
+        const Json* json = Find<F>(name);
+        if (!json)
+            return;
+        std::size_t mark = ctx_.PushField(name);
+        F value = field;  // records and maths values merge into the current value
+        if (ReadValue(*json, value, ctx_)) {
+            if constexpr (kIsFieldSetter<H>) {
+                using Traits = FieldSetterTraits<std::remove_cvref_t<H>>;
+                static_assert(std::is_same_v<typename Traits::Value, F>,
+                              "a field setter takes the field's type");
+                static_assert(std::is_base_of_v<typename Traits::Class, R>,
+                              "a field setter belongs to the record's class");
+                (static_cast<typename Traits::Class&>(record_).*hook)(std::move(value));
+            } else {
+                std::string why = hook(static_cast<const F&>(value));
+                if (why.empty())
+                    field = std::move(value);
+                else
+                    ctx_.Problem(why);
+            }
+        }
         ctx_.PopTo(mark);
     }
 
@@ -109,7 +136,21 @@ class FieldReader {
     }
 
   private:
+    // The JSON value of a declared field, or null when absent or not read in this mode.
+    template <class F>
+    const Json* Find(std::string_view name) {
+        if (ctx_.Mode() == FieldMode::Scene)
+            seen_.push_back(name);
+        if constexpr (detail::SkippedInRecords<F>()) {
+            if (ctx_.Mode() == FieldMode::Record)
+                return nullptr;
+        }
+        auto it = object_.find(name);
+        return it == object_.end() ? nullptr : &*it;
+    }
+
     const Json& object_;
+    R& record_;
     FieldReadContext& ctx_;
     std::vector<std::string_view> seen_;
 };
@@ -121,7 +162,7 @@ void ReadRecord(const Json& j, T& record, FieldReadContext& ctx) {
         detail::WrongType(j, "object", ctx);
         return;
     }
-    FieldReader reader(j, ctx);
+    FieldReader<T> reader(j, record, ctx);
     record.VisitFields(reader);
     if (ctx.Mode() == FieldMode::Scene)
         reader.WarnUnknownKeys();

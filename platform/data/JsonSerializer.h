@@ -11,7 +11,8 @@
 // false), then populates: present keys replace, nested records merge key by key, lists are
 // replaced whole, absent keys keep the field, unknown keys are ignored, a wrong-typed value is
 // ignored with the warning "FromJsonOverwrite: field '<path>': <why>; value ignored". References
-// and events are never read from record JSON.
+// and events are never read from record JSON. An enum reads as its number or as a name from its
+// table (EnumNames.h); an unknown name is refused: "unknown name '<text>' for enum <Enum>".
 //
 // ParseJson / DumpJson are the general reader and writer (one-line output unless indented).
 // Both refuse values nested deeper than kMaxJsonDepth arrays and objects: no real file comes near

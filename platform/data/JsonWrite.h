@@ -29,6 +29,10 @@ Json WriteRecord(T& record, FieldWriteContext& ctx);
 class FieldWriter {
   public:
     FieldWriter(Json& object, FieldWriteContext& ctx) : object_(object), ctx_(ctx) {}
+    template <class F, class H>
+    void operator()(std::string_view name, F& field, H&&) {
+        (*this)(name, field);
+    }
     template <class F>
     void operator()(std::string_view name, F& field) {
         if constexpr (kIsEvent<F>) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -76,6 +77,7 @@ class NodeBuilder {
     // Objects whose transform a file already listed: a second listing (a plain transform and a
     // rect, or a rect twice) would free the first while its fields and ids still point at it.
     std::unordered_set<const SceneObject*> transformListed_;
+    std::vector<Component*> built_;  // every component built, for OnFieldsApplied
     std::vector<std::string> prefabStack_;
     std::deque<IdTable> tables_;
     std::vector<std::string> errors_;
@@ -293,6 +295,7 @@ void NodeBuilder::BuildComponents(SceneObject& object, const Json& list, const s
             continue;
         }
         RegisterId(c, *component, file, ids, where);
+        built_.push_back(component);
         if (auto e = c.find("enabled"); e != c.end()) {
             if (e->is_boolean())
                 component->SetEnabled(e->get<bool>());
@@ -391,6 +394,10 @@ void NodeBuilder::ReadAllFields() {
         p.entry->read(*p.component, *p.fields, ctx);
         Merge(ctx);
     }
+    if (!Ok())
+        return;  // nothing of a failed build is kept
+    for (Component* component : built_)
+        CallGuarded(component, "OnFieldsApplied", [component] { component->OnFieldsApplied(); });
 }
 
 void DestroyBuilt(const std::vector<SceneObject*>& roots) {

@@ -21,9 +21,9 @@
 // A scene file is {"objects": [<node>, ...]}; a prefab file is one node.
 //
 // Fields follow the populate rule of the serialiser (absent fields keep their defaults, records
-// merge, lists are replaced). Enums may be numbers or registered names. A LayerMask field may be
-// its bits (192), a layer's name ("Ground") or a list of names (["Ground", "InteractiveObject"]);
-// an unknown layer name is an error of that field. A reference field holds
+// merge, lists are replaced). Enums may be numbers or names from the enum's table. A LayerMask
+// field may be its bits (192), a layer's name ("Ground") or a list of names (["Ground",
+// "InteractiveObject"]); an unknown layer name is an error of that field. A reference field holds
 // null, a file-local id (a node id names the object; for a component field it names the node's
 // first component of that type), or, for asset fields, the asset's name ("Sounds/Click"). An event
 // field is a list of persistent listeners: [{"target": 13, "method": "Open"}], with an optional

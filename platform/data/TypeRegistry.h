@@ -4,7 +4,7 @@
 //     void RegisterDataTypes(TypeRegistry& registry) {
 //         registry.Component<BoxCollider>("BoxCollider");
 //         registry.Record<UserData>("UserData");
-//         registry.Enum<UIType>({{"None", UIType::None}, {"Shop", UIType::Shop}});
+//         registry.Enum<UIType>();       // the names come from UIType's table (EnumNames.h)
 //     }
 // Each module offers one such function; the app and the test helpers call one per folder, on the
 // engine they run (the registry is an engine module: TypeRegistry::Current()).
@@ -25,6 +25,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/EngineModule.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/FieldContext.h"
 #include "platform/data/FieldCopy.h"
@@ -84,9 +85,10 @@ class TypeRegistry : public EngineModule {
     /// Registers plain record type T (a type with VisitFields) under its class name.
     template <class T>
     TypeRegistry& Record(std::string name);
-    /// Registers the names of enum E's values.
-    template <class E>
-    TypeRegistry& Enum(std::vector<std::pair<std::string, E>> values);
+    /// Registers enum E under its name table, for lookups that know only the type at run time
+    /// (composite formatting, scene files).
+    template <HasEnumNames E>
+    TypeRegistry& Enum();
 
     /// The component type registered under name, or null.
     const ComponentTypeEntry* FindComponent(std::string_view name) const;
@@ -178,14 +180,13 @@ TypeRegistry& TypeRegistry::Record(std::string name) {
     return *this;
 }
 
-template <class E>
-TypeRegistry& TypeRegistry::Enum(std::vector<std::pair<std::string, E>> values) {
-    static_assert(std::is_enum_v<E>);
+template <HasEnumNames E>
+TypeRegistry& TypeRegistry::Enum() {
     EnumTypeEntry& entry = enums_[typeid(E)];
     entry.name = ReadableTypeName(typeid(E));
     entry.values.clear();
-    for (auto& [n, v] : values)
-        entry.values.emplace_back(n, static_cast<std::int64_t>(v));
+    for (const engine::EnumName<E>& n : EnumNameTable<E>())
+        entry.values.emplace_back(std::string(n.name), static_cast<std::int64_t>(n.value));
     return *this;
 }
 

@@ -87,8 +87,7 @@ class Camera : public Component {
     /// Viewport coordinates to screen pixels (z kept).
     Vector3 ViewportToScreenPoint(Vector3 viewportPoint) const;
 
-    /// Saved fields: "fieldOfView", "orthographic", "orthographicSize", "nearClipPlane",
-    /// "farClipPlane", "rect".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("fieldOfView", fieldOfView_);

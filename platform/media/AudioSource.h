@@ -64,7 +64,7 @@ class AudioSource : public Component {
     void VisitFields(V& v) {
         v("clip", clip_);
         v("loop", loop_);
-        v("volume", volume_);
+        v("volume", volume_, &AudioSource::SetVolume);
         v("mute", mute_);
         v("playOnCreate", playOnCreate_);
     }

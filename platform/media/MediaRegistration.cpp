@@ -55,13 +55,7 @@ void RegisterMediaTypes(TypeRegistry& registry) {
         .Component<AudioSource>("AudioSource")
         .Component<AudioListener>("AudioListener")
         .Component<SkeletonAnimation2D>("SkeletonAnimation2D")
-        .Enum<MeshShape>({{"Cube", MeshShape::Cube},
-                          {"Sphere", MeshShape::Sphere},
-                          {"Capsule", MeshShape::Capsule},
-                          {"Cylinder", MeshShape::Cylinder},
-                          {"Plane", MeshShape::Plane},
-                          {"Quad", MeshShape::Quad},
-                          {"Named", MeshShape::Named}})
+        .Enum<MeshShape>()
         .Record<MeshPart>("MeshPart");
 }
 

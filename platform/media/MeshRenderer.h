@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/math/Color.h"
 #include "platform/media/Renderer.h"
 
@@ -19,6 +20,18 @@ enum class MeshShape : int {
     Quad = 5,
     Named = 6
 };
+
+/// The names of MeshShape values, as data files and texts spell them.
+inline constexpr EnumName<MeshShape> kMeshShapeNames[] = {
+    {"Cube", MeshShape::Cube},       {"Sphere", MeshShape::Sphere},
+    {"Capsule", MeshShape::Capsule}, {"Cylinder", MeshShape::Cylinder},
+    {"Plane", MeshShape::Plane},     {"Quad", MeshShape::Quad},
+    {"Named", MeshShape::Named},
+};
+/// The name table of MeshShape.
+constexpr std::span<const EnumName<MeshShape>> EnumNames(MeshShape) {
+    return kMeshShapeNames;
+}
 
 /// A renderer of one mesh.
 class MeshRenderer : public Renderer {

@@ -59,10 +59,10 @@ class ParticleSystem : public Component {
 
     template <class V>
     void VisitFields(V& v) {
-        v("duration", duration_);
+        v("duration", duration_, &ParticleSystem::SetDuration);
         v("loop", loop_);
         v("playOnCreate", playOnCreate_);
-        v("startLifetime", startLifetime_);
+        v("startLifetime", startLifetime_, &ParticleSystem::SetStartLifetime);
     }
     template <class V>
     void VisitMethods(V& v) {

@@ -15,7 +15,7 @@ class BoxCollider : public Collider {
 
     WorldShape ComputeWorldShape() const override;
 
-    /// Saved fields: the base's, then "size".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Collider::VisitFields(v);

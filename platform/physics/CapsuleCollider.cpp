@@ -18,10 +18,13 @@ void CapsuleCollider::SetHeight(float height) {
     MarkShapeChanged();
 }
 
+std::string CapsuleCollider::CheckDirection(const int& axis) {
+    return axis >= 0 && axis <= 2 ? "" : "must be 0, 1 or 2, not " + std::to_string(axis);
+}
+
 void CapsuleCollider::SetDirection(int axis) {
-    if (axis < 0 || axis > 2) {
-        Debug::LogWarning("CapsuleCollider.direction must be 0, 1 or 2, not " +
-                          std::to_string(axis));
+    if (std::string why = CheckDirection(axis); !why.empty()) {
+        Debug::LogWarning("CapsuleCollider.direction " + why);
         return;
     }
     direction_ = axis;

@@ -3,6 +3,8 @@
 // including both caps (a height under twice the radius gives a sphere); the radius scales with
 // the larger of the two other axis scales, the height with the axis's own scale.
 
+#include <string>
+
 #include "platform/physics/Collider.h"
 
 namespace engine {
@@ -21,16 +23,18 @@ class CapsuleCollider : public Collider {
     /// with a warning.
     int Direction() const { return direction_; }
     void SetDirection(int axis);
+    /// Why an axis is refused ("" for 0, 1 and 2); loading checks the same.
+    static std::string CheckDirection(const int& axis);
 
     WorldShape ComputeWorldShape() const override;
 
-    /// Saved fields: the base's, then "radius", "height", "direction".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Collider::VisitFields(v);
         v("radius", radius_);
         v("height", height_);
-        v("direction", direction_);
+        v("direction", direction_, &CapsuleCollider::CheckDirection);
     }
 
   private:

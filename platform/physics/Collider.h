@@ -44,7 +44,7 @@ class Collider : public Component {
     /// Tells the broad phase the shape changed (setters call it).
     void MarkShapeChanged();
 
-    /// Saved fields: "isTrigger", "center".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("isTrigger", isTrigger_);

@@ -43,7 +43,7 @@ class NavigationAgent : public Component {
     /// Velocity of the last OnFrame in world units per second (zero when standing).
     const Vector3& Velocity() const { return velocity_; }
 
-    /// Saved fields: "speed", "stoppingDistance".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("speed", speed_);

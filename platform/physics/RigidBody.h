@@ -30,7 +30,7 @@ class RigidBody : public Component {
     float Mass() const { return mass_; }
     void SetMass(float mass) { mass_ = mass; }
 
-    /// Saved fields: "mass", "useGravity", "isKinematic".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("mass", mass_);

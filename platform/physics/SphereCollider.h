@@ -15,7 +15,7 @@ class SphereCollider : public Collider {
 
     WorldShape ComputeWorldShape() const override;
 
-    /// Saved fields: the base's, then "radius".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Collider::VisitFields(v);

@@ -20,7 +20,7 @@ class Button : public Selectable, public IPointerClickHandler {
     void Press();
     void OnPointerClick(PointerEventData& eventData) override;
 
-    /// Saved fields: the selectable's, then "onClick".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Selectable::VisitFields(v);

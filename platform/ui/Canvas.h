@@ -8,6 +8,7 @@
 // its subtree draws and hits with its own sortingOrder.
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/core/math/Math.h"
 #include "platform/input/Camera.h"
@@ -19,6 +20,17 @@ class UiTransform;
 
 /// How a canvas is placed.
 enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+/// The names of RenderMode values, as data files and texts spell them.
+inline constexpr EnumName<RenderMode> kRenderModeNames[] = {
+    {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+    {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+    {"WorldSpace", RenderMode::WorldSpace},
+};
+/// The name table of RenderMode.
+constexpr std::span<const EnumName<RenderMode>> EnumNames(RenderMode) {
+    return kRenderModeNames;
+}
 
 /// The root of a UI tree.
 class Canvas : public Component {
@@ -64,8 +76,7 @@ class Canvas : public Component {
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// Saved fields: "renderMode", "sortingOrder", "overrideSorting", "worldCamera",
-    /// "planeDistance", "scaleFactor".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("renderMode", renderMode_);

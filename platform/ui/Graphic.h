@@ -42,7 +42,7 @@ class Graphic : public Component {
 
     void OnCreate() override;
 
-    /// Saved fields: "color", "raycastTarget", "material".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("color", color_);

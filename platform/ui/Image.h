@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
@@ -13,6 +14,18 @@ namespace engine {
 
 /// How an image stretches its sprite.
 enum class ImageType : int { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+
+/// The names of ImageType values, as data files and texts spell them.
+inline constexpr EnumName<ImageType> kImageTypeNames[] = {
+    {"Simple", ImageType::Simple},
+    {"Sliced", ImageType::Sliced},
+    {"Tiled", ImageType::Tiled},
+    {"Filled", ImageType::Filled},
+};
+/// The name table of ImageType.
+constexpr std::span<const EnumName<ImageType>> EnumNames(ImageType) {
+    return kImageTypeNames;
+}
 /// Direction in which a filled image grows.
 enum class FillMethod : int {
     Horizontal = 0,
@@ -21,6 +34,17 @@ enum class FillMethod : int {
     Radial180 = 3,
     Radial360 = 4
 };
+
+/// The names of FillMethod values, as data files and texts spell them.
+inline constexpr EnumName<FillMethod> kFillMethodNames[] = {
+    {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+    {"Radial90", FillMethod::Radial90},     {"Radial180", FillMethod::Radial180},
+    {"Radial360", FillMethod::Radial360},
+};
+/// The name table of FillMethod.
+constexpr std::span<const EnumName<FillMethod>> EnumNames(FillMethod) {
+    return kFillMethodNames;
+}
 
 /// A UI picture.
 class Image : public Graphic {
@@ -54,8 +78,7 @@ class Image : public Graphic {
     /// Sets sizeDelta to the sprite's pixel size (nothing without a sprite).
     void SetNativeSize();
 
-    /// Saved fields: the graphic's, then "sprite", "type", "fillMethod", "fillOrigin",
-    /// "fillAmount", "fillClockwise", "preserveAspect".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Graphic::VisitFields(v);
@@ -63,7 +86,7 @@ class Image : public Graphic {
         v("type", type_);
         v("fillMethod", fillMethod_);
         v("fillOrigin", fillOrigin_);
-        v("fillAmount", fillAmount_);
+        v("fillAmount", fillAmount_, &Image::SetFillAmount);
         v("fillClockwise", fillClockwise_);
         v("preserveAspect", preserveAspect_);
     }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/math/Math.h"
 
 namespace engine {
@@ -31,6 +32,19 @@ enum class TextAnchor : int {
     LowerCenter = 7,
     LowerRight = 8
 };
+
+/// The names of TextAnchor values, as data files and texts spell them.
+inline constexpr EnumName<TextAnchor> kTextAnchorNames[] = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight},
+};
+/// The name table of TextAnchor.
+constexpr std::span<const EnumName<TextAnchor>> EnumNames(TextAnchor) {
+    return kTextAnchorNames;
+}
 
 /// One visible character and its style.
 struct RichTextChar {

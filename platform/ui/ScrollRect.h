@@ -5,6 +5,7 @@
 // the release velocity and slows it by decelerationRate per second. The content is expected to
 // be a child of the viewport (or of the scroll rect when no viewport is set), unrotated.
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Event.h"
 #include "platform/ui/EventHandlers.h"
@@ -15,6 +16,17 @@ class UiTransform;
 
 /// How far the content may move.
 enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+
+/// The names of MovementType values, as data files and texts spell them.
+inline constexpr EnumName<MovementType> kMovementTypeNames[] = {
+    {"Unrestricted", MovementType::Unrestricted},
+    {"Elastic", MovementType::Elastic},
+    {"Clamped", MovementType::Clamped},
+};
+/// The name table of MovementType.
+constexpr std::span<const EnumName<MovementType>> EnumNames(MovementType) {
+    return kMovementTypeNames;
+}
 
 /// A scroll view.
 class ScrollRect : public Component,
@@ -64,8 +76,7 @@ class ScrollRect : public Component,
     void OnEndDrag(PointerEventData& eventData) override;
     void OnLateFrame() override;
 
-    /// Saved fields: "content", "viewport", "horizontal", "vertical", "movementType", "inertia",
-    /// "decelerationRate", "onValueChanged".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("content", content_);

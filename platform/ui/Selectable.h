@@ -24,7 +24,7 @@ class Selectable : public Component {
 
     void OnCreate() override;
 
-    /// Saved fields: "interactable", "targetGraphic".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("interactable", interactable_);

@@ -5,6 +5,7 @@
 // raises nothing. Changing the limits or wholeNumbers re-clamps the value, which notifies when it
 // moves. The fill rect's anchors and the handle rect's anchors follow the normalised value.
 
+#include "platform/core/EnumNames.h"
 #include "platform/data/Event.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"
@@ -20,6 +21,18 @@ enum class SliderDirection : int {
     BottomToTop = 2,
     TopToBottom = 3
 };
+
+/// The names of SliderDirection values, as data files and texts spell them.
+inline constexpr EnumName<SliderDirection> kSliderDirectionNames[] = {
+    {"LeftToRight", SliderDirection::LeftToRight},
+    {"RightToLeft", SliderDirection::RightToLeft},
+    {"BottomToTop", SliderDirection::BottomToTop},
+    {"TopToBottom", SliderDirection::TopToBottom},
+};
+/// The name table of SliderDirection.
+constexpr std::span<const EnumName<SliderDirection>> EnumNames(SliderDirection) {
+    return kSliderDirectionNames;
+}
 
 /// A value control.
 class Slider : public Selectable,
@@ -62,8 +75,7 @@ class Slider : public Selectable,
     void OnDrag(PointerEventData& eventData) override;
     void OnActivate() override;
 
-    /// Saved fields: the selectable's, then "fillRect", "handleRect", "direction", "minValue",
-    /// "maxValue", "wholeNumbers", "value", "onValueChanged".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Selectable::VisitFields(v);

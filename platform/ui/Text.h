@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 
@@ -12,6 +13,16 @@ namespace engine {
 
 /// What a line longer than the rect does.
 enum class HorizontalWrapMode : int { Wrap = 0, Overflow = 1 };
+
+/// The names of HorizontalWrapMode values, as data files and texts spell them.
+inline constexpr EnumName<HorizontalWrapMode> kHorizontalWrapModeNames[] = {
+    {"Wrap", HorizontalWrapMode::Wrap},
+    {"Overflow", HorizontalWrapMode::Overflow},
+};
+/// The name table of HorizontalWrapMode.
+constexpr std::span<const EnumName<HorizontalWrapMode>> EnumNames(HorizontalWrapMode) {
+    return kHorizontalWrapModeNames;
+}
 
 /// A UI text.
 class Text : public Graphic {
@@ -51,8 +62,7 @@ class Text : public Graphic {
     /// Id of the link under a screen point, or "" (camera as above).
     std::string LinkIdAt(Vector2 screenPoint, const Camera* camera) const;
 
-    /// Saved fields: the graphic's, then "text", "fontSize", "alignment", "richText",
-    /// "horizontalOverflow", "font".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Graphic::VisitFields(v);

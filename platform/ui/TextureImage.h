@@ -20,7 +20,7 @@ class TextureImage : public Graphic {
     const Rect& UvRect() const { return uvRect_; }
     void SetUvRect(const Rect& rect) { uvRect_ = rect; }
 
-    /// Saved fields: the graphic's, then "texture", "uvRect".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Graphic::VisitFields(v);

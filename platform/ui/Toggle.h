@@ -28,7 +28,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& eventData) override;
     void OnActivate() override;
 
-    /// Saved fields: the selectable's, then "isOn", "graphic", "onValueChanged".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         Selectable::VisitFields(v);

@@ -35,10 +35,10 @@ class UiGroup : public Component, public ICanvasRaycastFilter {
     /// AND of blocksRaycasts over the groups that apply to object.
     static bool GroupsBlockRaycasts(const SceneObject& object);
 
-    /// Saved fields: "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
-        v("alpha", alpha_);
+        v("alpha", alpha_, &UiGroup::SetAlpha);
         v("interactable", interactable_);
         v("blocksRaycasts", blocksRaycasts_);
         v("ignoreParentGroups", ignoreParentGroups_);

@@ -4,12 +4,23 @@
 // matchWidthOrHeight (0, the default, matches the width: 1920 canvas units always span the screen).
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/math/Math.h"
 
 namespace engine {
 
 /// How a UiScaler chooses the scale.
 enum class ScaleMode : int { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+
+/// The names of ScaleMode values, as data files and texts spell them.
+inline constexpr EnumName<ScaleMode> kScaleModeNames[] = {
+    {"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+    {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+};
+/// The name table of ScaleMode.
+constexpr std::span<const EnumName<ScaleMode>> EnumNames(ScaleMode) {
+    return kScaleModeNames;
+}
 
 /// Chooses the scale factor of the canvas on its object.
 class UiScaler : public Component {
@@ -31,7 +42,7 @@ class UiScaler : public Component {
     /// Screen pixels per canvas unit for a canvas covering pixelSize; 1 for a degenerate input.
     float ComputeScaleFactor(Vector2 pixelSize) const;
 
-    /// Saved fields: "uiScaleMode", "referenceResolution", "matchWidthOrHeight", "scaleFactor".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("uiScaleMode", uiScaleMode_);

@@ -81,7 +81,7 @@ class UiTransform : public Transform {
     /// Applies the layout to every UiTransform of this subtree, parents first.
     void ApplyLayoutToSubtree();
 
-    /// Saved fields: "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot".
+    /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
         v("anchorMin", anchorMin_);

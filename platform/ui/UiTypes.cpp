@@ -31,38 +31,14 @@ void RegisterUiTypes(TypeRegistry& registry) {
         .Component<Toggle>("Toggle")
         .Component<Slider>("Slider")
         .Component<ScrollRect>("ScrollRect");
-    registry.Enum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-                               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-                               {"WorldSpace", RenderMode::WorldSpace}});
-    registry.Enum<ScaleMode>({{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                              {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-    registry.Enum<ImageType>({{"Simple", ImageType::Simple},
-                              {"Sliced", ImageType::Sliced},
-                              {"Tiled", ImageType::Tiled},
-                              {"Filled", ImageType::Filled}});
-    registry.Enum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
-                               {"Vertical", FillMethod::Vertical},
-                               {"Radial90", FillMethod::Radial90},
-                               {"Radial180", FillMethod::Radial180},
-                               {"Radial360", FillMethod::Radial360}});
-    registry.Enum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                               {"UpperCenter", TextAnchor::UpperCenter},
-                               {"UpperRight", TextAnchor::UpperRight},
-                               {"MiddleLeft", TextAnchor::MiddleLeft},
-                               {"MiddleCenter", TextAnchor::MiddleCenter},
-                               {"MiddleRight", TextAnchor::MiddleRight},
-                               {"LowerLeft", TextAnchor::LowerLeft},
-                               {"LowerCenter", TextAnchor::LowerCenter},
-                               {"LowerRight", TextAnchor::LowerRight}});
-    registry.Enum<HorizontalWrapMode>(
-        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-    registry.Enum<SliderDirection>({{"LeftToRight", SliderDirection::LeftToRight},
-                                    {"RightToLeft", SliderDirection::RightToLeft},
-                                    {"BottomToTop", SliderDirection::BottomToTop},
-                                    {"TopToBottom", SliderDirection::TopToBottom}});
-    registry.Enum<MovementType>({{"Unrestricted", MovementType::Unrestricted},
-                                 {"Elastic", MovementType::Elastic},
-                                 {"Clamped", MovementType::Clamped}});
+    registry.Enum<RenderMode>();
+    registry.Enum<ScaleMode>();
+    registry.Enum<ImageType>();
+    registry.Enum<FillMethod>();
+    registry.Enum<TextAnchor>();
+    registry.Enum<HorizontalWrapMode>();
+    registry.Enum<SliderDirection>();
+    registry.Enum<MovementType>();
 }
 
 void RegisterUiAssetLoaders(AssetStore& store) {

@@ -17,15 +17,11 @@ void RegisterOrvikFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Component<MainThreadDispatcher>("MainThreadDispatcher");
     registry.Component<NotificationCenter>("NotificationCenter");
     registry.Component<ServiceManager>("ServiceManager");
-    registry.Enum<ManagerStatus>({{"Idle", ManagerStatus::Idle},
-                                  {"Starting", ManagerStatus::Starting},
-                                  {"Finished", ManagerStatus::Finished}});
+    registry.Enum<ManagerStatus>();
     registry.Component<Orvik::Firebase::RemoteConfig::RemoteConfigManager>("RemoteConfigManager");
     registry.Component<Orvik::Core::EnvironmentDebug>("EnvironmentDebug");
     registry.Component<Orvik::Core::EnvironmentInfo>("EnvironmentInfo");
-    registry.Enum<Orvik::Core::RuntimeEnvironment>(
-        {{"Development", Orvik::Core::RuntimeEnvironment::Development},
-         {"Production", Orvik::Core::RuntimeEnvironment::Production}});
+    registry.Enum<Orvik::Core::RuntimeEnvironment>();
     registry.Component<Orvik::UMP::ConsentFlow>("ConsentFlow");
     registry.Component<RichTextLinkHandler>("RichTextLinkHandler");
 }

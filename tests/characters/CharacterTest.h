@@ -9,7 +9,7 @@
 
 #include "characters/character/CharacterDataAssets.h"
 #include "characters/character/CharacterReference.h"
-#include "foundation/ShellTest.h"
+#include "support/ShellTest.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/drop/Drop_Item.h"
 

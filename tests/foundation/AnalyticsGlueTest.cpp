@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "ShellTest.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
@@ -15,6 +14,7 @@
 #include "foundation/game/scene/InternetCheck.h"
 #include "platform/data/PreferenceStore.h"
 #include "services/framework/core/GameSettings.h"
+#include "support/ShellTest.h"
 
 using Orvik::Firebase::Analytics::GAManager;
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "FoundationTest.h"
 #include "foundation/framework/AssetLoaderService.h"
 #include "foundation/framework/TessikOmnipotent.h"
 #include "foundation/game/QuickAudio.h"
 #include "platform/data/Data.h"
 #include "platform/media/MediaRegistration.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

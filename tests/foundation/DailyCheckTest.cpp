@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "FoundationTest.h"
 #include "foundation/framework/Shared.h"
 #include "foundation/framework/TimeUtility.h"
 #include "foundation/game/UserDataService.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "FoundationTest.h"
+#include "support/FoundationTest.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/UserDataService.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellTest.h"
 #include "foundation/game/DataAssetManager.h"
+#include "support/ShellTest.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "FoundationTest.h"
 #include "foundation/game/events/BreakAdsEvent.h"
 #include "foundation/game/events/BuildingTrackingEvent.h"
 #include "foundation/game/events/CharacterAnimationEvent.h"
@@ -20,6 +19,7 @@
 #include "foundation/game/events/VacuumCleanerEvent.h"
 #include "platform/events/EventBus.h"
 #include "platform/media/Animator.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

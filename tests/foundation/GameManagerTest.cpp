@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "FoundationTest.h"
 #include "foundation/framework/TimeUtility.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/UserDataService.h"
 #include "services/framework/firebase/GAManager.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

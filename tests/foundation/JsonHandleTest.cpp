@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FoundationTest.h"
 #include "foundation/framework/JsonHandle.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellTest.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/scene/CallLoadingScene.h"
 #include "foundation/game/scene/LoadSceneManager.h"
 #include "platform/ui/Ui.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
+#include "support/ShellTest.h"
 
 using Orvik::Ads::ScenarioExample::NewMySimpleAdController;
 

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "ShellTest.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/scene/LoadSceneManager.h"
 #include "platform/input/Camera.h"
 #include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
 
 namespace {
 

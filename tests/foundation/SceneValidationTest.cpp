@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "ShellTest.h"
 #include "platform/data/Data.h"
+#include "support/ShellTest.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "FoundationTest.h"
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/framework/Shared.h"
 #include "foundation/game/DailyQuestData.h"
 #include "foundation/game/GameEnums.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

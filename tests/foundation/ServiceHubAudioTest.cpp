@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "FoundationTest.h"
 #include "foundation/framework/TessikOmnipotent.h"
 #include "foundation/game/QuickAudio.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "FoundationTest.h"
 #include "foundation/framework/ObjectPool.h"
 #include "foundation/framework/TessikOmnipotent.h"
 #include "foundation/framework/TimerManager.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

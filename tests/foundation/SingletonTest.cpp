@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FoundationTest.h"
 #include "foundation/framework/ProjectSingleton.h"
 #include "foundation/framework/Singleton.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

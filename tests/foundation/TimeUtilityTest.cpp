@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FoundationTest.h"
 #include "foundation/framework/TimeUtility.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

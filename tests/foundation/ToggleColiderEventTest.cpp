@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellTest.h"
 #include "foundation/game/events/DragInteractiveObjectEvent.h"
 #include "foundation/game/events/ToggleColiderEvent.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "platform/physics/Physics.h"
+#include "support/ShellTest.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellTest.h"
 #include "foundation/game/UIInvertMask.h"
 #include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
 
 namespace {
 

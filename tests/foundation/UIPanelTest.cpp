@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ShellTest.h"
 #include "foundation/framework/AudioManager.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
 
 using Tessik::Comp::TabNavigation;
 using Tessik::Comp::UIElement;

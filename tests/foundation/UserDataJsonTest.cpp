@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FoundationTest.h"
 #include "foundation/framework/JsonHandle.h"
 #include "foundation/game/UserData.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
-#include "FoundationTest.h"
 #include "foundation/game/Draft.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/events/DailyQuestEvent.h"
 #include "platform/events/EventBus.h"
+#include "support/FoundationTest.h"
 
 namespace {
 

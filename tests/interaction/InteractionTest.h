@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
 #include "interaction/InteractionTypes.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
+#include "support/ShellTest.h"
 
 namespace interaction_testing {
 

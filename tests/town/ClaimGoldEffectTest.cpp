@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
 #include "foundation/framework/AudioManager.h"
 #include "foundation/game/UIManager.h"
 #include "platform/input/Camera.h"
 #include "platform/media/AudioClip.h"
+#include "support/ShellTest.h"
 #include "town/hud/ClaimGoldEffect.h"
 
 namespace {

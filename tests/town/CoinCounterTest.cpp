@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
 #include "town/hud/CoinCounter.h"
 
 namespace {

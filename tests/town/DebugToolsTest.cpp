@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
+#include "support/ShellTest.h"
 #include "foundation/framework/AssetLoaderService.h"
 #include "platform/input/InputSystem.h"
 #include "platform/media/Media.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
 #include "foundation/framework/AudioManager.h"
 #include "platform/media/AudioClip.h"
 #include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
 #include "town/hud/ClickSFX.h"
 #include "town/hud/HideUI.h"
 #include "town/hud/TestModeUI.h"

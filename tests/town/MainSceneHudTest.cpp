@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
 #include "foundation/framework/AudioManager.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
+#include "support/ShellTest.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/scene/LoadSceneManager.h"

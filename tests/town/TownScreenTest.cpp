@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ShellTest.h"
+#include "support/ShellTest.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/events/DailyQuestEvent.h"

@@ -5,8 +5,20 @@
 
 #include <string>
 
+#include "platform/core/Core.h"
+
 /// The kinds of daily-quest events.
 enum class DailyQuestEventType : int { StartPlayBuilding = 0, UpdateUI = 1 };
+
+/// The names of DailyQuestEventType values, as data files and texts spell them.
+inline constexpr engine::EnumName<DailyQuestEventType> kDailyQuestEventTypeNames[] = {
+    {"StartPlayBuilding", DailyQuestEventType::StartPlayBuilding},
+    {"UpdateUI", DailyQuestEventType::UpdateUI},
+};
+/// The name table of DailyQuestEventType.
+constexpr std::span<const engine::EnumName<DailyQuestEventType>> EnumNames(DailyQuestEventType) {
+    return kDailyQuestEventTypeNames;
+}
 
 /// The daily-quest event record.
 struct DailyQuestEvent {

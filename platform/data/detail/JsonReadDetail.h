@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/Asset.h"
 #include "platform/data/Event.h"
@@ -56,18 +58,26 @@ bool ReadInteger(const Json& j, T& out, FieldReadContext& ctx) {
     return true;
 }
 
+// An enum is stored as its number; a name from the enum's table reads as well (any mode).
 template <class E>
 bool ReadEnum(const Json& j, E& out, FieldReadContext& ctx) {
     using U = std::underlying_type_t<E>;
-    if (j.is_string() && ctx.Mode() == FieldMode::Scene) {
-        std::int64_t value = 0;
-        if (!ctx.EnumValue(typeid(E), j.get<std::string>(), value)) {
-            ctx.Problem("unknown name '" + j.get<std::string>() + "' for enum " +
-                        ReadableTypeName(typeid(E)));
-            return false;
+    if (j.is_string()) {
+        const std::string& name = j.get_ref<const std::string&>();
+        if constexpr (HasEnumNames<E>) {
+            if (std::optional<E> value = EnumFromName<E>(name)) {
+                out = *value;
+                return true;
+            }
+        } else {
+            std::int64_t value = 0;
+            if (ctx.EnumValue(typeid(E), name, value)) {
+                out = static_cast<E>(static_cast<U>(value));
+                return true;
+            }
         }
-        out = static_cast<E>(static_cast<U>(value));
-        return true;
+        ctx.Problem("unknown name '" + name + "' for enum " + ReadableTypeName(typeid(E)));
+        return false;
     }
     U raw{};
     if (!j.is_number())

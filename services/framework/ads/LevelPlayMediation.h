@@ -6,14 +6,36 @@
 
 #include <string>
 
+#include "platform/core/Core.h"
 #include "services/framework/ads/AdsMediation.h"
 
 namespace Orvik::Ads {
 
 /// The LevelPlay banner kind (stored as int).
 enum class BannerType : int { BANNER = 0, MREC = 1 };
+
+/// The names of BannerType values, as data files and texts spell them.
+inline constexpr engine::EnumName<BannerType> kBannerTypeNames[] = {
+    {"BANNER", BannerType::BANNER},
+    {"MREC", BannerType::MREC},
+};
+/// The name table of BannerType.
+constexpr std::span<const engine::EnumName<BannerType>> EnumNames(BannerType) {
+    return kBannerTypeNames;
+}
 /// The LevelPlay banner size (stored as int).
 enum class BannerSize : int { BANNER = 0, LARGE = 1, SMART = 2 };
+
+/// The names of BannerSize values, as data files and texts spell them.
+inline constexpr engine::EnumName<BannerSize> kBannerSizeNames[] = {
+    {"BANNER", BannerSize::BANNER},
+    {"LARGE", BannerSize::LARGE},
+    {"SMART", BannerSize::SMART},
+};
+/// The name table of BannerSize.
+constexpr std::span<const engine::EnumName<BannerSize>> EnumNames(BannerSize) {
+    return kBannerSizeNames;
+}
 
 /// Placeholder LevelPlay back-end.
 class LevelPlayMediation : public AdsMediation {

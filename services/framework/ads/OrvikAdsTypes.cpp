@@ -19,13 +19,8 @@ void RegisterOrvikAdsTypes(engine::TypeRegistry& registry) {
     registry.Record<AdErrorInfo>("AdErrorInfo");
     registry.Record<AdRevenueInfo>("AdRevenueInfo");
     registry.Record<AdReward>("AdReward");
-    registry.Enum<AdStatus>({{"None", AdStatus::None}, {"Loading", AdStatus::Loading}});
-    registry.Enum<AdType>({{"AppOpenAd", AdType::AppOpenAd},
-                           {"BannerAd", AdType::BannerAd},
-                           {"InterAd", AdType::InterAd},
-                           {"RewardedAd", AdType::RewardedAd}});
-    registry.Enum<BannerType>({{"BANNER", BannerType::BANNER}, {"MREC", BannerType::MREC}});
-    registry.Enum<BannerSize>({{"BANNER", BannerSize::BANNER},
-                               {"LARGE", BannerSize::LARGE},
-                               {"SMART", BannerSize::SMART}});
+    registry.Enum<AdStatus>();
+    registry.Enum<AdType>();
+    registry.Enum<BannerType>();
+    registry.Enum<BannerSize>();
 }

@@ -3,13 +3,8 @@
 namespace Orvik::Core {
 
 const char* RuntimeEnvironmentName(RuntimeEnvironment environment) {
-    switch (environment) {
-        case RuntimeEnvironment::Development:
-            return "Development";
-        case RuntimeEnvironment::Production:
-            return "Production";
-    }
-    return "";
+    // The table's names are literals, so the view's data is a terminated text.
+    return engine::EnumNameOf(environment).value_or("").data();
 }
 
 }  // namespace Orvik::Core

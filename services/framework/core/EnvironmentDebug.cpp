@@ -5,17 +5,8 @@
 namespace Orvik::Core {
 
 const char* RuntimePlatformName(engine::RuntimePlatform platform) {
-    switch (platform) {
-        case engine::RuntimePlatform::Desktop:
-            return "Desktop";
-        case engine::RuntimePlatform::Android:
-            return "Android";
-        case engine::RuntimePlatform::IPhonePlayer:
-            return "IPhonePlayer";
-        case engine::RuntimePlatform::Editor:
-            return "Editor";
-    }
-    return "";
+    // The table's names are literals, so the view's data is a terminated text.
+    return engine::EnumNameOf(platform).value_or("").data();
 }
 
 void EnvironmentDebug::OnFirstFrame() {

@@ -45,6 +45,10 @@ class JsonUtils {
         }
         template <class F>
         void operator()(std::string_view, const F&) {}
+        template <class F, class H>
+        void operator()(std::string_view name, F& field, H&&) {
+            (*this)(name, field);
+        }
     };
 };
 

@@ -9,6 +9,11 @@
 namespace engine::testing {
 
 enum class Mood : int { Calm = 0, Happy = 2, Angry = 5 };
+inline constexpr EnumName<Mood> kMoodNames[] = {
+    {"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}};
+constexpr std::span<const EnumName<Mood>> EnumNames(Mood) {
+    return kMoodNames;
+}
 
 struct Item {
     int id = 0;
@@ -131,13 +136,67 @@ class BigDoor : public Door {
     }
 };
 
+/// A component whose fields load through a setter and a validation, and that derives state from
+/// them in OnFieldsApplied.
+class Gauge : public Component {
+  public:
+    /// Clamps to 0..10, as code callers get it.
+    void SetLevel(float level) { level_ = level < 0 ? 0 : (level > 10 ? 10 : level); }
+    float Level() const { return level_; }
+    /// Steps must be 1..4.
+    static std::string CheckSteps(const int& steps) {
+        return steps >= 1 && steps <= 4 ? "" : "steps must be 1..4, not " + std::to_string(steps);
+    }
+    /// Refuses (logs) a bad step count, keeping the earlier one.
+    void SetSteps(int steps) {
+        if (std::string why = CheckSteps(steps); !why.empty())
+            Debug::LogError("Gauge: " + why);
+        else
+            steps_ = steps;
+    }
+    int Steps() const { return steps_; }
+
+    void OnFieldsApplied() override {
+        ++applied;
+        ++appliedAnywhere;
+        stepSize = level_ / static_cast<float>(steps_);
+    }
+    void OnCreate() override { appliedAtCreate = applied; }
+
+    int applied = 0;
+    int appliedAtCreate = -1;
+    inline static int appliedAnywhere = 0;
+    float stepSize = 0;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("level", level_, &Gauge::SetLevel);
+        v("steps", steps_, &Gauge::CheckSteps);
+    }
+
+  private:
+    float level_ = 1;
+    int steps_ = 2;
+};
+
+/// A plain record whose field loads through a setter.
+struct Budget {
+    int coins = 0;
+    void SetCoins(int value) { coins = value < 0 ? 0 : value; }
+    template <class V>
+    void VisitFields(V& v) {
+        v("coins", coins, &Budget::SetCoins);
+    }
+};
+
 inline void RegisterTestTypes(TypeRegistry& registry) {
     RegisterDataTypes(registry);
     registry.Component<Door>("Door");
     registry.Component<Lamp>("Lamp");
     registry.Component<BigDoor>("BigDoor");
+    registry.Component<Gauge>("Gauge");
     registry.Record<Profile>("Profile");
-    registry.Enum<Mood>({{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
+    registry.Enum<Mood>();
 }
 
 }  // namespace engine::testing

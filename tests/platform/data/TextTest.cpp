@@ -71,7 +71,6 @@ struct FormatCase {
 };
 
 TEST_F(TextTest, CompositeFormats) {
-    TypeRegistry::Current().Enum<Mood>({{"Calm", Mood::Calm}, {"Happy", Mood::Happy}});
     const std::vector<FormatCase> cases = {
         {Format("{0}:ShowBanner: {1}", "Ads", true), "Ads:ShowBanner: True"},
         {Format("{0} {1}", false, std::string("x")), "False x"},
@@ -86,8 +85,8 @@ TEST_F(TextTest, CompositeFormats) {
         {Format("{0:X}|{1:x4}", 255, 10), "FF|000a"},
         {Format("[{0,5}][{0,-5}]", 42), "[   42][42   ]"},
         {Format("{{literal}} {0}", 1), "{literal} 1"},
-        {Format("{0} {1} {2}", Mood::Happy, Mood::Angry, Vector3(1, 2, 3)),
-         "Happy 5 " + Vector3(1, 2, 3).ToString()},
+        {Format("{0} {1} {2}", Mood::Happy, static_cast<Mood>(7), Vector3(1, 2, 3)),
+         "Happy 7 " + Vector3(1, 2, 3).ToString()},
         {Format("{0:o}", DateTime(2024, 5, 1, 10, 20, 30, 0, DateTimeKind::Utc)),
          "2024-05-01T10:20:30.0000000Z"},
         {Format("{0}", -0.0), "-0"},

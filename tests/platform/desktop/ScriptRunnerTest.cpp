@@ -8,6 +8,7 @@
 #include "platform/input/Screen.h"
 #include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
+#include "support/UiScene.h"
 
 namespace engine {
 namespace {
@@ -16,10 +17,7 @@ class ScriptRunnerTest : public testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        UiTransform* canvas = UiTransform::Create("Canvas");
-        canvas->GetSceneObject().AddComponent<Canvas>();
-        canvas->GetSceneObject().AddComponent<UiScaler>();
-        canvas->GetSceneObject().AddComponent<UiRaycaster>();
+        UiTransform* canvas = testing::MakeOverlayCanvas();
         UiTransform* button = UiTransform::Create("OkButton", canvas);
         button->SetSizeDelta({300, 100});
         button->GetSceneObject().AddComponent<Image>();

@@ -9,6 +9,7 @@
 #include "platform/input/Screen.h"
 #include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
+#include "support/UiScene.h"
 
 namespace engine {
 namespace {
@@ -67,10 +68,7 @@ class WindowTest : public testing::EngineTest {
 TEST_F(WindowTest, MouseClickIsATapOnTheWidgetUnderIt) {
     EXPECT_EQ(Screen::Width(), 640);
     EXPECT_EQ(Screen::Height(), 360);
-    UiTransform* canvas = UiTransform::Create("Canvas");
-    canvas->GetSceneObject().AddComponent<Canvas>();
-    canvas->GetSceneObject().AddComponent<UiScaler>();
-    canvas->GetSceneObject().AddComponent<UiRaycaster>();
+    UiTransform* canvas = testing::MakeOverlayCanvas();
     // A button in the top-left quarter of the screen (SDL's y runs down, the engine's up).
     UiTransform* rect = UiTransform::Create("Corner", canvas);
     rect->SetAnchors({0, 0.5f}, {0.5f, 1});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/AssetStore.h"
+#include "platform/data/SceneFile.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/media/Media.h"
 #include "support/EngineTest.h"
@@ -14,6 +15,11 @@ namespace engine::testing {
 namespace {
 
 enum class Mood : int { Calm = 0, Happy = 1, Angry = 2 };
+constexpr EnumName<Mood> kMoodNames[] = {
+    {"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}};
+constexpr std::span<const EnumName<Mood>> EnumNames(Mood) {
+    return kMoodNames;
+}
 
 /// A behaviour with designer fields, like the game's frame and emotion behaviours.
 class MoodOnEnter : public StateBehaviour {
@@ -46,8 +52,7 @@ class MediaRegistrationTest : public EngineTest {
         store.SetRoot(assets_->Path());
         RegisterMediaAssets(store);
         RegisterMediaTypes(TypeRegistry::Current());
-        TypeRegistry::Current().Enum<Mood>(
-            {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
+        TypeRegistry::Current().Enum<Mood>();
         StateBehaviour::Register<MoodOnEnter>("MoodOnEnter");
     }
     void Write(const std::string& name, const std::string& text) {
@@ -93,6 +98,24 @@ TEST_F(MediaRegistrationTest, ComponentTypesAreKnownByName) {
     for (const char* name : {"MeshRenderer", "SkinnedMeshRenderer", "ParticleSystem", "Animator",
                              "AudioSource", "AudioListener", "SkeletonAnimation2D"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+TEST_F(MediaRegistrationTest, SceneValuesMeetTheChecksOfTheSetters) {
+    Scene& scene = engine_->CreateScene("Loaded");
+    SceneBuildResult result = SceneFile::LoadTextInto(scene, R"({"objects": [{"name": "Fx",
+        "components": [{"type": "AudioSource", "fields": {"volume": 3, "playOnCreate": false}},
+                       {"type": "ParticleSystem", "fields": {"duration": -1, "startLifetime": -2}}]}]})",
+                                                      "scenes/Fx.json");
+    ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors[0]);
+    SceneObject& fx = *scene.GetRootObjects()[0];
+    AudioSource inCode;
+    inCode.SetVolume(3);
+    EXPECT_EQ(fx.GetComponent<AudioSource>()->Volume(), inCode.Volume());
+    ParticleSystem system;
+    system.SetDuration(-1);
+    system.SetStartLifetime(-2);
+    EXPECT_EQ(fx.GetComponent<ParticleSystem>()->Duration(), system.Duration());
+    EXPECT_EQ(fx.GetComponent<ParticleSystem>()->StartLifetime(), 0.0f);
 }
 
 }  // namespace

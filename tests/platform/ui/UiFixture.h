@@ -11,6 +11,7 @@
 #include "platform/input/Screen.h"
 #include "platform/ui/Ui.h"
 #include "support/EngineTest.h"
+#include "support/UiScene.h"
 
 namespace engine::testing {
 
@@ -72,23 +73,12 @@ class UiTest : public EngineTest {
   protected:
     /// A root overlay canvas with a 1920-wide scaler and a raycaster.
     UiTransform* MakeCanvas(const std::string& name, int sortingOrder = 0) {
-        UiTransform* rect = UiTransform::Create(name);
-        auto* canvas = rect->GetSceneObject().AddComponent<Canvas>();
-        canvas->SetSortingOrder(sortingOrder);
-        rect->GetSceneObject().AddComponent<UiScaler>();
-        rect->GetSceneObject().AddComponent<UiRaycaster>();
-        canvas->UpdateLayout();
-        return rect;
+        return MakeOverlayCanvas(name, sortingOrder);
     }
     /// A rect under parent.
     UiTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin,
                           Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
-        UiTransform* rect = UiTransform::Create(name, parent);
-        rect->SetAnchors(anchorMin, anchorMax);
-        rect->SetPivot(pivot);
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        return rect;
+        return testing::MakeRect(name, parent, anchorMin, anchorMax, pivot, position, size);
     }
     /// A centred fixed-size rect with an image.
     Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {

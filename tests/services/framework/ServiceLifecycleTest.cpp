@@ -20,18 +20,6 @@ using Orvik::Utilities::ServiceManager;
 using Orvik::Utilities::SingletonManager;
 using Orvik::Utilities::SingletonServiceManager;
 
-const char* StatusName(ManagerStatus s) {
-    switch (s) {
-        case ManagerStatus::Idle:
-            return "Idle";
-        case ManagerStatus::Starting:
-            return "Starting";
-        case ManagerStatus::Finished:
-            return "Finished";
-    }
-    return "?";
-}
-
 enum class Outcome { Succeed, Fail };
 
 // Each probe service reports `outcome` one frame after its base start routine, as a real
@@ -83,8 +71,8 @@ Subject Attach(engine::SceneObject* object, std::vector<std::string>& events, bo
     S* s = object->AddComponent<S>();
     auto record = [s, &events](const char* name) {
         return [s, &events, name] {
-            events.push_back(std::string(name) + ":" + StatusName(s->GetManagerStatus()) + ":" +
-                             (s->IsInitialized() ? "init" : "not-init"));
+            events.push_back(std::string(name) + ":" + engine::EnumText(s->GetManagerStatus()) +
+                             ":" + (s->IsInitialized() ? "init" : "not-init"));
         };
     };
     if constexpr (std::is_base_of_v<SingletonServiceManager<S>, S>) {

@@ -12,6 +12,7 @@
 #include "services/framework/ump/RichTextLinkHandler.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
+#include "support/UiScene.h"
 
 namespace {
 
@@ -26,15 +27,9 @@ class RichTextLinkHandlerTest : public engine::testing::EngineTest {
         engine::services::ConsentScript never;
         never.update.mode = engine::services::AnswerMode::Never;
         engine::services::ConsentClient::Instance().Reset(never);
-        engine::UiTransform* canvas = engine::UiTransform::Create("Canvas");
-        canvas->GetSceneObject().AddComponent<engine::Canvas>();
-        canvas->GetSceneObject().AddComponent<engine::UiScaler>();
-        canvas->GetSceneObject().AddComponent<engine::UiRaycaster>();
-        engine::UiTransform* rect = engine::UiTransform::Create("Title", canvas);
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta({900, 200});
-        rect->SetAnchoredPosition({0, 0});
+        engine::UiTransform* canvas = engine::testing::MakeOverlayCanvas();
+        engine::UiTransform* rect = engine::testing::MakeRect(
+            "Title", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 200});
         title_ = rect->GetSceneObject().AddComponent<engine::Text>();
         title_->SetFontSize(40);
         flow_ = engine::SceneObject::Create("ConsentFlow")->AddComponent<ConsentFlow>();

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "AppTypes.h"
-#include "FoundationTest.h"
 #include "platform/data/AssetStore.h"
 #include "platform/data/SceneFile.h"
 #include "platform/data/SceneManager.h"
 #include "platform/data/TypeRegistry.h"
 #include "services/framework/firebase/GAManager.h"
+#include "support/FoundationTest.h"
 
 namespace foundation_testing {
 
