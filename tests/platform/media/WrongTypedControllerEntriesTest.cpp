@@ -37,7 +37,7 @@ TEST_F(WrongTypedControllerEntriesTest, AWrongTypedEntryIsAnErrorNamingIt) {
     };
     const Case cases[] = {
         {{{"parameters", {{{"name", "x"}, {"type", 3}}}}}, "parameters[0]: \"type\" must be text"},
-        {Layer({{"name", 7}, {"states", {a}}}), "layers[0]: \"name\" must be text"},
+        {Layer({{"name", 7}, {"states", json::array({a})}}), "layers[0]: \"name\" must be text"},
         {Layer({{"states", {{{"name", "a"}, {"behaviours", {{{"type", true}}}}}}}}),
          "layers[0], states[0], behaviour 0: \"type\" must be text"},
         {Layer({{"states", {a, b}}, {"transitions", {{{"from", 1}, {"to", "b"}}}}}),
