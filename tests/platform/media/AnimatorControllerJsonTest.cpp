@@ -39,7 +39,7 @@ TEST_F(AnimatorControllerJsonTest, ErrorsNameTheFaultyEntry) {
          "layers[0], states[0]: clip \"run\" is not listed"},
         {OneLayer({{{"name", "a"}, {"behaviours", {{{"type", "Nope"}}}}}}),
          "layers[0], states[0], behaviour 0: unknown behaviour type \"Nope\""},
-        {OneLayer({a}, {{{"from", "a"}, {"to", "z"}}}),
+        {OneLayer(json::array({a}), {{{"from", "a"}, {"to", "z"}}}),
          "layers[0], transitions[0]: needs \"to\" naming a state"},
         {OneLayer({a, b}, {{{"from", "a"}, {"to", "b"}, {"conditions", {{{"parameter", "Off"}}}}}}),
          "layers[0], transitions[0], condition 0: unknown parameter \"Off\""},
@@ -51,7 +51,7 @@ TEST_F(AnimatorControllerJsonTest, ErrorsNameTheFaultyEntry) {
          "layers[0], transitions[0]: \"duration\" and \"exitTime\" must be 0 or more"},
         {{{"parameters", {{{"name", "x"}, {"type", "Colour"}}}}},
          "parameters[0]: \"type\" must be Float, Int, Bool or Trigger"},
-        {{{"layers", {{{"states", {a}}, {"defaultState", "b"}}}}},
+        {{{"layers", {{{"states", json::array({a})}, {"defaultState", "b"}}}}},
          "layers[0]: \"defaultState\" must name a state of the layer"},
     };
     for (const Case& c : cases) {

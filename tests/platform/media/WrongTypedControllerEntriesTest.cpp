@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "AnimatorTestSupport.h"
+#include "platform/data/AssetStore.h"
 #include "platform/media/Media.h"
 #include "support/EngineTest.h"
 
@@ -34,7 +37,7 @@ TEST_F(WrongTypedControllerEntriesTest, AWrongTypedEntryIsAnErrorNamingIt) {
     };
     const Case cases[] = {
         {{{"parameters", {{{"name", "x"}, {"type", 3}}}}}, "parameters[0]: \"type\" must be text"},
-        {Layer({{"name", 7}, {"states", {a}}}), "layers[0]: \"name\" must be text"},
+        {Layer({{"name", 7}, {"states", json::array({a})}}), "layers[0]: \"name\" must be text"},
         {Layer({{"states", {{{"name", "a"}, {"behaviours", {{{"type", true}}}}}}}}),
          "layers[0], states[0], behaviour 0: \"type\" must be text"},
         {Layer({{"states", {a, b}}, {"transitions", {{{"from", 1}, {"to", "b"}}}}}),
@@ -60,6 +63,20 @@ TEST_F(WrongTypedControllerEntriesTest, AWrongTypedEntryIsAnErrorNamingIt) {
         EXPECT_EQ(AnimatorController::FromJson(c.value, error), nullptr);
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST_F(WrongTypedControllerEntriesTest, AControllerFileNestedPastTheLimitIsAnErrorNamingTheFile) {
+    AssetStore& store = AssetStore::Current();
+    store.SetRoot(dataDir_->Path());
+    RegisterMediaAssets(store);
+    std::filesystem::create_directories(dataDir_->Path() / "resources");
+    std::ofstream(dataDir_->Path() / "resources" / "Deep.json")
+        << R"({"layers": [{"states": [{"name": "a", "behaviours": )" + std::string(3000, '[') +
+               std::string(3000, ']') + "}]}]}";
+    std::string error;
+    EXPECT_EQ(store.Load(typeid(AnimatorController), "Deep", error), nullptr);
+    EXPECT_EQ(error, (dataDir_->Path() / "resources" / "Deep.json").generic_string() +
+                         ": nested deeper than 128 levels at byte 176");
 }
 
 }  // namespace
