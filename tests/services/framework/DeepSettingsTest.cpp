@@ -9,6 +9,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
+#include "platform/services/Services.h"
 #include "services/framework/firebase/RemoteConfigLocalClient.h"
 #include "services/framework/utilities/JsonUtils.h"
 #include "support/EngineTest.h"
@@ -54,6 +55,7 @@ TEST_F(DeepSettingsTest, ARemoteValuesFileOverTheLimitIsAFailedFetch) {
                       [&](auto task) { fetched = !task.IsFaulted() && !task.IsCanceled(); });
     bool activated = true;
     client.ActivateAsync([&](bool changed) { activated = changed; });
+    engine::services::ServiceHub::Current().Deliver();  // answers reach callbacks on delivery
     EXPECT_FALSE(fetched);
     EXPECT_FALSE(activated);
     EXPECT_EQ(client.GetValue("capping").StringValue(), "");
