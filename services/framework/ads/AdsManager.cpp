@@ -189,7 +189,7 @@ bool AdsManager::IsRewardedAdReady(const std::string& adUnitId) {
 // --- Loads ---
 
 // What differs between the three load routines.
-struct AdLoadSpec {
+struct AdLoadKind {
     AdUnitRegistry AdsManager::*registry;
     const char* lookupOp;
     const char* name;
@@ -199,8 +199,8 @@ struct AdLoadSpec {
     engine::Routine (AdsMediation::*load)(std::string);
 };
 
-engine::Routine AdsManager::Internal_Load(const AdLoadSpec* spec, std::string adUnitId) {
-    const AdLoadSpec& load = *spec;
+engine::Routine AdsManager::Internal_Load(const AdLoadKind* kind, std::string adUnitId) {
+    const AdLoadKind& load = *kind;
     AdUnitInfo& info = Lookup(this->*load.registry, load.lookupOp, adUnitId);
     const std::string prefix = std::string("AdsManager:") + load.name + ": ";
     if (info.isLoading) {
@@ -247,17 +247,17 @@ engine::Routine AdsManager::Internal_Load(const AdLoadSpec* spec, std::string ad
 }
 
 namespace {
-const AdLoadSpec kAppOpenLoad{&AdsManager::appOpenAdUnitList,
+const AdLoadKind kAppOpenLoad{&AdsManager::appOpenAdUnitList,
                               "GetAppOpenAdUnitInfo",
                               "Internal_LoadAppOpenAd",
                               true,
                               false,
                               &AdsMediation::IsAppOpenAdReady,
                               &AdsMediation::LoadAppOpenAd};
-const AdLoadSpec kInterLoad{
+const AdLoadKind kInterLoad{
     &AdsManager::interAdUnitList,  "GetInterAdUnitInfo",      "Internal_LoadInterAd", true, true,
     &AdsMediation::IsInterAdReady, &AdsMediation::LoadInterAd};
-const AdLoadSpec kRewardedLoad{&AdsManager::rewardedAdUnitList,
+const AdLoadKind kRewardedLoad{&AdsManager::rewardedAdUnitList,
                                "GetRewardedAdUnitInfo",
                                "Internal_LoadRewardedAd",
                                false,

@@ -37,7 +37,7 @@
 namespace Orvik::Ads {
 
 class NativeAdView;
-struct AdLoadSpec;
+struct AdLoadKind;
 
 /// A registry of one format: ad unit id to its bookkeeping.
 using AdUnitRegistry = Orvik::Utilities::ListSerializedDictionary<std::string, AdUnitInfo>;
@@ -361,8 +361,8 @@ class AdsManager : public Orvik::Utilities::SingletonServiceManager<AdsManager> 
   private:
     friend struct AdsManagerHandlers;
 
-    // The three load routines share one body; the spec names the routine's texts and operations.
-    engine::Routine Internal_Load(const AdLoadSpec* load, std::string adUnitId);
+    // The three load routines share one body; the kind gives the routine's texts and operations.
+    engine::Routine Internal_Load(const AdLoadKind* load, std::string adUnitId);
     bool ShowFullScreen(const char* operation, const std::string& placement,
                         const std::string& adUnitId, std::function<void()> preShowAction,
                         bool breakAd);
