@@ -432,7 +432,7 @@ void AdsManager::ShowNativeAd(engine::Ref<NativeAdView> adView, const std::strin
 void AdsManager::OnAdsMediationReady(AdsMediation& mediation) {
     Debug::Log(engine::Format("{0}:OnAdsMediationReady: {1} init succeed", "AdsManager",
                               FullTypeName(typeid(mediation))));
-    Instance()->onAdsMediationReady.Invoke(mediation);
+    Instance()->onAdsMediationReady.Invoke(engine::Ref<AdsMediation>(&mediation));
 }
 
 AdsManager* AdsManager::Existing() {
@@ -478,14 +478,20 @@ engine::Routine AdsManager::StartService() {
 
 // --- Listener adders ---
 
+void AdsManager::AddAdsMediationReadyListener(std::function<void(AdsMediation&)> listener) {
+    Instance()->onAdsMediationReady.AddListener(
+        [listener = std::move(listener)](engine::Ref<AdsMediation> mediation) {
+            if (AdsMediation* live = mediation.Get())
+                listener(*live);
+        });
+}
+
 #define ORVIK_ADS_ADDER(Adder, event, Listener)             \
     void AdsManager::Adder(Listener listener) {             \
         Instance()->event.AddListener(std::move(listener)); \
     }
 
 ORVIK_ADS_ADDER(AddAdsManagerReadyListener, onAdsManagerReady, std::function<void()>)
-ORVIK_ADS_ADDER(AddAdsMediationReadyListener, onAdsMediationReady,
-                std::function<void(AdsMediation&)>)
 ORVIK_ADS_ADDER(AddAppOpenAdLoadFailedListener, onAppOpenAdLoadFailed, AdReportListener)
 ORVIK_ADS_ADDER(AddAppOpenAdLoadSuccessListener, onAppOpenAdLoadSuccess, AdReportListener)
 ORVIK_ADS_ADDER(AddAppOpenAdShowFailedListener, onAppOpenAdShowFailed, AdReportListener)

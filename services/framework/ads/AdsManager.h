@@ -255,10 +255,10 @@ class AdsManager : public Orvik::Utilities::SingletonServiceManager<AdsManager> 
     float readyCheckInterval = 1;                 ///< Poll step of the back-ends' start waits (s).
     std::vector<engine::Ref<AdsMediation>> adsMediations;  ///< The back-ends (inactive objects).
     engine::Event<> onAdsManagerReady;                     ///< Nothing raises it.
-    engine::Event<AdsMediation&> onAdsMediationReady;      ///< A back-end started successfully.
-    AdUnitRegistry interAdUnitList;                        ///< Interstitial (and break) registry.
-    float timeToUnlockInterAd = 0;                         ///< Interstitial unlock time.
-    float timeToUnlockBreakAd = 0;                         ///< Break-ad unlock time (not saved).
+    engine::Event<engine::Ref<AdsMediation>> onAdsMediationReady;  ///< A back-end started.
+    AdUnitRegistry interAdUnitList;               ///< Interstitial (and break) registry.
+    float timeToUnlockInterAd = 0;                ///< Interstitial unlock time.
+    float timeToUnlockBreakAd = 0;                ///< Break-ad unlock time (not saved).
     engine::Event<std::string> onInterAdCall;     ///< An interstitial or break show was asked for.
     AdReportEvent onInterAdLoadFailed;            ///< An interstitial load failed.
     AdReportEvent onInterAdLoadSuccess;           ///< An interstitial loaded.
@@ -317,6 +317,7 @@ class AdsManager : public Orvik::Utilities::SingletonServiceManager<AdsManager> 
         v("readyCheckInterval", readyCheckInterval);
         v("adsMediations", adsMediations);
         v("onAdsManagerReady", onAdsManagerReady);
+        v("onAdsMediationReady", onAdsMediationReady);
         v("interAdUnitList", interAdUnitList);
         v("timeToUnlockInterAd", timeToUnlockInterAd);
         v("onInterAdCall", onInterAdCall);
