@@ -72,8 +72,11 @@ bool ParseLine(std::string_view line, ScriptCommand& command, std::string& error
                      : op == "move" ? ScriptOp::Move
                                     : ScriptOp::TapAt;
         return ParsePoint(rest, op, command.position, error);
-    } else if (op == "release" || op == "quit") {
-        command.op = op == "release" ? ScriptOp::Release : ScriptOp::Quit;
+    } else if (op == "release" || op == "quit" || op == "pause" || op == "resume") {
+        command.op = op == "release" ? ScriptOp::Release
+                     : op == "quit"  ? ScriptOp::Quit
+                     : op == "pause" ? ScriptOp::Pause
+                                     : ScriptOp::Resume;
         if (!rest.empty()) {
             error = std::string(op) + " takes no arguments";
             return false;

@@ -18,6 +18,10 @@
 //                               drawn; name is letters, digits, '-', '_' and '.'; one frame runs
 //   expect-text <widget> <text> the widget's Text (on it or below it) must read exactly <text>
 //                               (the rest of the line); a mismatch is logged and fails the run
+//   pause                       sends the engine's pause notification (OnPause(true)), as the
+//                               window does when it is minimised; one frame runs
+//   resume                      sends OnPause(false), as the window does when it is restored;
+//                               one frame runs
 //   quit                        asks the application to quit
 //
 // Parse errors name the line: "line 4: press needs two numbers: x y".
@@ -42,7 +46,9 @@ enum class ScriptOp : int {
     TapAt = 6,
     Screenshot = 7,
     ExpectText = 8,
-    Quit = 9
+    Quit = 9,
+    Pause = 10,
+    Resume = 11
 };
 
 /// One parsed script line.

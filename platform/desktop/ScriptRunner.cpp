@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -113,6 +114,10 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
         }
         case ScriptOp::Quit:
             Application::Quit();
+            return true;
+        case ScriptOp::Pause:
+        case ScriptOp::Resume:
+            Engine::Current().Pause(command.op == ScriptOp::Pause);
             return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -159,6 +160,43 @@ TEST_F(AppEndToEndTest, TheDevelopersSceneOpensByName) {
     EXPECT_NE(unknown.output.find("townlet: the scene 'NoSuchScene' could not be loaded"),
               std::string::npos)
         << unknown.output;
+}
+
+// Where each text first appears in the output, in the order given; npos for a missing one.
+std::vector<std::size_t> Positions(const std::string& output,
+                                   const std::vector<std::string>& texts) {
+    std::vector<std::size_t> at;
+    for (const std::string& text : texts)
+        at.push_back(output.find(text));
+    return at;
+}
+
+TEST_F(AppEndToEndTest, AdvertisingStartsAfterConsentAndHearsPauseAndResume) {
+    RunResult run = Run("--script " + Script("wait 10\npause\nwait 1\nresume\nwait 1\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    const std::vector<std::string> inOrder = {
+        "AdsManager:SetupAppOpenAdsEvents",
+        "AdsManager:SetupBannerAdsEvents",
+        "AdsManager:SetupInterAdEvents",
+        "AdsManager:SetupMRecAdsEvents",
+        "AdsManager:SetupNativeAdEvents",
+        "AdsManager:SetupRewardedAdEvents",
+        "ConsentFlow:OnFinished",
+        "AdsManager:OnAdsMediationReady: Orvik::Ads::MaxMediation init succeed",
+        "MySimpleAdController: Load max ad",
+        "MySimpleAdController:OnApplicationPause: True",
+        "MySimpleAdController:OnApplicationPause: False",
+    };
+    const std::vector<std::size_t> at = Positions(run.output, inOrder);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        ASSERT_NE(at[i], std::string::npos) << inOrder[i] << "\n" << run.output;
+        if (i > 0)
+            EXPECT_LT(at[i - 1], at[i]) << inOrder[i - 1] << " before " << inOrder[i];
+    }
+    // The opening asked for the app-open ad; nothing was loaded, so none was shown.
+    EXPECT_NE(run.output.find("AdsManager:Internal_LoadAppOpenAd: loading"), std::string::npos);
+    EXPECT_EQ(run.output.find("ready to show"), std::string::npos) << run.output;
 }
 
 TEST_F(AppEndToEndTest, AFailedCheckFailsTheRun) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/analytics/ComprehensiveService.h"
 #include "foundation/game/scene/CallLoadingScene.h"
 #include "foundation/game/scene/LoadSceneManager.h"
 #include "platform/ui/Ui.h"
+#include "services/ads/ScriptedAds.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 #include "support/ShellTest.h"
 
@@ -107,15 +110,22 @@ TEST_F(LoadSceneManagerTest, OpeningWithoutAnAppOpenAdHoldsTheBarAtNinetyPercent
     EXPECT_EQ(Placements(), (std::vector<std::string>{"open_building:Town"}));
     EXPECT_TRUE(UserDataService::CheckPointed(1));
     // The main tutorial is complete (nothing to show): the banner is asked for once.
-    EXPECT_EQ(NewMySimpleAdController::Instance()->BannerRequests(), 1);
-    EXPECT_EQ(NewMySimpleAdController::Instance()->AppOpenAdsShown(), 0);
+    const std::vector<std::string> lines = log_->Texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "AdsManager:ShowBanner: True"), 1);
+    EXPECT_FALSE(log_->ContainsFragment("ready to show"));
 }
 
 TEST_F(LoadSceneManagerTest,
        AReadyAppOpenAdIsShownWhenTheBarEndsAndTheOpeningEndsHalfASecondLater) {
-    NewMySimpleAdController::Instance()->SetAppOpenAdReadyForTesting(true);
+    // A back-end holding a loaded ad for the controller's app-open unit.
+    NewMySimpleAdController::Instance()->androidDefaultAppOpenAdUnitId = ads_testing::kAppOpenUnit;
+    auto* backend = Make("ScriptedAds")->AddComponent<ads_testing::ScriptedAdsMediation>();
+    backend->appOpenReady.insert(ads_testing::kAppOpenUnit);
+    Orvik::Ads::AdUnitInfo unit;
+    unit.adsMediation = backend;
+    Orvik::Ads::AdsManager::AddNewAppOpenAdUnitInfo(ads_testing::kAppOpenUnit, unit);
     RunUntil(5.25);
-    EXPECT_EQ(NewMySimpleAdController::Instance()->AppOpenAdsShown(), 1);
+    EXPECT_EQ(backend->Count("ShowAppOpenAd:"), 1);
     EXPECT_NEAR(Fill(), 0.9f, 1e-4);
     EXPECT_FALSE(loader_->OpeningDone());
     RunUntil(5.55);

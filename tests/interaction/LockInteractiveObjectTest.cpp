@@ -7,6 +7,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/analytics/ComprehensiveService.h"
+#include "services/ads/ScriptedAds.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 
 using namespace interaction_testing;
@@ -49,6 +50,13 @@ class LockTest : public InteractionTest {
         return FindObject("Price")->GetComponent<engine::Text>()->GetText();
     }
     static const std::vector<int>& Opened() { return UserData::Instance().itemInBuilding; }
+    // Started advertising whose rewarded unit holds one loaded ad.
+    ads_testing::AdsRig ReadyRewardedAd() {
+        ads_testing::AdsRig rig = ads_testing::AdsRig::Make(true);
+        StepSeconds(0.5);  // consent, the back-end's start and the controller's start
+        rig.backend->rewardedReady.insert(ads_testing::kRewardedUnit);
+        return rig;
+    }
 };
 
 struct SetupCase {
@@ -123,13 +131,13 @@ TEST_F(LockTest, ShortOfGoldTheLockStaysClosedAndTheGoldPanelIsAsked) {
 TEST_F(LockTest, RewardedAdOpensAfterTheRewardAndSendsTheUnlockEvent) {
     Open("Ads");
     ComprehensiveService::Instance()->currentBuildingName = "MapHome";
+    ads_testing::AdsRig rig = ReadyRewardedAd();
     NewMySimpleAdController* ads = NewMySimpleAdController::Instance();
-    ads->SetRewardedAdReadyForTesting(true);
 
     Obj("Chest").ClickEvent();
     EXPECT_EQ(ads->RewardedRequests(), std::vector<std::string>{"Unlock_Item_In_MapHome"});
     EXPECT_FALSE(Lock().unlocked);  // not before the reward
-    ads->FinishRewardedAdForTesting(true);
+    rig.backend->FinishRewarded(true);
     Step();
     EXPECT_TRUE(Lock().unlocked);
     EXPECT_FALSE(Active("Canvas"));
@@ -140,10 +148,11 @@ TEST_F(LockTest, RewardedAdOpensAfterTheRewardAndSendsTheUnlockEvent) {
 
 TEST_F(LockTest, RewardedAdWithoutRewardOrWithoutAdLeavesTheLockClosed) {
     Open("Ads");
+    ads_testing::AdsRig rig = ReadyRewardedAd();
     NewMySimpleAdController* ads = NewMySimpleAdController::Instance();
-    ads->SetRewardedAdReadyForTesting(true);
     Obj("Chest").ClickEvent();
-    ads->FinishRewardedAdForTesting(false);  // closed early
+    Step();
+    rig.backend->FinishRewarded(false);  // closed early
     Step();
     EXPECT_FALSE(Lock().unlocked);
 
@@ -160,12 +169,11 @@ TEST_F(LockTest, RewardedAdWithoutRewardOrWithoutAdLeavesTheLockClosed) {
 TEST_F(LockTest, RewardKeptWhenTheObjectDiedDuringTheAd) {
     Open("Ads");
     ComprehensiveService::Instance()->currentBuildingName = "MapHome";
-    NewMySimpleAdController* ads = NewMySimpleAdController::Instance();
-    ads->SetRewardedAdReadyForTesting(true);
+    ads_testing::AdsRig rig = ReadyRewardedAd();
     Obj("Chest").ClickEvent();
     engine::Destroy(FindObject("Chest"));
     Step();
-    ads->FinishRewardedAdForTesting(true);
+    rig.backend->FinishRewarded(true);
     Step();
     EXPECT_EQ(Opened(), std::vector<int>{7});
     EXPECT_EQ(Placements(), std::vector<std::string>{"unlock_item_in_building:MapHome_7"});

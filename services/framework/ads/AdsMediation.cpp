@@ -2,24 +2,20 @@
 
 #include <utility>
 
+#include "services/framework/ads/AdsManager.h"
 #include "services/framework/exception/BaseException.h"
 
 namespace Orvik::Ads {
 
 namespace {
 constexpr const char* kCantStart = "Ad mediation cant start";
-constexpr float kDefaultReadyCheckInterval = 1.0f;
 }  // namespace
-
-AdsMediation::ManagerHooks& AdsMediation::Host() {
-    static ManagerHooks hooks;
-    return hooks;
-}
 
 void AdsMediation::OnInitSucceedHandler() {
     ServiceManager::OnInitSucceedHandler();
-    if (Host().onAdsMediationReady)
-        Host().onAdsMediationReady(*this);
+    // A back-end started without a manager (a test, a scene of its own) must not conjure one.
+    if (AdsManager::Existing())
+        AdsManager::OnAdsMediationReady(*this);
 }
 
 void AdsMediation::SetupAds() {
@@ -34,9 +30,7 @@ void AdsMediation::SetupAds() {
 engine::Routine AdsMediation::WaitForStart(std::string operation, AdEventCallbacks* report,
                                            std::string adUnitId) {
     while (status != Orvik::Utilities::ManagerStatus::Finished) {
-        const float interval =
-            Host().readyCheckInterval ? Host().readyCheckInterval() : kDefaultReadyCheckInterval;
-        co_await engine::WaitRealSeconds{interval};
+        co_await AdsManager::WaitInterval();
     }
     if (isInitialized)
         co_return;
@@ -47,7 +41,7 @@ engine::Routine AdsMediation::WaitForStart(std::string operation, AdEventCallbac
 }
 
 engine::Routine AdsMediation::LoadAppOpenAd(std::string adUnitId) {
-    co_await WaitForStart("LoadAppOpenAd", nullptr, std::move(adUnitId));
+    co_await WaitForStart("LoadAppOpenAd", &appOpenCallbacks_, std::move(adUnitId));
 }
 
 engine::Routine AdsMediation::ShowBanner(std::string adUnitId, bool isShow) {

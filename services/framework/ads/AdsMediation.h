@@ -4,14 +4,13 @@
 // OnInitSucceedHandler or OnInitFailedHandler. Each format's events go out through its
 // AdEventCallbacks record, which lives as long as the component.
 //
-// The base load and show routines are the start wait: they poll the status every
-// readyCheckInterval real seconds until it is Finished; a failed start reports a load failure on
-// the format's record (not for app-open) and throws BaseException, which ends the routine and
-// every routine awaiting it. Subclass routines first await the base routine of the same
-// operation, then do their work.
-//
-// The ads manager is reached through Host(): it sets the ready notification and the check
-// interval when it wakes and clears them when it goes (defaults: no notification, 1 s).
+// The base load and show routines are the start wait: they poll the status once per wait interval
+// of the ads manager (each waiter counting from its own await; 1 real second while no manager has
+// started) until it is Finished; a failed start reports a load failure on the format's record
+// (app-open included, so the unit leaves "loading" and retries) and throws BaseException, which
+// ends the routine and every routine awaiting it. Subclass routines first await the base routine
+// of the same operation, then do their work. A successful start tells the ads manager, when one
+// lives.
 
 #include <functional>
 #include <string>
@@ -27,14 +26,6 @@ class NativeAdView;
 /// Abstract ad back-end component.
 class AdsMediation : public Orvik::Utilities::ServiceManager {
   public:
-    /// What the back-ends need of the ads manager.
-    struct ManagerHooks {
-        std::function<void(AdsMediation&)> onAdsMediationReady;  ///< Called after a success.
-        std::function<float()> readyCheckInterval;  ///< Seconds between start checks (1 if unset).
-    };
-    /// The hooks shared by every back-end (main thread only).
-    static ManagerHooks& Host();
-
     /// The app-open format's events (lives as long as the component).
     AdEventCallbacks& AppOpenCallbacks() { return appOpenCallbacks_; }
     /// The banner format's events.
@@ -62,7 +53,7 @@ class AdsMediation : public Orvik::Utilities::ServiceManager {
     virtual bool IsAppOpenAdReady(const std::string& adUnitId) = 0;
     /// Shows the unit's loaded app-open ad (main thread, after a true readiness query).
     virtual void ShowAppOpenAd(const std::string& adUnitId) = 0;
-    /// Loads an app-open ad; base: the start wait, without a load-failure report.
+    /// Loads an app-open ad; base: the start wait.
     virtual engine::Routine LoadAppOpenAd(std::string adUnitId);
     /// Connects the banner client events.
     virtual void SetupBannerAds() = 0;
@@ -96,10 +87,10 @@ class AdsMediation : public Orvik::Utilities::ServiceManager {
     virtual engine::Routine LoadRewardedAd(std::string adUnitId);
 
   protected:
-    /// The service's success handling, then tells the ads manager this back-end is ready.
+    /// The service's success handling, then OnAdsMediationReady of the live ads manager.
     void OnInitSucceedHandler() override;
 
-    /// The start wait of operation; on a failed start reports on `report` (may be null) first.
+    /// The start wait of operation; on a failed start reports on `report` first.
     /// `report` is one of this component's records, which outlive the routine.
     engine::Routine WaitForStart(std::string operation, AdEventCallbacks* report,
                                  std::string adUnitId);

@@ -7,14 +7,20 @@
 #include "services/framework/ads/AdStatus.h"
 #include "services/framework/ads/AdType.h"
 #include "services/framework/ads/AdUnitInfo.h"
+#include "services/framework/ads/AdmobMediation.h"
+#include "services/framework/ads/AdsManager.h"
 #include "services/framework/ads/LevelPlayMediation.h"
+#include "services/framework/ads/MaxMediation.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 
 void RegisterOrvikAdsTypes(engine::TypeRegistry& registry) {
     registry.Component<Orvik::Ads::ScenarioExample::NewMySimpleAdController>(
         "NewMySimpleAdController");
     using namespace Orvik::Ads;
+    registry.Component<AdsManager>("AdsManager");
     registry.Component<LevelPlayMediation>("LevelPlayMediation");
+    registry.Component<MaxMediation>("MaxMediation");
+    registry.Component<AdmobMediation>("AdmobMediation");
     registry.Record<AdUnitInfo>("AdUnitInfo");
     registry.Record<AdErrorInfo>("AdErrorInfo");
     registry.Record<AdRevenueInfo>("AdRevenueInfo");

@@ -33,6 +33,8 @@ TEST(InputScriptTest, ParsesEveryCommand) {
         {"expect-text Gold 1 250 vàng", ScriptOp::ExpectText, 0, 0, {}, "Gold", "1 250 vàng"},
         {"expect-text Empty", ScriptOp::ExpectText, 0, 0, {}, "Empty", ""},
         {"quit", ScriptOp::Quit},
+        {"pause", ScriptOp::Pause},
+        {"resume", ScriptOp::Resume},
     };
     for (const Case& c : cases) {
         auto result = InputScript::Parse(c.line);
@@ -68,6 +70,7 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirLineNumbers) {
         {"tap-at 5 -1", "tap-at point is outside the 1920 x 1080 reference screen"},
         {"release now", "release takes no arguments"},
         {"quit 0", "quit takes no arguments"},
+        {"pause 2", "pause takes no arguments"},
         {"tap", "tap needs a widget name"},
         {"screenshot", "screenshot needs a name of letters, digits, '-', '_' and '.'"},
         {"screenshot ../escape", "screenshot needs a name of letters, digits, '-', '_' and '.'"},

@@ -117,5 +117,18 @@ TEST_F(ScriptRunnerTest, ScreenshotAndQuit) {
     EXPECT_EQ(frames, 2);  // the screenshot frame, then the quit frame
 }
 
+// Records the pause notifications it receives.
+class PauseProbe : public Component {
+  public:
+    std::vector<bool> seen;
+    void OnPause(bool paused) override { seen.push_back(paused); }
+};
+
+TEST_F(ScriptRunnerTest, PauseAndResumeSendTheEnginesPauseNotification) {
+    auto* probe = Make("Probe")->AddComponent<PauseProbe>();
+    EXPECT_EQ(Play("pause\nresume\npause"), 3);  // one frame each
+    EXPECT_EQ(probe->seen, (std::vector<bool>{true, false, true}));
+}
+
 }  // namespace
 }  // namespace engine

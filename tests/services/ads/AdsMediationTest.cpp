@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "services/framework/ads/AdsManager.h"
 #include "services/framework/ads/AdsMediation.h"
 #include "services/framework/ads/LevelPlayMediation.h"
 #include "support/EngineTest.h"
@@ -85,7 +86,8 @@ struct Request {
 
 std::vector<Request> Requests() {
     return {
-        {"LoadAppOpenAd", [](AdsMediation& m) { return m.LoadAppOpenAd("u"); }, nullptr},
+        {"LoadAppOpenAd", [](AdsMediation& m) { return m.LoadAppOpenAd("u"); },
+         [](AdsMediation& m) -> AdEventCallbacks& { return m.AppOpenCallbacks(); }},
         {"ShowBanner", [](AdsMediation& m) { return m.ShowBanner("u", true); },
          [](AdsMediation& m) -> AdEventCallbacks& { return m.BannerCallbacks(); }},
         {"LoadInterAd", [](AdsMediation& m) { return m.LoadInterAd("u"); },
@@ -102,11 +104,6 @@ std::vector<Request> Requests() {
 
 class AdsMediationTest : public engine::testing::EngineTest {
   protected:
-    void TearDown() override {
-        AdsMediation::Host() = {};
-        EngineTest::TearDown();
-    }
-
     ProbeMediation* MakeProbe(StartOutcome outcome, float answerAfter) {
         auto* probe = Make("Probe")->AddComponent<ProbeMediation>();
         probe->outcome = outcome;
@@ -132,8 +129,8 @@ class AdsMediationTest : public engine::testing::EngineTest {
 
 TEST_F(AdsMediationTest, AFailedStartReportsOnTheFormatsRecordAndCancelsTheRequest) {
     const std::vector<std::pair<const char*, const char*>> reports = {
-        {"LoadAppOpenAd", nullptr}, {"ShowBanner", "Banner"},   {"LoadInterAd", "Inter"},
-        {"ShowMRec", "MRec"},       {"LoadNativeAd", "Native"}, {"LoadRewardedAd", "Rewarded"}};
+        {"LoadAppOpenAd", "AppOpen"}, {"ShowBanner", "Banner"},   {"LoadInterAd", "Inter"},
+        {"ShowMRec", "MRec"},         {"LoadNativeAd", "Native"}, {"LoadRewardedAd", "Rewarded"}};
     for (const Request& request : Requests()) {
         SCOPED_TRACE(request.name);
         log_->Clear();
@@ -186,7 +183,8 @@ TEST_F(AdsMediationTest, ARequestWaitsInRealTimeStepsUntilTheStartSucceeded) {
 }
 
 TEST_F(AdsMediationTest, TheManagersIntervalPacesTheWait) {
-    AdsMediation::Host().readyCheckInterval = [] { return 0.25f; };
+    auto* manager = Make("AdsManager")->AddComponent<AdsManager>();
+    manager->readyCheckInterval = 0.25f;
     ProbeMediation* probe = MakeProbe(StartOutcome::Succeed, 0.6f);
     Step();
     probe->StartRoutine(probe->LoadInterAd("u"));
@@ -219,10 +217,11 @@ TEST_F(AdsMediationTest, HiddenBannersAndRectanglesEndAtOnceWhateverTheStart) {
 
 TEST_F(AdsMediationTest, SuccessTellsTheManagerOnceAfterTheServiceEvents) {
     std::vector<std::string> order;
-    AdsMediation::Host().onAdsMediationReady = [&](AdsMediation& m) {
+    Make("AdsManager")->AddComponent<AdsManager>();
+    AdsManager::AddAdsMediationReadyListener([&](AdsMediation& m) {
         order.push_back("ready:" + m.GetSceneObject().Name() + ":" +
                         (m.IsInitialized() ? "init" : "not-init"));
-    };
+    });
     ProbeMediation* probe = MakeProbe(StartOutcome::Succeed, 0);
     probe->AddOnInitFinishedListener([&] { order.push_back("finished"); });
     ProbeMediation* failing = MakeProbe(StartOutcome::Fail, 0);
