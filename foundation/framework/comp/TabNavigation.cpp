@@ -9,10 +9,7 @@ void TabNavigation::OnFirstFrame() {
         engine::Button* button = tabGroups[i].button.Get();
         if (!button)
             continue;
-        button->OnClick().AddListener([self = engine::Ref<TabNavigation>(this), i] {
-            if (TabNavigation* nav = self.Get())
-                nav->OpenTab(static_cast<int>(i));
-        });
+        button->OnClick().AddListener(this, [this, i] { OpenTab(static_cast<int>(i)); });
     }
 }
 

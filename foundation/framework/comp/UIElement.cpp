@@ -21,16 +21,10 @@ engine::Vector3 Lerp(engine::Vector3 from, engine::Vector3 to, float t) {
 void UIElement::OnFirstFrame() {
     for (const auto& button : _showBtn)
         if (engine::Button* b = button.Get())
-            b->OnClick().AddListener([self = engine::Ref<UIElement>(this)] {
-                if (UIElement* e = self.Get())
-                    e->ShowUI();
-            });
+            b->OnClick().AddListener(this, [this] { ShowUI(); });
     for (const auto& button : _hideBtn)
         if (engine::Button* b = button.Get())
-            b->OnClick().AddListener([self = engine::Ref<UIElement>(this)] {
-                if (UIElement* e = self.Get())
-                    e->HideUI();
-            });
+            b->OnClick().AddListener(this, [this] { HideUI(); });
 }
 
 void UIElement::ShowUI(Action beforeAction, Action afterAction, float duration) {

@@ -32,7 +32,7 @@ TEST_F(InstantiateTest, DeepCopyRepointsInnerReferencesAndKeepsOuterOnes) {
     door->onOpen.SetPersistentListeners(
         {{Ref<Component>(other), "Open", [](Component& c) { static_cast<Door&>(c).Open(); }}});
     int codeCalls = 0;
-    door->onOpen.AddListener([&] { ++codeCalls; });
+    door->onOpen.AddListener(door, [&] { ++codeCalls; });
 
     SceneObject* copy = Instantiate(*root);
     ASSERT_NE(copy, nullptr);

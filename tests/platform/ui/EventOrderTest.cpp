@@ -183,7 +183,7 @@ TEST_F(EventOrderTest, AThrowingHandlerIsLoggedAndTheGestureGoesOn) {
 TEST_F(EventOrderTest, ButtonClicksOnlyWhenInteractable) {
     int clicks = 0;
     auto* button = a_->GetSceneObject().AddComponent<Button>();
-    button->OnClick().AddListener([&] { ++clicks; });
+    button->OnClick().AddListener(button, [&] { ++clicks; });
     ASSERT_TRUE(UiTestDriver::Tap("A"));
     EXPECT_EQ(clicks, 1);
     UiTestDriver::Drag("A", {100, 0});
