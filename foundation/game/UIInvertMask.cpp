@@ -46,11 +46,12 @@ void UIInvertMask::Show(engine::UiTransform* target, float displaySpeed, float d
     }
     const engine::Vector2 size = target->GetRect().Size() * 1.15f;
     engine::Ref<engine::UiTransform> ref(rect);
-    engine::Tween::To([ref] { return ref->AnchoredPosition(); },
-                      [ref](engine::Vector2 p) { ref->SetAnchoredPosition(p); }, goal, displaySpeed,
-                      rect);
-    engine::Tween::To([ref] { return ref->SizeDelta(); },
-                      [ref](engine::Vector2 s) { ref->SetSizeDelta(s); }, size, displaySpeed, rect)
+    engine::Tween::To(
+        *this, [ref] { return ref->AnchoredPosition(); },
+        [ref](engine::Vector2 p) { ref->SetAnchoredPosition(p); }, goal, displaySpeed, rect);
+    engine::Tween::To(
+        *this, [ref] { return ref->SizeDelta(); },
+        [ref](engine::Vector2 s) { ref->SetSizeDelta(s); }, size, displaySpeed, rect)
         .OnComplete([onComplete] {
             if (onComplete)
                 onComplete();
@@ -66,10 +67,11 @@ void UIInvertMask::Show(engine::Vector3 targetPos, float width, float height, fl
     if (!rect)
         return;
     engine::Ref<engine::UiTransform> ref(rect);
-    engine::Tween::Move(*rect, targetPos, displaySpeed);
-    engine::Tween::To([ref] { return ref->SizeDelta(); },
-                      [ref](engine::Vector2 s) { ref->SetSizeDelta(s); },
-                      engine::Vector2(width + 20, height + 20), displaySpeed, rect)
+    engine::Tween::Move(*this, *rect, targetPos, displaySpeed);
+    engine::Tween::To(
+        *this, [ref] { return ref->SizeDelta(); },
+        [ref](engine::Vector2 s) { ref->SetSizeDelta(s); },
+        engine::Vector2(width + 20, height + 20), displaySpeed, rect)
         .OnComplete([onComplete] {
             if (onComplete)
                 onComplete();
