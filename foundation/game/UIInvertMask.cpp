@@ -32,7 +32,8 @@ void UIInvertMask::Show(engine::UiTransform* target, float displaySpeed, float d
     if (!rect || !target)
         return;
     if (engine::Image* picture = image.Get()) {
-        engine::Image* targetImage = target->GetSceneObject().GetComponent<engine::Image>();
+        engine::Ref<engine::Image> targetImage =
+            target->GetSceneObject().GetComponent<engine::Image>();
         picture->SetSprite(targetImage ? targetImage->SpriteRef() : engine::Ref<engine::Sprite>());
     }
     // The target's centre, as a point of the mask's parent rect.

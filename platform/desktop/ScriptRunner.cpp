@@ -99,7 +99,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
             return true;
         case ScriptOp::ExpectText: {
             SceneObject* object = UiTestDriver::Find(command.name);
-            Text* text = object ? object->GetComponentInChildren<Text>() : nullptr;
+            Text* text = object ? object->GetComponentInChildren<Text>().Get() : nullptr;
             if (!text) {
                 Fail(command, "expect-text: no text at '" + command.name + "'");
             } else if (text->GetText() != command.text) {

@@ -13,7 +13,7 @@ UiTransform* Graphic::GetUiTransform() const {
 }
 
 Canvas* Graphic::GetCanvas() const {
-    return GetComponentInParent<Canvas>(true);
+    return GetComponentInParent<Canvas>(true).Get();
 }
 
 float Graphic::EffectiveAlpha() const {

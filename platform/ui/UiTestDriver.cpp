@@ -15,7 +15,7 @@ SceneObject* UiTestDriver::Find(std::string_view nameOrPath) {
     std::size_t slash = nameOrPath.find('/');
     SceneObject* found = nullptr;
     if (slash == std::string_view::npos) {
-        found = FindObjectByName(nameOrPath);
+        found = FindObjectByName(nameOrPath).Get();
     } else {
         std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
         VisitAllObjects(false, [&](const SceneObject& o) {

@@ -184,7 +184,7 @@ std::array<Vector3, 4> UiTransform::GetWorldCorners() const {
 }
 
 Canvas* UiTransform::FindCanvas() const {
-    return GetComponentInParent<Canvas>(true);
+    return GetComponentInParent<Canvas>(true).Get();
 }
 
 }  // namespace engine

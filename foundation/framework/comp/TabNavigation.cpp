@@ -47,7 +47,7 @@ TabGroup* TabNavigation::GroupAt(int index, const char* caller) {
 
 void TabNavigation::SetSelected(TabGroup& group, bool selected) {
     if (engine::Button* button = group.button.Get())
-        if (auto* image = button->GetComponent<engine::Image>())
+        if (auto image = button->GetComponent<engine::Image>())
             image->SetSprite(selected ? _selectedSpr : _defaultSpr);
     if (engine::SceneObject* page = group.page.Get())
         page->SetActive(selected);

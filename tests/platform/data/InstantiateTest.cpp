@@ -49,7 +49,7 @@ TEST_F(InstantiateTest, DeepCopyRepointsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(wheelCopy.GetTransform().LocalPosition(), Vector3(0, -1, 0));
     EXPECT_FALSE(hiddenCopy.ActiveSelf());
 
-    auto* d = copy->GetComponent<Door>();
+    auto* d = copy->GetComponent<Door>().Get();
     ASSERT_NE(d, nullptr);
     EXPECT_NE(d, door);
     EXPECT_EQ(d->code, 5);
