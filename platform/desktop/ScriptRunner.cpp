@@ -98,7 +98,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
                 onScreenshot_(command.name);
             return true;
         case ScriptOp::ExpectText: {
-            SceneObject* object = UiTestDriver::Find(command.name);
+            SceneObject* object = UiTestDriver::Find(command.name).Get();
             Text* text = object ? object->GetComponentInChildren<Text>().Get() : nullptr;
             if (!text) {
                 Fail(command, "expect-text: no text at '" + command.name + "'");

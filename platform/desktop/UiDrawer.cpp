@@ -36,7 +36,7 @@ bool ScreenCorners(const Graphic& graphic, const DrawEntry& entry, int screenHei
     if (!entry.overlay) {
         camera = canvas->EventCamera();
         if (!camera)
-            camera = Camera::Main();
+            camera = Camera::Main().Get();
         if (!camera)
             return false;
     }

@@ -57,7 +57,7 @@ Camera* Canvas::EventCamera() const {
         case RenderMode::ScreenSpaceCamera:
             return root.worldCamera_.Get();
         case RenderMode::WorldSpace:
-            return root.worldCamera_ ? root.worldCamera_.Get() : Camera::Main();
+            return root.worldCamera_ ? root.worldCamera_.Get() : Camera::Main().Get();
     }
     return nullptr;
 }

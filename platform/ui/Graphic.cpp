@@ -12,8 +12,8 @@ UiTransform* Graphic::GetUiTransform() const {
     return dynamic_cast<UiTransform*>(&GetTransform());
 }
 
-Canvas* Graphic::GetCanvas() const {
-    return GetComponentInParent<Canvas>(true).Get();
+Ref<Canvas> Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>(true);
 }
 
 float Graphic::EffectiveAlpha() const {

@@ -183,8 +183,8 @@ std::array<Vector3, 4> UiTransform::GetWorldCorners() const {
     return corners;
 }
 
-Canvas* UiTransform::FindCanvas() const {
-    return GetComponentInParent<Canvas>(true).Get();
+Ref<Canvas> UiTransform::FindCanvas() const {
+    return GetComponentInParent<Canvas>(true);
 }
 
 }  // namespace engine

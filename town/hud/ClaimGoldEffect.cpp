@@ -95,7 +95,7 @@ engine::Routine ClaimGoldEffect::SpawnGoldWithWorldPos(Vector3 worldPos) {
     co_await engine::NextFrame{};
     if (!CheckReferences(startPoint3d, "startPoint3d"))
         co_return;
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main().Get();
     if (!camera) {
         engine::Debug::LogWarning("ClaimGoldEffect: no main camera for " + GetSceneObject().Name());
         co_return;
