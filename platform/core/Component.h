@@ -10,6 +10,8 @@
 //   OnDestroyed    once, when the destroy takes effect (only for components that were created)
 //   OnPause(bool), OnQuit, and the physics contact callbacks.
 // Components that do not override OnFrame, OnLateFrame or OnFixedStep are never visited per frame.
+// Lookups (GetComponent and the others) return Ref<T>: a field that keeps another object is a
+// Ref<T>, never a raw pointer (the source checks of `make test` refuse one).
 // Never call the base class's OnFrame/OnLateFrame/OnFixedStep from an override.
 
 #include <cstdint>
