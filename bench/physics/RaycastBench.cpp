@@ -80,7 +80,7 @@ void RaycastBroadPhaseVersusBruteForce(benchmark::State& state) {
     BuildBuilding(rng);
     std::vector<Ray> rays = DragRays(rng, 64);
     PhysicsWorld& world = e.GetModule<PhysicsWorld>();
-    SceneObject* held = FindObjectByName("c1");
+    SceneObject* held = FindObjectByName("c1").Get();
     const int masks[] = {kDefaultRaycastLayers, 1 << 7, 1 << 6};
     double broadTime = 0, bruteTime = 0;
     long long hits = 0, casts = 0;

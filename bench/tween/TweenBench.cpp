@@ -61,7 +61,7 @@ struct HandLoop {
 
 void StartTweens(Fixture& f) {
     for (int i = 0; i < kCount; ++i)
-        Tween::Move(*f.transforms[0][i], f.ends[i], kDuration);
+        Tween::Move(*f.transforms[0][i], *f.transforms[0][i], f.ends[i], kDuration);
     f.engine.Step(kDt);  // sets the frame clocks the module reads
 }
 

@@ -88,10 +88,10 @@ void BaseItem::SwicthColor(const engine::Color& color) {
 void BaseItem::GetMesh() {
     _skinnedMeshRenderers.clear();
     _meshRenderers.clear();
-    for (engine::SkinnedMeshRenderer* r :
+    for (const engine::Ref<engine::SkinnedMeshRenderer>& r :
          GetSceneObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
         _skinnedMeshRenderers.emplace_back(r);
-    for (engine::MeshRenderer* r :
+    for (const engine::Ref<engine::MeshRenderer>& r :
          GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>(true))
         _meshRenderers.emplace_back(r);
 }

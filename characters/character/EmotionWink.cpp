@@ -23,13 +23,12 @@ void EmotionWink::Wink() {
     // can drop the reopen.
     engine::Ref<EmotionWink> self(this);
     reopen_ = engine::Tween::DelayedCall(
-        0.1f,
+        *this, 0.1f,
         [self] {
             if (EmotionWink* wink = self.Get())
                 wink->SetEyeOffset(wink->_defaultEyeOffset);
         },
         true);
-    reopen_.SetLink(this);
 }
 
 void EmotionWink::SetEyeOffset(const engine::Vector2& offset) {

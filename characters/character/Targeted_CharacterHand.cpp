@@ -42,7 +42,7 @@ void Targeted_CharacterHand::ToggleCollider(bool enabled) {
 }
 
 CharacterReference* Targeted_CharacterHand::rig() const {
-    return GetComponentInParent<CharacterReference>(true);
+    return GetComponentInParent<CharacterReference>(true).Get();
 }
 
 InteractiveObjects* Targeted_CharacterHand::baseObj() {

@@ -146,7 +146,7 @@ void AudioManager::WorldSFX(engine::AudioSource* audioSource, AudioClipType type
 void WorldAudioSource::Reset() {
     if (_audioSource)
         return;
-    if (auto* found = GetComponentInChildren<engine::AudioSource>(true)) {
+    if (auto found = GetComponentInChildren<engine::AudioSource>(true)) {
         _audioSource = found;
         return;
     }

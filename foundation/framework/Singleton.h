@@ -47,7 +47,7 @@ T* Singleton<T>::Instance() {
     static_assert(std::is_base_of_v<Singleton<T>, T>);
     if (T* live = instance.Get())
         return live;
-    T* found = engine::FindObjectOfType<T>(false);
+    T* found = engine::FindObjectOfType<T>(false).Get();
     if (found)
         instance = found;
     return found;

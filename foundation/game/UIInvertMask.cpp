@@ -33,7 +33,8 @@ void UIInvertMask::Show(engine::UiTransform* target, float displaySpeed, float d
     if (!rect || !target)
         return;
     if (engine::Image* picture = image.Get()) {
-        engine::Image* targetImage = target->GetSceneObject().GetComponent<engine::Image>();
+        engine::Ref<engine::Image> targetImage =
+            target->GetSceneObject().GetComponent<engine::Image>();
         picture->SetSprite(targetImage ? targetImage->SpriteRef() : engine::Ref<engine::Sprite>());
     }
     // The target's centre, as a point of the mask's parent rect.
@@ -61,7 +62,7 @@ void UIInvertMask::Show(engine::Vector3 targetPos, float width, float height, fl
     engine::UiTransform* rect = mask.Get();
     if (!rect)
         return;
-    engine::Tween::Move(*rect, targetPos, displaySpeed);
+    engine::Tween::Move(*this, *rect, targetPos, displaySpeed);
     engine::UiTween::SizeDelta(*rect, engine::Vector2(width + 20, height + 20), displaySpeed)
         .OnComplete([onComplete] {
             if (onComplete)

@@ -67,27 +67,15 @@ void UIManager::AudioLoadData() {
     // twice.
     if (!audioWired_) {
         audioWired_ = true;
-        engine::Ref<UIManager> self(this);
+        // Owned by this manager: the handlers stop with it.
         if (musicSlider)
-            musicSlider->OnValueChanged().AddListener([self](float v) {
-                if (UIManager* m = self.Get())
-                    m->SetMusicVolume(v);
-            });
+            musicSlider->OnValueChanged().AddListener(this, [this](float v) { SetMusicVolume(v); });
         if (soundSlider)
-            soundSlider->OnValueChanged().AddListener([self](float v) {
-                if (UIManager* m = self.Get())
-                    m->SetSoundVolume(v);
-            });
+            soundSlider->OnValueChanged().AddListener(this, [this](float v) { SetSoundVolume(v); });
         if (engine::Button* b = _settingUI.musicBtn())
-            b->OnClick().AddListener([self] {
-                if (UIManager* m = self.Get())
-                    m->ChangeMusicVolume();
-            });
+            b->OnClick().AddListener(this, [this] { ChangeMusicVolume(); });
         if (engine::Button* b = _settingUI.soundBtn())
-            b->OnClick().AddListener([self] {
-                if (UIManager* m = self.Get())
-                    m->ChangeSoundVolume();
-            });
+            b->OnClick().AddListener(this, [this] { ChangeSoundVolume(); });
     }
     // A slider only notifies when its value changes, so the audio service gets the saved
     // switches directly as well.

@@ -4,9 +4,7 @@ namespace {
 
 template <class T>
 void FillFrom(const engine::SceneObject& object, std::vector<engine::Ref<T>>& list) {
-    list.clear();
-    for (T* action : object.GetComponents<T>())
-        list.emplace_back(action);
+    list = object.GetComponents<T>();
 }
 
 }  // namespace

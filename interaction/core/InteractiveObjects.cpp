@@ -176,10 +176,10 @@ void InteractiveObjects::GetParentObjectIDs() {
     if (_hasGetParentObjectIDs)
         return;
     _parentObjectIDs.clear();
-    if (const auto* stack = GetComponent<Drop_ObjectOntoStack>())
+    if (const auto stack = GetComponent<Drop_ObjectOntoStack>())
         _parentObjectIDs.insert(_parentObjectIDs.end(), stack->GetObjectIDs().begin(),
                                 stack->GetObjectIDs().end());
-    if (const auto* setParent = GetComponent<O_SetParent>())
+    if (const auto setParent = GetComponent<O_SetParent>())
         _parentObjectIDs.insert(_parentObjectIDs.end(), setParent->objectIDs().begin(),
                                 setParent->objectIDs().end());
     _hasGetParentObjectIDs = true;

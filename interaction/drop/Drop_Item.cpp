@@ -4,7 +4,7 @@
 #include "characters/character/Targeted_CharacterHand.h"
 
 void Drop_Item::SwapHands(Targeted_CharacterHand& hand) {
-    InteractiveObjects* self = GetComponent<InteractiveObjects>();
+    InteractiveObjects* self = GetComponent<InteractiveObjects>().Get();
     CharacterReference* rig = hand.rig();
     // Leave the hand that holds the item now (its record goes with it).
     if (rig) {

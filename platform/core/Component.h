@@ -12,6 +12,8 @@
 //   OnFieldsApplied once a scene, prefab or Instantiate copy filled the declared fields, before
 //                   OnCreate; for components that derive state from their fields.
 // Components that do not override OnFrame, OnLateFrame or OnFixedStep are never visited per frame.
+// Lookups (GetComponent and the others) return Ref<T>: a field that keeps another object is a
+// Ref<T>, never a raw pointer (the source checks of `make test` refuse one).
 // Never call the base class's OnFrame/OnLateFrame/OnFixedStep from an override.
 
 #include <cstdint>
@@ -54,15 +56,21 @@ class Component : public Object {
     /// True when the object's tag equals this one.
     bool CompareTag(const std::string& tag) const;
 
-    /// First component of type T on this component's object.
+    /// First component of type T on this component's object, or none.
     template <class T>
-    T* GetComponent() const;
+    Ref<T> GetComponent() const;
+    /// Every component of type T on this component's object, in order.
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const;
     /// First component of type T on the object or its descendants (self first, depth-first).
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    /// Every component of type T on the object and its descendants.
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     /// First component of type T on the object or its ancestors.
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
 
     // Routines ---------------------------------------------------------------------------------
     /// Starts a routine: its first step runs inside this call. Returns a dead handle (and warns)
@@ -152,15 +160,23 @@ class Component : public Object {
 namespace engine {
 
 template <class T>
-T* Component::GetComponent() const {
+Ref<T> Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
 template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+std::vector<Ref<T>> Component::GetComponents() const {
+    return owner_->GetComponents<T>();
+}
+template <class T>
+Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+Ref<T> Component::GetComponentInParent(bool includeInactive) const {
     return owner_->GetComponentInParent<T>(includeInactive);
 }
 template <class T>

@@ -9,6 +9,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Find.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Owner.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"

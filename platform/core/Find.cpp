@@ -2,14 +2,14 @@
 
 namespace engine {
 
-SceneObject* FindObjectByName(std::string_view name) {
+Ref<SceneObject> FindObjectByName(std::string_view name) {
     SceneObject* found = nullptr;
     VisitAllObjects(false, [&](const SceneObject& o) {
         if (o.Name() == name)
             found = const_cast<SceneObject*>(&o);
         return found == nullptr;
     });
-    return found;
+    return Ref<SceneObject>(found);
 }
 
 }  // namespace engine

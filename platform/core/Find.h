@@ -1,6 +1,6 @@
 #pragma once
 // Lookups across every loaded scene (and the survives-scene-loads scene), in scene load order,
-// each scene's roots in order, depth-first.
+// each scene's roots in order, depth-first. They return checked handles (Ref<T>).
 
 #include <string_view>
 #include <vector>
@@ -23,30 +23,30 @@ void VisitAllObjects(bool includeInactive, F&& visit) {
                 return;
 }
 
-/// The first component of type T in the loaded scenes (active objects only unless asked).
+/// The first component of type T in the loaded scenes (active objects only unless asked), or none.
 template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+Ref<T> FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     VisitAllObjects(includeInactive, [&](const SceneObject& o) {
-        found = o.GetComponent<T>();
+        found = o.FindComponent<T>();
         return found == nullptr;
     });
-    return found;
+    return Ref<T>(found);
 }
 
 /// Every component of type T in the loaded scenes.
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
+std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<Ref<T>> out;
     VisitAllObjects(includeInactive, [&](const SceneObject& o) {
-        for (T* t : o.GetComponents<T>())
-            out.push_back(t);
+        for (Ref<T>& t : o.GetComponents<T>())
+            out.push_back(std::move(t));
         return true;
     });
     return out;
 }
 
-/// The first active object with this name, or null.
-SceneObject* FindObjectByName(std::string_view name);
+/// The first active object with this name, or none.
+Ref<SceneObject> FindObjectByName(std::string_view name);
 
 }  // namespace engine

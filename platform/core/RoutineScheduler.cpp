@@ -161,7 +161,10 @@ void RoutineScheduler::RunDue() {
             continue;
         }
         if (s->wait == WaitKind::Routine && s->awaited && s->awaited->failed) {
-            Finish(*s);  // a routine awaiting a failed one ends with it
+            // A routine awaiting a failed one fails with it, silently (the error was logged
+            // once where it happened), so whatever awaits this one fails in turn.
+            s->failed = true;
+            Finish(*s);
             continue;
         }
         bool due = false;

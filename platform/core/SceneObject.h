@@ -62,53 +62,63 @@ class SceneObject : public Object {
     /// Adds an already constructed component (the data layer's factories use this).
     Component* AddComponentOf(std::unique_ptr<Component> component, const ComponentTypeInfo& info);
 
-    /// First component of type T (exact or derived), or null.
+    // Lookups return checked handles (Ref<T>), so that no caller keeps a raw pointer past the
+    // call by accident; FindComponent is the raw form for code that uses the result at once.
+
+    /// First component of type T (exact or derived), or none.
     template <class T>
-    T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c))
-                return t;
-        return nullptr;
+    Ref<T> GetComponent() const {
+        return Ref<T>(FindComponent<T>());
     }
     /// Every component of type T, in order.
     template <class T>
-    std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
+    std::vector<Ref<T>> GetComponents() const {
+        std::vector<Ref<T>> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c))
-                out.push_back(t);
+                out.emplace_back(t);
         return out;
     }
     /// First T on this object or a descendant: self first, then depth-first in child order.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
-            found = o.GetComponent<T>();
+            found = o.FindComponent<T>();
             return found == nullptr;
         });
-        return found;
+        return Ref<T>(found);
     }
     /// Every T on this object and its descendants, in the same order.
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> out;
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> out;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
-            for (T* t : o.GetComponents<T>())
-                out.push_back(t);
+            for (auto& c : o.components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c))
+                    out.emplace_back(t);
             return true;
         });
         return out;
     }
     /// First T on this object or an ancestor, nearest first.
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    Ref<T> GetComponentInParent(bool includeInactive = false) const {
         for (const SceneObject* o = this; o; o = o->parent_) {
             if (!includeInactive && !o->activeInHierarchy_)
                 continue;
-            if (T* t = o->GetComponent<T>())
-                return t;
+            if (T* t = o->FindComponent<T>())
+                return Ref<T>(t);
         }
+        return {};
+    }
+    /// First component of type T, or null: a raw pointer for use within the calling function only
+    /// (never keep it; keep GetComponent's handle instead).
+    template <class T>
+    T* FindComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c))
+                return t;
         return nullptr;
     }
     /// Every component, in order (including ones whose destroy is pending).

@@ -188,7 +188,7 @@ Transform* Transform::GetChild(int index) const {
     return &children[static_cast<std::size_t>(index)]->GetTransform();
 }
 
-Transform* Transform::Find(std::string_view path) const {
+Ref<Transform> Transform::Find(std::string_view path) const {
     const Transform* current = this;
     while (!path.empty()) {
         std::size_t slash = path.find('/');
@@ -201,11 +201,11 @@ Transform* Transform::Find(std::string_view path) const {
             }
         }
         if (!next)
-            return nullptr;
+            return {};
         current = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
-    return current == this ? nullptr : const_cast<Transform*>(current);
+    return current == this ? Ref<Transform>() : Ref<Transform>(const_cast<Transform*>(current));
 }
 
 int Transform::GetSiblingIndex() const {

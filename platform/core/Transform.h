@@ -82,8 +82,8 @@ class Transform : public Component {
     int ChildCount() const;
     /// The child at index; null and an error line when out of range.
     Transform* GetChild(int index) const;
-    /// Finds a descendant by name, or by a path of names separated by '/'.
-    Transform* Find(std::string_view path) const;
+    /// Finds a descendant by name, or by a path of names separated by '/'; none when missing.
+    Ref<Transform> Find(std::string_view path) const;
     /// Position among the siblings.
     int GetSiblingIndex() const;
     /// Moves among the siblings (clamped to the valid range).

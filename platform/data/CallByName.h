@@ -3,6 +3,16 @@
 // VisitMethods (components of unregistered types are skipped). Disabled components receive it
 // too; an inactive object receives nothing. Each call is guarded: an exception is logged and the
 // next component still gets the message.
+//
+// With an argument, each component calls the first overload of that name whose parameter has
+// exactly the argument's type, else the first one the argument converts to:
+//   const char*, char*, std::string_view  ->  std::string
+//   int                                   ->  float, double
+//   float                                 ->  double
+//   double                                ->  float
+// Nothing else converts. A component that declares the method but has no overload the argument
+// fits is skipped with the error "CallByName <method> on '<object>': no overload of <Type> takes
+// <argument type>" (and the message counts as having a receiver for the no-receiver error).
 
 #include <any>
 #include <string_view>

@@ -2,10 +2,14 @@
 // Event<Args...>: a designer-bound event. It holds an ordered list of persistent listeners (a
 // target component and a method name, read from scene data; the target may sit on an inactive
 // object) and listeners added in code. Invoke calls the persistent listeners first, then the code
-// listeners, each in the order added, synchronously; an exception in one listener is logged and
-// the next one still runs. A listener removed while an Invoke runs is not called by it; one added
-// while an Invoke runs is called from the next Invoke on. Persistent listeners whose target has
-// been destroyed are skipped.
+// listeners, each in the order added, synchronously. A listener removed while an Invoke runs is
+// not called by it; one added while an Invoke runs is called from the next Invoke on. Persistent
+// listeners whose target has been destroyed are skipped.
+//
+// Every code listener has an owner (a component or scene object, a required argument): once the
+// owner died the listener is never called again and is dropped at the next Invoke. An exception in
+// a code listener is logged with the event's name and the owner ("Exception in listener of event
+// 'onClick' of UIManager on 'Canvas': ..."), and the next listener still runs.
 //
 // Persistent listeners are saved fields: Instantiate copies them (re-pointed at the copy), code
 // listeners are not copied. The record JSON serialiser does not write events.
@@ -20,6 +24,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Owner.h"
 #include "platform/core/Ref.h"
 #include "platform/data/FieldTraits.h"
 #include "platform/data/RefRemap.h"
@@ -45,11 +50,15 @@ class Event : public EventBase {
     };
 
     Event() = default;
-    /// Copies persistent and code listeners alike (a plain value copy).
+    /// An event with a name for log lines (the field or property that holds it).
+    explicit Event(std::string name) : name_(std::move(name)) {}
+    /// Copies persistent and code listeners alike (a plain value copy), and the name.
     Event(const Event& other) { *this = other; }
     Event& operator=(const Event& other) {
         if (this == &other)
             return *this;
+        if (!other.name_.empty())
+            name_ = other.name_;
         persistent_ = other.persistent_;
         nextId_ = other.nextId_;
         listeners_.clear();
@@ -59,21 +68,32 @@ class Event : public EventBase {
         return *this;
     }
 
-    /// Adds a code listener; returns its id for RemoveListener.
-    ListenerId AddListener(Listener listener) {
+    /// The name used in log lines ("" until named).
+    const std::string& Name() const { return name_; }
+    /// Names the event for log lines.
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    /// Adds a code listener bound to owner (it stops once the owner died); returns its id for
+    /// RemoveListener. A dead owner adds nothing, logs an error and returns 0.
+    ListenerId AddListener(Owner owner, Listener listener) {
+        if (!owner.CheckAlive("Event.AddListener"))
+            return 0;
         auto e = std::make_shared<Entry>();
         e->id = ++nextId_;
         e->fn = std::move(listener);
+        e->owner = owner.Token();
         listeners_.push_back(e);
         return e->id;
     }
-    /// Adds target->method as a code listener (removable with the same pair).
+    /// Adds target->method as a code listener owned by target (removable with the same pair).
     template <class C>
     ListenerId AddListener(C* target, void (C::*method)(Args...)) {
-        Ref<C> ref(target);
-        ListenerId id =
-            AddListener([ref, method](Args... a) { (ref.operator->()->*method)(a...); });
-        listeners_.back()->target = target ? target->Token().get() : nullptr;
+        ListenerId id = AddListener(Owner(target), [target, method](Args... a) {
+            // Only called while the owner (target) lives.
+            (target->*method)(a...);
+        });
+        if (id == 0)
+            return 0;
         std::memcpy(listeners_.back()->key, &method, sizeof(method) <= 16 ? sizeof(method) : 16);
         return id;
     }
@@ -93,7 +113,7 @@ class Event : public EventBase {
         unsigned char key[16] = {};
         std::memcpy(key, &method, sizeof(method) <= 16 ? sizeof(method) : 16);
         for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-            if (target && (*it)->target == target->Token().get() &&
+            if (target && (*it)->owner == target->Token() &&
                 std::memcmp((*it)->key, key, 16) == 0) {
                 (*it)->alive = false;
                 listeners_.erase(it);
@@ -118,17 +138,32 @@ class Event : public EventBase {
                 continue;
             CallGuarded(target, p.method.c_str(), [&] { p.call(*target, args...); });
         }
+        bool ownerDied = false;
         for (auto& l : listeners) {
             if (!l->alive)
                 continue;
-            CallGuarded(nullptr, "Event listener", [&] { l->fn(args...); });
+            Object* owner = l->owner->target;
+            if (!owner) {
+                ownerDied = true;
+                continue;
+            }
+            const std::string callback =
+                name_.empty() ? std::string("event listener") : "listener of event '" + name_ + "'";
+            CallGuarded(owner, callback.c_str(), [&] { l->fn(args...); });
         }
+        if (ownerDied)
+            DropDeadListeners();
     }
 
     /// Number of persistent listeners (from data).
     int PersistentListenerCount() const { return static_cast<int>(persistent_.size()); }
-    /// Number of code listeners.
-    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+    /// Number of code listeners whose owner lives.
+    int ListenerCount() const {
+        int count = 0;
+        for (auto& l : listeners_)
+            count += l->owner->target ? 1 : 0;
+        return count;
+    }
     /// Method name of persistent listener i ("" when out of range).
     std::string GetPersistentMethodName(int i) const {
         return i >= 0 && i < PersistentListenerCount() ? persistent_[i].method : std::string();
@@ -155,10 +190,19 @@ class Event : public EventBase {
     struct Entry {
         ListenerId id = 0;
         Listener fn;
-        const LifeToken* target = nullptr;
+        std::shared_ptr<LifeToken> owner;  // never null
         unsigned char key[16] = {};
         bool alive = true;
     };
+    void DropDeadListeners() {
+        std::erase_if(listeners_, [](const std::shared_ptr<Entry>& l) {
+            if (l->owner->target)
+                return false;
+            l->alive = false;
+            return true;
+        });
+    }
+    std::string name_;
     std::vector<Persistent> persistent_;
     std::vector<std::shared_ptr<Entry>> listeners_;
     ListenerId nextId_ = 0;

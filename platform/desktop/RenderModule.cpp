@@ -55,7 +55,7 @@ void RenderModule::OnRender() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
     SDL_RenderClear(renderer_);
-    if (const Camera* camera = Camera::Main())
+    if (const Camera* camera = Camera::Main().Get())
         SceneDrawer::Draw(renderer_, *camera, h, textures_);
     UiDrawer::Draw(renderer_, *textures_, h);
     textures_->EndFrame();

@@ -194,13 +194,14 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenH
     View view{camera, ct.Position(), ct.Forward(), camera.NearClipPlane(), screenHeight, textures};
     std::vector<Item> items;
     ForEachRoot([&](SceneObject& root) {
-        for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>())
+        for (const Ref<MeshRenderer>& r : root.GetComponentsInChildren<MeshRenderer>())
             if (r->IsVisible())
                 AddMesh(*r, view, items);
-        for (SkinnedMeshRenderer* r : root.GetComponentsInChildren<SkinnedMeshRenderer>())
+        for (const Ref<SkinnedMeshRenderer>& r :
+             root.GetComponentsInChildren<SkinnedMeshRenderer>())
             if (r->IsVisible())
                 AddMesh(*r, view, items);
-        for (ParticleSystem* p : root.GetComponentsInChildren<ParticleSystem>())
+        for (const Ref<ParticleSystem>& p : root.GetComponentsInChildren<ParticleSystem>())
             if (p->IsActiveAndEnabled() && p->IsAlive())
                 AddParticles(*p, view, items);
     });

@@ -99,8 +99,8 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
                 onScreenshot_(command.name);
             return true;
         case ScriptOp::ExpectText: {
-            SceneObject* object = UiTestDriver::Find(command.name);
-            Text* text = object ? object->GetComponentInChildren<Text>() : nullptr;
+            SceneObject* object = UiTestDriver::Find(command.name).Get();
+            Text* text = object ? object->GetComponentInChildren<Text>().Get() : nullptr;
             if (!text) {
                 Fail(command, "expect-text: no text at '" + command.name + "'");
             } else if (text->GetText() != command.text) {

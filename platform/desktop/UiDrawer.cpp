@@ -37,7 +37,7 @@ bool ScreenCorners(const Graphic& graphic, const DrawEntry& entry, int screenHei
     if (!entry.overlay) {
         camera = canvas->EventCamera();
         if (!camera)
-            camera = Camera::Main();
+            camera = Camera::Main().Get();
         if (!camera)
             return false;
     }
@@ -135,7 +135,7 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     Color c = image.GetColor();
     c.a = image.EffectiveAlpha();
     // A 2D skeleton has no bones to pose here: it shows through its object's image, tinted.
-    if (const auto* skeleton = image.GetComponent<SkeletonAnimation2D>()) {
+    if (const auto* skeleton = image.GetSceneObject().FindComponent<SkeletonAnimation2D>()) {
         const Color& tint = skeleton->GetColor();
         c = Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
     }

@@ -34,22 +34,22 @@ float SafeDepth(float z) {
 
 }  // namespace
 
-Camera* Camera::Main() {
+Ref<Camera> Camera::Main() {
     Engine* e = Engine::TryCurrent();
     if (!e)
-        return nullptr;
+        return {};
     for (const Ref<Camera>& ref : e->GetModule<CameraRegistry>().cameras)
         if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled() && c->CompareTag("MainCamera"))
-            return c;
-    return nullptr;
+            return ref;
+    return {};
 }
 
-std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> out;
+std::vector<Ref<Camera>> Camera::AllCameras() {
+    std::vector<Ref<Camera>> out;
     if (Engine* e = Engine::TryCurrent())
         for (const Ref<Camera>& ref : e->GetModule<CameraRegistry>().cameras)
             if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled())
-                out.push_back(c);
+                out.push_back(ref);
     return out;
 }
 

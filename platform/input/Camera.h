@@ -26,10 +26,10 @@ class Camera : public Component {
   public:
     Camera() = default;
 
-    /// The main camera, or null.
-    static Camera* Main();
+    /// The main camera, or none.
+    static Ref<Camera> Main();
     /// Every enabled camera on an active object, in the order they were enabled.
-    static std::vector<Camera*> AllCameras();
+    static std::vector<Ref<Camera>> AllCameras();
 
     /// Vertical field of view in degrees for perspective cameras (default 60).
     float FieldOfView() const { return fieldOfView_; }

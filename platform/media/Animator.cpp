@@ -20,7 +20,7 @@ Animator::~Animator() = default;
 
 bool Animator::Bound() const {
     const AnimatorController* c = controller_.Get();
-    return c && c == boundTo_ && c->Version() == boundVersion_;
+    return c && controller_ == boundTo_ && c->Version() == boundVersion_;
 }
 
 bool Animator::EnsureBound() const {
@@ -32,7 +32,7 @@ bool Animator::EnsureBound() const {
     if (updating_)
         return false;  // never rebind under running behaviour calls
     if (!controller_) {
-        if (boundTo_)
+        if (boundTo_.Token())  // bound once, alive or not
             self->Unbind();
         return false;
     }
@@ -57,7 +57,7 @@ void Animator::Bind() {
     const AnimatorController* c = controller_.Get();
     if (!c)
         return;
-    boundTo_ = c;
+    boundTo_ = controller_;
     boundVersion_ = c->Version();
     for (const AnimatorParameter& p : c->Parameters())
         params_.push_back({p.type, p.defaultFloat, p.defaultInt, p.defaultBool});

@@ -176,7 +176,8 @@ class Animator : public Component {
 
     Ref<AnimatorController> controller_;
     int boundVersion_ = -1;
-    const AnimatorController* boundTo_ = nullptr;
+    // A handle, not the pointer: a new controller made where a dead one was must not pass for it.
+    Ref<AnimatorController> boundTo_;
     float speed_ = 1.0f;
     std::vector<ParamValue> params_;
     std::vector<Layer> layers_;

@@ -20,7 +20,7 @@ void Collider::MarkShapeChanged() {
 }
 
 RigidBody* Collider::AttachedRigidBody() const {
-    return GetSceneObject().GetComponentInParent<RigidBody>(true);
+    return GetSceneObject().GetComponentInParent<RigidBody>(true).Get();
 }
 
 Vector3 Collider::ClosestPoint(const Vector3& point) const {

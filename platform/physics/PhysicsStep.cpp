@@ -38,9 +38,7 @@ void SendToComponents(const std::vector<Ref<SceneObject>>& objects, const char* 
         SceneObject* obj = objRef.Get();
         if (!obj || !obj->ActiveInHierarchy())
             continue;
-        std::vector<Ref<Component>> components;
-        for (Component* c : obj->GetComponents<Component>())
-            components.emplace_back(c);
+        const std::vector<Ref<Component>> components = obj->GetComponents<Component>();
         for (const Ref<Component>& ref : components)
             if (Component* c = ref.Get())
                 CallGuarded(c, callback, [&] { fn(*c); });
@@ -77,7 +75,7 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
 
 std::vector<int> PhysicsWorld::SolidSlotsOf(const RigidBody& body) {
     std::vector<int> slots;
-    for (Collider* c : body.GetSceneObject().GetComponentsInChildren<Collider>()) {
+    for (const Ref<Collider>& c : body.GetSceneObject().GetComponentsInChildren<Collider>()) {
         if (c->IsTrigger() || c->AttachedRigidBody() != &body)
             continue;
         auto it = slotOf_.find(c->GetInstanceID());
@@ -137,7 +135,7 @@ void PhysicsWorld::FindContacts(std::map<PairKey, Contact>& out) {
         if (!body || !body->IsActiveAndEnabled())
             continue;
         const bool dynamic = !body->IsKinematic();
-        for (Collider* c : body->GetSceneObject().GetComponentsInChildren<Collider>()) {
+        for (const Ref<Collider>& c : body->GetSceneObject().GetComponentsInChildren<Collider>()) {
             if (c->AttachedRigidBody() != body)
                 continue;
             auto found = slotOf_.find(c->GetInstanceID());

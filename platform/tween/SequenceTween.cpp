@@ -87,7 +87,7 @@ bool SequenceTween::PrependInterval(double seconds) {
 }
 
 bool SequenceTween::CompoundTargetsAlive() const {
-    if ((target && !target->target) || (link && !link->target))
+    if ((target && !target->target) || (owner && !owner->target))
         return false;
     for (const Item& item : items_)
         if (item.tween && !item.tween->TargetsAlive())

@@ -16,13 +16,13 @@ double TweenCore::TotalDuration() const {
 const Object* TweenCore::Context() const {
     if (target && target->target)
         return target->target;
-    if (link && link->target)
-        return link->target;
+    if (owner && owner->target)
+        return owner->target;
     return nullptr;
 }
 
 void TweenCore::Call(const std::function<void()>& fn, const char* name) const {
-    if (fn)
+    if (fn && AliveInChain())
         CallGuarded(Context(), name, fn);
 }
 

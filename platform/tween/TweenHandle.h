@@ -61,10 +61,6 @@ class TweenOptions {
     Self& SetTarget(const Object* target) {
         return Set([&](auto& c) { c.target = target ? target->Token() : nullptr; });
     }
-    /// Makes it die (without callbacks) when this object dies; Kill(target) does not look here.
-    Self& SetLink(const Object* owner) {
-        return Set([&](auto& c) { c.link = owner ? owner->Token() : nullptr; });
-    }
     /// Runs once when the delay is over, after the start values were read.
     Self& OnStart(std::function<void()> fn) {
         return Set([&](auto& c) { c.Callbacks().onStart = std::move(fn); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -62,18 +63,44 @@ void TweenModule::Compact() {
     std::erase_if(tweens_, [](const auto& t) { return t->Killed() || t->Nested(); });
 }
 
+namespace {
+// The keys a kill by object matches: the object itself and, for a scene object, each of its
+// components (the transform among them).
+std::vector<const LifeToken*> KeysOf(const Object* target) {
+    std::vector<const LifeToken*> keys;
+    if (!target)
+        return keys;
+    keys.push_back(target->Token().get());
+    if (auto* object = dynamic_cast<const SceneObject*>(target))
+        for (const auto& c : object->Components())
+            keys.push_back(c->Token().get());
+    return keys;
+}
+
+bool UsesAny(const tween_detail::TweenCore& t, const std::vector<const LifeToken*>& keys) {
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const LifeToken* key) { return t.UsesTarget(key); });
+}
+}  // namespace
+
 int TweenModule::KillTarget(const Object* target, bool complete) {
-    return target ? KillToken(target->Token().get(), complete) : 0;
+    return KillKeys(KeysOf(target), complete);
 }
 
 int TweenModule::KillToken(const LifeToken* token, bool complete) {
     if (!token)
         return 0;
+    return KillKeys({token}, complete);
+}
+
+int TweenModule::KillKeys(const std::vector<const LifeToken*>& keys, bool complete) {
+    if (keys.empty())
+        return 0;
     int killed = 0;
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         tween_detail::TweenCore* t = tweens_[i].get();
-        if (t->Killed() || t->Nested() || !t->UsesTarget(token))
+        if (t->Killed() || t->Nested() || !UsesAny(*t, keys))
             continue;
         if (DroppedWithItsTarget(*t))
             continue;
@@ -97,7 +124,10 @@ int TweenModule::KillAll(bool complete) {
 }
 
 bool TweenModule::IsTweening(const Object* target) const {
-    return target && IsTweeningToken(target->Token().get());
+    const std::vector<const LifeToken*> keys = KeysOf(target);
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
+        return !t->Killed() && !t->Nested() && UsesAny(*t, keys);
+    });
 }
 
 bool TweenModule::IsTweeningToken(const LifeToken* token) const {

@@ -5,7 +5,7 @@
 // Tweens run in creation order. A tween created before the tween step of a frame (in OnFrame, a
 // routine, or between frames in a test) gets that frame's full time; one created during the
 // tween step (inside a tween callback) starts with the next frame. Before each step a tween whose
-// target (or link) died is dropped without any callback. Killed and finished tweens are removed
+// target or owner died is dropped without any callback. Killed and finished tweens are removed
 // after the step, so killing anything from inside any callback is safe.
 
 #include <memory>
@@ -32,13 +32,14 @@ class TweenModule : public EngineModule {
 
     /// Starts running a new tween (wrappers in other modules build cores and add them here).
     TweenHandle Add(std::shared_ptr<tween_detail::TweenCore> tween);
-    /// Kills every tween bound to target (sequences holding one included); returns how many.
+    /// Kills every tween keyed by target (sequences holding one included), for a scene object also
+    /// those keyed by its components; returns how many.
     int KillTarget(const Object* target, bool complete);
     /// The same by the target's life token (works with handles to dead objects: nothing matches).
     int KillToken(const LifeToken* token, bool complete);
     /// Kills every tween; returns how many.
     int KillAll(bool complete);
-    /// True when some live tween is bound to target.
+    /// True when some live tween is keyed by target (or, for a scene object, by a component).
     bool IsTweening(const Object* target) const;
     /// The same by the target's life token.
     bool IsTweeningToken(const LifeToken* token) const;
@@ -47,6 +48,7 @@ class TweenModule : public EngineModule {
 
   private:
     void Compact();
+    int KillKeys(const std::vector<const LifeToken*>& keys, bool complete);
     std::vector<std::shared_ptr<tween_detail::TweenCore>> tweens_;
 };
 

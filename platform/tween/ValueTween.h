@@ -43,14 +43,16 @@ class ValueTween final : public TweenCore {
   protected:
     void Begin() override {
         T current{};
+        if (!AliveInChain())
+            return;  // the getter may belong to a dead owner
         if (!Guard("getter", [&] { current = getter_(); }))
             return;
         start_ = current;
         end_ = relative ? start_ + endValue_ : endValue_;
     }
     void Render(double, double toElapsed, bool) override {
-        if (!TargetsAlive())
-            return;  // never touch a dead target
+        if (!AliveInChain())
+            return;  // never touch a dead target or run a dead owner's setter
         const Sample s = SampleAt(toElapsed);
         T value = s.atEnd()     ? end_
                   : s.atStart() ? start_

@@ -33,7 +33,7 @@ class Button : public Selectable, public IPointerClickHandler {
     }
 
   private:
-    Event<> onClick_;
+    Event<> onClick_{"onClick"};
 };
 
 }  // namespace engine

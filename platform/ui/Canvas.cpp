@@ -22,7 +22,7 @@ void Canvas::SetWorldCamera(Camera* camera) {
 }
 
 float Canvas::ScaleFactor() const {
-    auto* scaler = GetComponent<UiScaler>();
+    auto* scaler = GetSceneObject().FindComponent<UiScaler>();
     if (scaler && scaler->Enabled()) {
         Rect pixels = TargetPixelRect();
         return scaler->ComputeScaleFactor(Vector2(pixels.width, pixels.height));
@@ -38,7 +38,7 @@ bool Canvas::IsRootCanvas() const {
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
     for (SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>())
+        if (auto* c = o->FindComponent<Canvas>())
             root = c;
     return *root;
 }
@@ -57,7 +57,7 @@ Camera* Canvas::EventCamera() const {
         case RenderMode::ScreenSpaceCamera:
             return root.worldCamera_.Get();
         case RenderMode::WorldSpace:
-            return root.worldCamera_ ? root.worldCamera_.Get() : Camera::Main();
+            return root.worldCamera_ ? root.worldCamera_.Get() : Camera::Main().Get();
     }
     return nullptr;
 }

@@ -76,7 +76,7 @@ void Collect(const SceneObject& object, Canvas& root, std::size_t group,
              std::vector<Group>& groups) {
     if (!object.ActiveInHierarchy())
         return;
-    if (auto* canvas = object.GetComponent<Canvas>()) {
+    if (auto* canvas = object.FindComponent<Canvas>()) {
         if (!canvas->Enabled())
             return;  // a disabled canvas hides its whole subtree
         if (canvas != &root && canvas->OverrideSorting()) {
@@ -84,11 +84,11 @@ void Collect(const SceneObject& object, Canvas& root, std::size_t group,
             group = groups.size() - 1;
         }
     }
-    for (Graphic* g : object.GetComponents<Graphic>()) {
+    for (const Ref<Graphic>& g : object.GetComponents<Graphic>()) {
         if (!g->Enabled())
             continue;
         DrawEntry e;
-        e.graphic = Ref<Graphic>(g);
+        e.graphic = g;
         e.canvas = Ref<Canvas>(&root);
         e.overlay = groups[group].overlay;
         e.sortingOrder = groups[group].sortingOrder;
@@ -127,7 +127,7 @@ RaycastResult EventSystem::FirstHit(const std::vector<DrawEntry>& draw, Vector2 
         Canvas* canvas = it->canvas.Get();
         if (!g || !canvas || !g->IsActiveAndEnabled() || !g->RaycastTarget())
             continue;
-        auto* raycaster = canvas->GetComponent<UiRaycaster>();
+        auto* raycaster = canvas->GetSceneObject().FindComponent<UiRaycaster>();
         if (!raycaster || !raycaster->Enabled())
             continue;
         if (!g->Raycast(screenPoint, canvas->EventCamera()))

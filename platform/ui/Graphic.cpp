@@ -12,7 +12,7 @@ UiTransform* Graphic::GetUiTransform() const {
     return dynamic_cast<UiTransform*>(&GetTransform());
 }
 
-Canvas* Graphic::GetCanvas() const {
+Ref<Canvas> Graphic::GetCanvas() const {
     return GetComponentInParent<Canvas>(true);
 }
 

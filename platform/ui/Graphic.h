@@ -32,7 +32,7 @@ class Graphic : public Component {
     /// The object's UiTransform (null until the object has one).
     UiTransform* GetUiTransform() const;
     /// The nearest canvas above (or on) this object, or null.
-    Canvas* GetCanvas() const;
+    Ref<Canvas> GetCanvas() const;
     /// Colour alpha times the alpha of the canvas groups above: what the player sees.
     float EffectiveAlpha() const;
 

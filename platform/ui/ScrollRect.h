@@ -103,7 +103,7 @@ class ScrollRect : public Component,
     MovementType movementType_ = MovementType::Clamped;
     bool inertia_ = false;
     float decelerationRate_ = 0.135f;
-    Event<Vector2> onValueChanged_;
+    Event<Vector2> onValueChanged_{"onValueChanged"};
 
     bool dragging_ = false;
     Vector2 pointerStartLocal_;

@@ -102,7 +102,7 @@ class Slider : public Selectable,
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
-    Event<float> onValueChanged_;
+    Event<float> onValueChanged_{"onValueChanged"};
 };
 
 }  // namespace engine

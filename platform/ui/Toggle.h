@@ -42,7 +42,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
     bool isOn_ = true;
     Ref<Graphic> graphic_;
-    Event<bool> onValueChanged_;
+    Event<bool> onValueChanged_{"onValueChanged"};
 };
 
 }  // namespace engine

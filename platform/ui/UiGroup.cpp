@@ -11,7 +11,7 @@ template <class F>
 void ForEachGroup(const SceneObject& object, F&& fn) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         bool stop = false;
-        for (UiGroup* g : o->GetComponents<UiGroup>()) {
+        for (const Ref<UiGroup>& g : o->GetComponents<UiGroup>()) {
             if (!g->Enabled())
                 continue;
             if (!fn(*g))

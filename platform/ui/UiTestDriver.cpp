@@ -11,17 +11,17 @@
 
 namespace engine {
 
-SceneObject* UiTestDriver::Find(std::string_view nameOrPath) {
+Ref<SceneObject> UiTestDriver::Find(std::string_view nameOrPath) {
     std::size_t slash = nameOrPath.find('/');
     SceneObject* found = nullptr;
     if (slash == std::string_view::npos) {
-        found = FindObjectByName(nameOrPath);
+        found = FindObjectByName(nameOrPath).Get();
     } else {
         std::string_view first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
         VisitAllObjects(false, [&](const SceneObject& o) {
             if (o.Name() != first)
                 return true;
-            Transform* t = o.GetTransform().Find(rest);
+            Transform* t = o.GetTransform().Find(rest).Get();
             if (t && t->GetSceneObject().ActiveInHierarchy())
                 found = &t->GetSceneObject();
             return found == nullptr;
@@ -29,11 +29,11 @@ SceneObject* UiTestDriver::Find(std::string_view nameOrPath) {
     }
     if (!found)
         Debug::LogError("UiTestDriver: no active widget '" + std::string(nameOrPath) + "'");
-    return found;
+    return Ref<SceneObject>(found);
 }
 
 std::optional<Vector2> UiTestDriver::ScreenCenterOf(std::string_view nameOrPath) {
-    SceneObject* object = Find(nameOrPath);
+    SceneObject* object = Find(nameOrPath).Get();
     if (!object)
         return std::nullopt;
     auto* rect = dynamic_cast<UiTransform*>(&object->GetTransform());

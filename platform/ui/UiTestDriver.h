@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/math/Vector2.h"
 
 namespace engine {
@@ -22,7 +24,7 @@ class UiTestDriver {
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     /// The active object with this name or path, or null (an error is logged).
-    static SceneObject* Find(std::string_view nameOrPath);
+    static Ref<SceneObject> Find(std::string_view nameOrPath);
     /// The screen centre of the widget, or nothing when it is missing or has no UiTransform.
     static std::optional<Vector2> ScreenCenterOf(std::string_view nameOrPath);
 

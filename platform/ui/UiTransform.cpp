@@ -183,7 +183,7 @@ std::array<Vector3, 4> UiTransform::GetWorldCorners() const {
     return corners;
 }
 
-Canvas* UiTransform::FindCanvas() const {
+Ref<Canvas> UiTransform::FindCanvas() const {
     return GetComponentInParent<Canvas>(true);
 }
 

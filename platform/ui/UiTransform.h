@@ -70,7 +70,7 @@ class UiTransform : public Transform {
     std::array<Vector3, 4> GetLocalCorners() const;
 
     /// The nearest Canvas on this object or an ancestor (active or not), or null.
-    Canvas* FindCanvas() const;
+    Ref<Canvas> FindCanvas() const;
 
     /// Applies the layout to this rect only (ancestors are assumed current).
     void ApplyLayout();

@@ -58,7 +58,7 @@ Vector2 UiTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 wor
 }
 
 Camera* UiTransformUtility::EventCameraOf(const UiTransform& rect) {
-    Canvas* canvas = rect.FindCanvas();
+    Canvas* canvas = rect.FindCanvas().Get();
     return canvas ? canvas->EventCamera() : nullptr;
 }
 

@@ -12,6 +12,7 @@ template <class T, class C, class Get, class Set>
 TweenHandle Bound(C& component, Get get, Set set, T to, float duration) {
     Ref<C> ref(&component);
     return Tween::To(
+        component,
         [ref, get]() -> T {
             const C* c = ref.Get();
             return c ? get(*c) : T{};

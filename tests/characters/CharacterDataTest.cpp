@@ -66,7 +66,7 @@ class CharacterDataTest : public CharacterTest {
         if (!point)
             return {"the character has no attach point for the slot"};
         engine::SceneObject* object = engine::Instantiate(*handle.Result(), point);
-        BaseItem* item = object ? object->GetComponent<BaseItem>() : nullptr;
+        BaseItem* item = object ? object->GetComponent<BaseItem>().Get() : nullptr;
         if (!item)
             return {"'" + address + "' has no BaseItem"};
         std::vector<std::string> problems;

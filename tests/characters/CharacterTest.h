@@ -9,9 +9,9 @@
 
 #include "characters/character/CharacterDataAssets.h"
 #include "characters/character/CharacterReference.h"
-#include "support/ShellTest.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/drop/Drop_Item.h"
+#include "support/ShellTest.h"
 
 namespace characters_testing {
 
@@ -126,7 +126,7 @@ class CharacterTest : public foundation_testing::ShellTest {
     /// and the item under the hand's holding point.
     static void Hold(CharacterReference& rig, const std::string& item, HandType hand) {
         Drop_Item& drop = Item(item);
-        InteractiveObjects* object = drop.GetComponent<InteractiveObjects>();
+        InteractiveObjects* object = drop.GetComponent<InteractiveObjects>().Get();
         rig.SetHandInfor(object, &drop, hand);
         rig.Hand(hand)->SetNewChild(object);
         drop.GetTransform().SetParent(rig.Hand(hand)->parent().Get());

@@ -26,7 +26,7 @@ class GameManagerTest : public FoundationTest {
         gm->TimeTracking().times = std::move(times);
         gm->TimeTracking().checkPoint = std::move(checkPoints);
         if (onAfterLoad_)
-            gm->AfterLoadDataEvent().AddListener(onAfterLoad_);
+            gm->AfterLoadDataEvent().AddListener(gm, onAfterLoad_);
         obj->SetActive(true);
         return gm;
     }

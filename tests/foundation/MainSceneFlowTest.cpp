@@ -26,7 +26,7 @@ class MainSceneFlowTest : public foundation_testing::ShellTest {
         return o && o->ActiveInHierarchy();
     }
     static std::string MainCameraScene() {
-        engine::Camera* camera = engine::Camera::Main();
+        engine::Camera* camera = engine::Camera::Main().Get();
         return camera ? camera->GetSceneObject().GetScene()->Name() : "";
     }
 };

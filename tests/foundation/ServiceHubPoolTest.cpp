@@ -169,7 +169,7 @@ TEST_F(ServiceHubPoolTest, TimersCallBackOnceAndCancelledOnesNever) {
     EXPECT_EQ(later, 2);
     EXPECT_EQ(cancelled, 0);
     EXPECT_LT(t1->TimeRemaining(), 0.0f + 0.0001f);
-    auto* manager = engine::FindObjectOfType<Tessik::TimerManager>();
+    auto* manager = engine::FindObjectOfType<Tessik::TimerManager>().Get();
     EXPECT_TRUE(manager->activeTimers.empty());
 }
 

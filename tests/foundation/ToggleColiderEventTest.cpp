@@ -23,12 +23,12 @@ class ToggleColiderEventTest : public foundation_testing::ShellTest {
         ]})");
         ASSERT_EQ(roots.size(), 2u);
         shelf = roots[0];
-        cup = roots[1]->GetComponent<InteractiveObjects>();
+        cup = roots[1]->GetComponent<InteractiveObjects>().Get();
         Step();  // the colliders are gathered at the first frame
     }
     int Enabled() const {
         int n = 0;
-        for (engine::Collider* c : shelf->GetComponents<engine::Collider>())
+        for (const auto& c : shelf->GetComponents<engine::Collider>())
             n += c->Enabled();
         return n;
     }

@@ -24,8 +24,8 @@ class UIInvertMaskTest : public foundation_testing::ShellTest {
              {"type": "UiTransform", "fields": {"anchoredPosition": {"x": 300, "y": -100},
                 "sizeDelta": {"x": 100, "y": 40}}}]}]}]})");
         Step();
-        mask_ = FindObject("Mask")->GetComponent<UIInvertMask>();
-        rect_ = FindObject("Mask")->GetComponent<engine::UiTransform>();
+        mask_ = FindObject("Mask")->GetComponent<UIInvertMask>().Get();
+        rect_ = FindObject("Mask")->GetComponent<engine::UiTransform>().Get();
     }
     UIInvertMask* mask_ = nullptr;
     engine::UiTransform* rect_ = nullptr;
@@ -35,7 +35,7 @@ TEST_F(UIInvertMaskTest, ShowTweensTheHoleOntoTheTargetAndOnlyItLetsTouchesThrou
     bool completed = false;
     int disabled = 0;
     mask_->Show(
-        FindObject("Target")->GetComponent<engine::UiTransform>(), 0.5f, 1,
+        FindObject("Target")->GetComponent<engine::UiTransform>().Get(), 0.5f, 1,
         [&] { completed = true; }, [&] { ++disabled; });
     EXPECT_FLOAT_EQ(rect_->SizeDelta().x, 1920.0f);  // reset to the full screen first
     StepSeconds(0.6);

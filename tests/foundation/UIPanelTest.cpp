@@ -207,9 +207,9 @@ TEST_F(UIPanelTest, BlockPanelToggles) {
 class SoundSettingsTest : public UIPanelTest {
   protected:
     engine::Slider* Slider(const char* name) {
-        return FindObject(name)->GetComponent<engine::Slider>();
+        return FindObject(name)->GetComponent<engine::Slider>().Get();
     }
-    Tessik::AudioManager* Audio() { return engine::FindObjectOfType<Tessik::AudioManager>(); }
+    Tessik::AudioManager* Audio() { return engine::FindObjectOfType<Tessik::AudioManager>().Get(); }
 };
 
 TEST_F(SoundSettingsTest, AudioLoadDataAppliesTheSavedSwitchesAndWiresOnce) {
@@ -276,7 +276,7 @@ class TabNavigationTest : public foundation_testing::ShellTest {
         Build(TabScene(defaultIndex));
         FindObject("Tabs")->SetActive(true);
         Step();
-        return FindObject("Tabs")->GetComponent<TabNavigation>();
+        return FindObject("Tabs")->GetComponent<TabNavigation>().Get();
     }
     // "P" for a shown page, "S" for a selected sprite, per tab: e.g. "-S P-" style strings.
     std::string State() {

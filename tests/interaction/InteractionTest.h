@@ -121,7 +121,8 @@ class InteractionTest : public foundation_testing::ShellTest {
     static InteractiveObjects& Obj(const std::string& name) {
         engine::SceneObject* object = FindObject(name);
         EXPECT_NE(object, nullptr) << name;
-        InteractiveObjects* io = object ? object->GetComponent<InteractiveObjects>() : nullptr;
+        InteractiveObjects* io =
+            object ? object->GetComponent<InteractiveObjects>().Get() : nullptr;
         if (!io)
             throw std::runtime_error("no InteractiveObjects on " + name);
         return *io;

@@ -46,8 +46,8 @@ class ClaimGoldEffectTest : public foundation_testing::ShellTest {
         coinClip_ = engine::AssetStore::Current().Add(
             "Sounds/ClaimCoin", std::make_unique<engine::AudioClip>("ClaimCoin", 30.0f));
         Build(kEffect);
-        effect_ = FindObject("Effect")->GetComponent<ClaimGoldEffect>();
-        audio_ = FindObject("Hub")->GetComponent<Tessik::AudioManager>();
+        effect_ = FindObject("Effect")->GetComponent<ClaimGoldEffect>().Get();
+        audio_ = FindObject("Hub")->GetComponent<Tessik::AudioManager>().Get();
     }
     /// The live coins, in creation order.
     std::vector<SceneObject*> Coins() const {

@@ -25,8 +25,8 @@ class CoinCounterTest : public foundation_testing::ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         Build(kCounter);
-        counter_ = FindObject("GoldCounter")->GetComponent<CoinCounter>();
-        text_ = FindObject("Amount")->GetComponent<engine::Text>();
+        counter_ = FindObject("GoldCounter")->GetComponent<CoinCounter>().Get();
+        text_ = FindObject("Amount")->GetComponent<engine::Text>().Get();
     }
     std::string Shown() const { return text_->GetText(); }
     int ShownValue() const { return std::stoi(text_->GetText()); }

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/ShellTest.h"
 #include "foundation/framework/AssetLoaderService.h"
 #include "platform/input/InputSystem.h"
 #include "platform/media/Media.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
 #include "town/debug/CreateItemParent.h"
 #include "town/debug/OrthoCameraBounds.h"
 #include "town/debug/SmallTools.h"
@@ -126,8 +126,8 @@ TEST_F(DebugToolsTest, TestEmotionSetsTheFaceOffsetsOnTheRenderersOwnMaterials) 
   {"name": "Unlisted", "components": [
   {"type": "TestEmotion", "fields": {"_emotionOffsetSO": "Characters/EmotionOffsets",
     "_eye": 2, "_mouth": 3, "_emotionType": "Emo5"}}]}]})");
-    auto* eye = FindObject("Eye")->GetComponent<engine::Renderer>();
-    auto* mouth = FindObject("Mouth")->GetComponent<engine::Renderer>();
+    auto eye = FindObject("Eye")->GetComponent<engine::Renderer>();
+    auto mouth = FindObject("Mouth")->GetComponent<engine::Renderer>();
     FindObject("Face")->GetComponent<TestEmotion>()->Test();
     EXPECT_EQ(eye->GetMaterial()->MainTextureOffset(), Vector2(0.5f, 0));
     EXPECT_EQ(mouth->GetMaterial()->MainTextureOffset(), Vector2(0, 0.5f));
@@ -186,10 +186,10 @@ TEST_F(DebugToolsTest, TestConvertWorldPosToScreenPosPutsTheMarkerOverTheObject)
   {"name": "Target", "id": 1}, {"name": "Marker", "id": 2},
   {"name": "Tool", "components": [{"type": "TestConvertWorldPosToScreenPos",
     "fields": {"_3dObj": 1, "_img": 2}}]}]})");
-    auto* camera = FindObject("Main Camera")->GetComponent<engine::Camera>();
+    auto camera = FindObject("Main Camera")->GetComponent<engine::Camera>();
     auto& target = FindObject("Target")->GetTransform();
     auto& marker = FindObject("Marker")->GetTransform();
-    auto* tool = FindObject("Tool")->GetComponent<TestConvertWorldPosToScreenPos>();
+    auto tool = FindObject("Tool")->GetComponent<TestConvertWorldPosToScreenPos>();
 
     target.SetPosition(Vector3(0, 0, 10));  // straight ahead: the centre
     tool->Test();

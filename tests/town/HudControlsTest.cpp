@@ -94,7 +94,7 @@ TEST_P(BannerCases, TopRightOffset) {
     const BannerCase& c = GetParam();
     Open(c.testMode);
     EXPECT_EQ(TopRight(), engine::Vector2(0, c.topAfterStart));
-    auto* ui = FindObject("MainUI")->GetComponent<TestModeUI>();
+    auto* ui = FindObject("MainUI")->GetComponent<TestModeUI>().Get();
     for (bool value : c.toggles)
         ui->ToogleBannerArea(value);
     EXPECT_EQ(TopRight(), engine::Vector2(0, c.topAfterToggles));

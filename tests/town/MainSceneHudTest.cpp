@@ -75,7 +75,7 @@ class SettingsSwitchCases : public MainSceneHudTest,
 
 TEST_P(SettingsSwitchCases, ATapTurnsTheSoundOffAndTheNextOnAgain) {
     const SwitchCase& c = GetParam();
-    const auto* audio = FindObject("TessikOmnipotent")->GetComponent<Tessik::AudioManager>();
+    const auto audio = FindObject("TessikOmnipotent")->GetComponent<Tessik::AudioManager>();
     ASSERT_TRUE(engine::UiTestDriver::Tap("SettingsButton"));
     StepSeconds(0.5);
     ASSERT_EQ(c.saved(), 1);

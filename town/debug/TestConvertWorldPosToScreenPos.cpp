@@ -3,7 +3,7 @@
 #include "platform/input/InputSystem.h"
 
 void TestConvertWorldPosToScreenPos::Test() {
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main().Get();
     engine::Transform* world = _3dObj.Get();
     engine::Transform* image = _img.Get();
     if (!camera || !world || !image) {

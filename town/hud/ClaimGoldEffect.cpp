@@ -82,10 +82,10 @@ engine::Routine ClaimGoldEffect::SpawnGold() {
             CanvasOffset(*from, Vector3(r.x * scatterRadius, r.y * scatterRadius, 0));
         Transform& t = coin->GetTransform();
         Ref<SceneObject> coinRef(coin);
-        Tween::Sequence()
-            .Append(Tween::Move(t, scatter, scatterDuration).SetEase(Ease::OutQuad))
+        Tween::Sequence(*this)
+            .Append(Tween::Move(*this, t, scatter, scatterDuration).SetEase(Ease::OutQuad))
             .AppendInterval(kPauseBeforeFlight)
-            .Append(Tween::Move(t, to->Position(), flyDuration).SetEase(Ease::InQuad))
+            .Append(Tween::Move(*this, t, to->Position(), flyDuration).SetEase(Ease::InQuad))
             .OnComplete([coinRef] { Land(coinRef); });
         co_await engine::WaitSeconds{delayBetweenCoins};
     }
@@ -95,7 +95,7 @@ engine::Routine ClaimGoldEffect::SpawnGoldWithWorldPos(Vector3 worldPos) {
     co_await engine::NextFrame{};
     if (!CheckReferences(startPoint3d, "startPoint3d"))
         co_return;
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main().Get();
     if (!camera) {
         engine::Debug::LogWarning("ClaimGoldEffect: no main camera for " + GetSceneObject().Name());
         co_return;
@@ -110,13 +110,13 @@ engine::Routine ClaimGoldEffect::SpawnGoldWithWorldPos(Vector3 worldPos) {
     const engine::Vector2 r = engine::Random::InsideUnitCircle();
     const Transform& start = *startPoint.Get();
     const float rise = CanvasOffset(start, Vector3(0, std::fabs(r.y * scatterRadius), 0)).y;
-    Tween::MoveY(t, start.Position().y + rise, scatterDuration).SetEase(Ease::OutQuad);
+    Tween::MoveY(*this, t, start.Position().y + rise, scatterDuration).SetEase(Ease::OutQuad);
 
     Ref<SceneObject> coinRef(coin);
-    Tween::Sequence()
-        .Append(Tween::Scale(t, Vector3(0.5f, 1.2f, 1), kSquashSeconds))
-        .Append(Tween::Scale(t, Vector3(1, 1, 1), kSquashSeconds))
+    Tween::Sequence(*this)
+        .Append(Tween::Scale(*this, t, Vector3(0.5f, 1.2f, 1), kSquashSeconds))
+        .Append(Tween::Scale(*this, t, Vector3(1, 1, 1), kSquashSeconds))
         .AppendInterval(kPauseBeforeFlight)
-        .Append(Tween::Move(t, targetPoint->Position(), flyDuration).SetEase(Ease::InQuad))
+        .Append(Tween::Move(*this, t, targetPoint->Position(), flyDuration).SetEase(Ease::InQuad))
         .OnComplete([coinRef] { Land(coinRef); });
 }

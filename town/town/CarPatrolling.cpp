@@ -65,7 +65,7 @@ void CarPatrolling::NextWayPoint() {
 
 void CarPatrolling::StartLeg(engine::Vector3 to) {
     // The car's one tween: bound to its transform, so it dies with the car.
-    _moveTween = engine::Tween::Move(GetTransform(), to, _time)
+    _moveTween = engine::Tween::Move(*this, GetTransform(), to, _time)
                      .SetEase(engine::Ease::Linear)
                      .OnComplete([self = engine::Ref<CarPatrolling>(this)] {
                          if (CarPatrolling* car = self.Get())

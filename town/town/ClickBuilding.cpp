@@ -7,11 +7,11 @@ void ClickBuilding::Click() {
     if (engine::SkeletonAnimation2D* skeleton = _skeletonAnimation.Get())
         skeleton->AnimationState().SetAnimation(0, _clipName, false);
     // The load waits in unscaled time; it dies with this component.
-    loadCall_ =
-        engine::Tween::DelayedCall(_delayLoadscene, [self = engine::Ref<ClickBuilding>(this)] {
-            if (ClickBuilding* click = self.Get())
-                click->LoadHomeMap();
-        }).SetLink(this);
+    loadCall_ = engine::Tween::DelayedCall(*this, _delayLoadscene,
+                                           [self = engine::Ref<ClickBuilding>(this)] {
+                                               if (ClickBuilding* click = self.Get())
+                                                   click->LoadHomeMap();
+                                           });
 }
 
 void ClickBuilding::LoadHomeMap() {

@@ -9,10 +9,7 @@ void TabNavigation::OnFirstFrame() {
         engine::Button* button = tabGroups[i].button.Get();
         if (!button)
             continue;
-        button->OnClick().AddListener([self = engine::Ref<TabNavigation>(this), i] {
-            if (TabNavigation* nav = self.Get())
-                nav->OpenTab(static_cast<int>(i));
-        });
+        button->OnClick().AddListener(this, [this, i] { OpenTab(static_cast<int>(i)); });
     }
 }
 
@@ -50,7 +47,7 @@ TabGroup* TabNavigation::GroupAt(int index, const char* caller) {
 
 void TabNavigation::SetSelected(TabGroup& group, bool selected) {
     if (engine::Button* button = group.button.Get())
-        if (auto* image = button->GetComponent<engine::Image>())
+        if (auto image = button->GetComponent<engine::Image>())
             image->SetSprite(selected ? _selectedSpr : _defaultSpr);
     if (engine::SceneObject* page = group.page.Get())
         page->SetActive(selected);

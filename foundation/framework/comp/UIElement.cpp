@@ -41,16 +41,10 @@ engine::Routine HoldUnscaled(float d) {
 void UIElement::OnFirstFrame() {
     for (const auto& button : _showBtn)
         if (engine::Button* b = button.Get())
-            b->OnClick().AddListener([self = engine::Ref<UIElement>(this)] {
-                if (UIElement* e = self.Get())
-                    e->ShowUI();
-            });
+            b->OnClick().AddListener(this, [this] { ShowUI(); });
     for (const auto& button : _hideBtn)
         if (engine::Button* b = button.Get())
-            b->OnClick().AddListener([self = engine::Ref<UIElement>(this)] {
-                if (UIElement* e = self.Get())
-                    e->HideUI();
-            });
+            b->OnClick().AddListener(this, [this] { HideUI(); });
 }
 
 void UIElement::ShowUI(Action beforeAction, Action afterAction, float duration) {
@@ -100,7 +94,7 @@ engine::TweenHandle UIElement::ScaleBase(engine::Vector3 from, engine::Vector3 t
     engine::SceneObject* base = _baseUI.Get();
     if (!base || head >= d)
         return {};
-    return engine::Tween::Scale(base->GetTransform(), to, d - head)
+    return engine::Tween::Scale(*this, base->GetTransform(), to, d - head)
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true);
 }

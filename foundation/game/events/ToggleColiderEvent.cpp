@@ -9,9 +9,7 @@ void ToggleColiderEvent::OnCreate() {
 }
 
 void ToggleColiderEvent::OnFirstFrame() {
-    colliders.clear();
-    for (engine::Collider* c : GetSceneObject().GetComponents<engine::Collider>())
-        colliders.emplace_back(c);
+    colliders = GetSceneObject().GetComponents<engine::Collider>();
 }
 
 void ToggleColiderEvent::OnDestroyed() {

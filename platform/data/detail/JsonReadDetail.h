@@ -148,7 +148,7 @@ bool ReadRef(const Json& j, Ref<T>& out, FieldReadContext& ctx) {
     }
     if constexpr (std::is_base_of_v<Component, T>) {
         if (auto* object = dynamic_cast<SceneObject*>(target)) {
-            if (T* c = object->GetComponent<T>()) {
+            if (T* c = object->FindComponent<T>()) {
                 out = Ref<T>(c);
                 return true;
             }

@@ -54,7 +54,7 @@ class TweenCore {
     bool unscaled = false;              ///< Advance by unscaled time (top-level tweens only).
     bool relative = false;              ///< End value is an offset from the start value.
     std::shared_ptr<LifeToken> target;  ///< What it animates: dies with it, found by Kill(target).
-    std::shared_ptr<LifeToken> link;    ///< Something else it dies with (SetLink).
+    std::shared_ptr<LifeToken> owner;   ///< Whose callbacks it runs: dies with it, without a call.
 
     /// The callbacks, created on first use.
     TweenCallbacks& Callbacks() {
@@ -105,8 +105,10 @@ class TweenCore {
     bool TargetsAlive() const {
         if (compound_)
             return CompoundTargetsAlive();
-        return (!target || target->target) && (!link || link->target);
+        return (!target || target->target) && (!owner || owner->target);
     }
+    /// True while it and every sequence holding it are bound to live objects only.
+    bool AliveInChain() const { return TargetsAlive() && (!parent_ || parent_->AliveInChain()); }
     /// True when it (or, for a sequence, one of its tweens) animates this object.
     virtual bool UsesTarget(const LifeToken* token) const;
 
@@ -138,9 +140,13 @@ class TweenCore {
         return SampleLater(elapsed);
     }
     Sample SampleLater(double elapsed) const;
-    /// True when the tween or its sequence was killed or asked to complete: stop at once.
-    bool Halted() const { return killed_ || completeRequested_ || (parent_ && parent_->Halted()); }
-    /// Runs a callback through the guarded boundary with the target as context.
+    /// True when the tween or its sequence was killed, asked to complete, or lost its owner or a
+    /// target: stop at once.
+    bool Halted() const {
+        return killed_ || completeRequested_ || !TargetsAlive() || (parent_ && parent_->Halted());
+    }
+    /// Runs a callback through the guarded boundary (context: the target, else the owner); nothing
+    /// runs once the owner or a target of the tween, or of a sequence holding it, died.
     void Call(const std::function<void()>& fn, const char* name) const;
     /// Runs one of the tween's own callbacks, if set. It runs a copy, so the callback may
     /// replace itself (or the tween's other callbacks) safely.

@@ -436,7 +436,7 @@ void AdsManager::OnAdsMediationReady(AdsMediation& mediation) {
 }
 
 AdsManager* AdsManager::Existing() {
-    return engine::FindObjectOfType<AdsManager>(true);
+    return engine::FindObjectOfType<AdsManager>(true).Get();
 }
 
 engine::WaitRealSeconds AdsManager::WaitInterval() {
@@ -479,16 +479,18 @@ engine::Routine AdsManager::StartService() {
 // --- Listener adders ---
 
 void AdsManager::AddAdsMediationReadyListener(std::function<void(AdsMediation&)> listener) {
-    Instance()->onAdsMediationReady.AddListener(
-        [listener = std::move(listener)](engine::Ref<AdsMediation> mediation) {
+    AdsManager* manager = Instance();
+    manager->onAdsMediationReady.AddListener(
+        manager, [listener = std::move(listener)](engine::Ref<AdsMediation> mediation) {
             if (AdsMediation* live = mediation.Get())
                 listener(*live);
         });
 }
 
-#define ORVIK_ADS_ADDER(Adder, event, Listener)             \
-    void AdsManager::Adder(Listener listener) {             \
-        Instance()->event.AddListener(std::move(listener)); \
+#define ORVIK_ADS_ADDER(Adder, event, Listener)                   \
+    void AdsManager::Adder(Listener listener) {                   \
+        AdsManager* manager = Instance();                         \
+        manager->event.AddListener(manager, std::move(listener)); \
     }
 
 ORVIK_ADS_ADDER(AddAdsManagerReadyListener, onAdsManagerReady, std::function<void()>)

@@ -19,11 +19,11 @@ void RemoteConfigManager::OnFirebaseUnavailable() {
 }
 
 void RemoteConfigManager::OnRemoteConfigUpdated(std::function<void()> action) {
-    onInitSucceed.AddListener(std::move(action));
+    onInitSucceed.AddListener(this, std::move(action));
 }
 
 void RemoteConfigManager::OnRemoteConfigUnavailable(std::function<void()> action) {
-    onInitFailed.AddListener(std::move(action));
+    onInitFailed.AddListener(this, std::move(action));
 }
 
 void RemoteConfigManager::OnActivate() {

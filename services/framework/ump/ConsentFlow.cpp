@@ -141,11 +141,11 @@ bool ConsentFlow::IsPrivacyOptionsRequired() {
 }
 
 void ConsentFlow::AddOnStartListener(std::function<void()> action) {
-    onStart.AddListener(std::move(action));
+    onStart.AddListener(this, std::move(action));
 }
 
 void ConsentFlow::AddOnCompletedListener(std::function<void()> action) {
-    onCompleted.AddListener(std::move(action));
+    onCompleted.AddListener(this, std::move(action));
 }
 
 void ConsentFlow::OnPolicyLinkClick(std::string, std::string, int) {

@@ -6,15 +6,15 @@
 namespace Orvik::Utilities {
 
 void ServiceManager::AddOnInitSucceedListener(std::function<void()> action) {
-    onInitSucceed.AddListener(std::move(action));
+    onInitSucceed.AddListener(this, std::move(action));
 }
 
 void ServiceManager::AddOnInitFailedListener(std::function<void()> action) {
-    onInitFailed.AddListener(std::move(action));
+    onInitFailed.AddListener(this, std::move(action));
 }
 
 void ServiceManager::AddOnInitFinishedListener(std::function<void()> action) {
-    onInitFinished.AddListener(std::move(action));
+    onInitFinished.AddListener(this, std::move(action));
 }
 
 void ServiceManager::OnFirstFrame() {

@@ -20,13 +20,15 @@ class SingletonManagerBase : public Singleton::SingletonComponent<T> {
   public:
     /// Adds a listener to onInitSucceed.
     void AddOnInitSucceedListener(std::function<void()> action) {
-        onInitSucceed.AddListener(action);
+        onInitSucceed.AddListener(this, action);
     }
     /// Adds a listener to onInitFailed.
-    void AddOnInitFailedListener(std::function<void()> action) { onInitFailed.AddListener(action); }
+    void AddOnInitFailedListener(std::function<void()> action) {
+        onInitFailed.AddListener(this, action);
+    }
     /// Adds a listener to onInitFinished.
     void AddOnInitFinishedListener(std::function<void()> action) {
-        onInitFinished.AddListener(action);
+        onInitFinished.AddListener(this, action);
     }
     /// True once the start succeeded.
     bool IsInitialized() const { return initialized_; }

@@ -20,7 +20,9 @@ template <class T>
 class SingletonServiceManager : public SingletonManagerBase<T> {
   public:
     /// Adds a listener to onInitStart.
-    void AddOnInitStartListener(std::function<void()> action) { onInitStart.AddListener(action); }
+    void AddOnInitStartListener(std::function<void()> action) {
+        onInitStart.AddListener(this, action);
+    }
 
     /// Saved fields (designers bind listeners to the events in the scene).
     template <class V>

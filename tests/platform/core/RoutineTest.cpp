@@ -57,6 +57,20 @@ struct Runner : Component {
         co_await other;
         log.push_back("awaited done");
     }
+    // Three levels, nested in one run: A awaits B awaits C, and C throws on a later step.
+    Routine LevelC() {
+        log.push_back("C begin");
+        co_await NextFrame{};
+        throw std::runtime_error("C failed");
+    }
+    Routine LevelB() {
+        co_await LevelC();
+        log.push_back("B resumed");
+    }
+    Routine LevelA() {
+        co_await LevelB();
+        log.push_back("A resumed");
+    }
     Routine StopsItself() {
         log.push_back("a");
         StopAllRoutines();
@@ -144,6 +158,31 @@ TEST_F(RoutineTest, ErrorsAreLoggedAndEndTheRoutineAndItsAwaiters) {
     EXPECT_FALSE(waiter.IsRunning());
     EXPECT_TRUE(log_->Contains("Exception in routine of Runner on 'runner': bad later step"));
     EXPECT_TRUE(runner->log.empty());
+}
+
+// A awaits B awaits C; C fails: one error line naming C's owner, and neither B nor A resumes,
+// whether the levels are nested runs or routines started apart (on other objects) and awaited
+// through their handles.
+TEST_F(RoutineTest, AFailureEndsEveryLevelAwaitingItAndIsLoggedOnce) {
+    runner->StartRoutine(runner->LevelA());
+    StepSeconds(0.2);
+    EXPECT_EQ(runner->log, Log{"C begin"});
+    EXPECT_EQ(log_->Texts(), Log{"Exception in routine of Runner on 'runner': C failed"});
+
+    log_->Clear();
+    runner->log.clear();
+    Runner* c = Make("c")->AddComponent<Runner>();
+    Runner* b = Make("b")->AddComponent<Runner>();
+    RoutineHandle levelC = c->StartRoutine(c->LevelC());
+    RoutineHandle levelB = b->StartRoutine(b->Awaits(levelC));
+    RoutineHandle levelA = runner->StartRoutine(runner->Awaits(levelB));
+    StepSeconds(0.2);
+    EXPECT_FALSE(levelC.IsRunning());
+    EXPECT_FALSE(levelB.IsRunning());
+    EXPECT_FALSE(levelA.IsRunning());
+    EXPECT_TRUE(b->log.empty());
+    EXPECT_TRUE(runner->log.empty());
+    EXPECT_EQ(log_->Texts(), Log{"Exception in routine of Runner on 'c': C failed"});
 }
 
 TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {

@@ -40,15 +40,15 @@ TEST_F(EventTest, PersistentThenCodeListenersInOrderWithRemoval) {
                               {Ref<Component>(offCounter), "Ping",
                                [](Component& c, int) { static_cast<Counter&>(c).Ping(); }}});
     ListenerId first =
-        e.AddListener([&](int v) { journal.push_back("code1 " + std::to_string(v)); });
+        e.AddListener(a, [&](int v) { journal.push_back("code1 " + std::to_string(v)); });
     e.AddListener(counter, &Counter::Take);
     ListenerId removedInside = 0;
-    e.AddListener([&](int) {
+    e.AddListener(a, [&](int) {
         journal.push_back("code3");
         e.RemoveListener(removedInside);
-        e.AddListener([&](int) { journal.push_back("late"); });
+        e.AddListener(a, [&](int) { journal.push_back("late"); });
     });
-    removedInside = e.AddListener([&](int) { journal.push_back("never"); });
+    removedInside = e.AddListener(a, [&](int) { journal.push_back("never"); });
     EXPECT_EQ(e.PersistentListenerCount(), 2);
     EXPECT_EQ(e.ListenerCount(), 4);
 
@@ -70,14 +70,64 @@ TEST_F(EventTest, PersistentThenCodeListenersInOrderWithRemoval) {
     EXPECT_EQ(journal, std::vector<std::string>{"take 5"});
 }
 
-TEST_F(EventTest, AThrowingListenerIsLoggedAndTheRestStillRun) {
+TEST_F(EventTest, AThrowingListenerIsLoggedWithEventAndOwnerAndTheRestStillRun) {
     std::vector<std::string> journal;
-    Event<> e;
-    e.AddListener([] { throw std::runtime_error("bad data"); });
-    e.AddListener([&] { journal.push_back("after"); });
+    Counter* owner = Make("Panel")->AddComponent<Counter>();
+    SceneObject* other = Make("Other");
+    Event<> e("onOpen");
+    e.AddListener(owner, [] { throw std::runtime_error("bad data"); });
+    e.AddListener(other, [&] { journal.push_back("after"); });
+    e.AddListener(other, [] { throw NullReference("gone"); });
+    e.AddListener(owner, [&] { journal.push_back("last"); });
     e.Invoke();
-    EXPECT_EQ(journal, std::vector<std::string>{"after"});
-    EXPECT_EQ(log_->Count(LogLevel::Error), 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"after", "last"}));
+    EXPECT_EQ(log_->Texts(),
+              (std::vector<std::string>{
+                  "Exception in listener of event 'onOpen' of Counter on 'Panel': bad data",
+                  "NullReference in listener of event 'onOpen' of SceneObject 'Other': gone"}));
+}
+
+// A listener stops with its owner: destroyed between invokes (end of frame or at once) or by an
+// earlier listener of the same invoke; an owner that is already dead adds nothing.
+TEST_F(EventTest, ListenersStopWithTheirOwner) {
+    std::vector<std::string> journal;
+    SceneObject* a = Make("A");
+    auto* counter = a->AddComponent<Counter>();
+    counter->journal = &journal;
+    SceneObject* b = Make("B");
+    SceneObject* c = Make("C");
+    Ref<SceneObject> gone(c);
+    Event<int> e("onChange");
+    e.AddListener(counter, &Counter::Take);
+    e.AddListener(b, [&](int v) {
+        journal.push_back("b " + std::to_string(v));
+        if (v == 2)
+            DestroyNow(c);  // during the invoke: c's listener is next and must not run
+    });
+    e.AddListener(c, [&](int v) { journal.push_back("c " + std::to_string(v)); });
+    e.Invoke(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"take 1", "b 1", "c 1"}));
+
+    journal.clear();
+    e.Invoke(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"take 2", "b 2"}));
+    EXPECT_EQ(e.ListenerCount(), 2);
+
+    journal.clear();
+    Destroy(a);  // between frames: takes effect at the end of the next frame
+    e.Invoke(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"take 3", "b 3"}));
+    Step();
+    journal.clear();
+    e.Invoke(4);
+    EXPECT_EQ(journal, std::vector<std::string>{"b 4"});
+    EXPECT_EQ(e.ListenerCount(), 1);
+
+    EXPECT_EQ(e.AddListener(gone, [&](int) { journal.push_back("never"); }), 0u);
+    EXPECT_EQ(e.AddListener(static_cast<Component*>(nullptr), [](int) {}), 0u);
+    e.Invoke(5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b 4", "b 5"}));
+    EXPECT_EQ(log_->Count(LogLevel::Error), 2);  // "Event.AddListener: the owner is missing..."
 }
 
 TEST_F(EventTest, CallByNameCallsEveryComponentThatDeclaresTheMethod) {

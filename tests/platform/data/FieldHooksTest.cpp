@@ -25,7 +25,7 @@ TEST_F(FieldHooksTest, ASceneValueGoesThroughTheSetterAsACodeValueDoes) {
     Scene* scene = nullptr;
     SceneBuildResult result = Load(GaugeScene(R"({"level": 25})"), &scene);
     ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors[0]);
-    Gauge* loaded = scene->GetRootObjects()[0]->GetComponent<Gauge>();
+    Gauge* loaded = scene->GetRootObjects()[0]->GetComponent<Gauge>().Get();
     EXPECT_EQ(loaded->Level(), inCode.Level());
     EXPECT_EQ(loaded->Level(), 10.0f);
 }
@@ -61,7 +61,7 @@ TEST_F(FieldHooksTest, FieldsAppliedRunsOnceAfterSceneLoadBeforeCreate) {
     Scene* scene = nullptr;
     SceneBuildResult result = Load(GaugeScene(R"({"level": 6, "steps": 3})"), &scene);
     ASSERT_TRUE(result.ok);
-    Gauge* gauge = scene->GetRootObjects()[0]->GetComponent<Gauge>();
+    Gauge* gauge = scene->GetRootObjects()[0]->GetComponent<Gauge>().Get();
     EXPECT_EQ(gauge->applied, 1);
     EXPECT_EQ(gauge->appliedAtCreate, 1);
     EXPECT_FLOAT_EQ(gauge->stepSize, 2.0f);
@@ -76,7 +76,7 @@ TEST_F(FieldHooksTest, FieldsAppliedRunsForPrefabOverridesAndForEveryCopy) {
         R"({"objects": [{"prefab": "Meter", "overrides": [{"target": 1, "fields": {"steps": 4}}]}]})",
         &scene);
     ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors[0]);
-    Gauge* instance = scene->GetRootObjects()[0]->GetComponent<Gauge>();
+    Gauge* instance = scene->GetRootObjects()[0]->GetComponent<Gauge>().Get();
     EXPECT_EQ(instance->applied, 1);  // once, after the prefab's fields and the override
     EXPECT_FLOAT_EQ(instance->stepSize, 1.0f);
 
@@ -84,14 +84,14 @@ TEST_F(FieldHooksTest, FieldsAppliedRunsForPrefabOverridesAndForEveryCopy) {
     ASSERT_TRUE(prefab);
     SceneObject* fromPrefab = Instantiate(*prefab);
     ASSERT_NE(fromPrefab, nullptr);
-    Gauge* made = fromPrefab->GetComponent<Gauge>();
+    Gauge* made = fromPrefab->GetComponent<Gauge>().Get();
     EXPECT_EQ(made->applied, 1);
     EXPECT_EQ(made->appliedAtCreate, 1);
     EXPECT_FLOAT_EQ(made->stepSize, 2.0f);
 
     instance->SetLevel(8);
     SceneObject* copy = Instantiate(instance->GetSceneObject());
-    Gauge* copied = copy->GetComponent<Gauge>();
+    Gauge* copied = copy->GetComponent<Gauge>().Get();
     EXPECT_EQ(copied->applied, 1);
     EXPECT_EQ(copied->appliedAtCreate, 1);
     EXPECT_FLOAT_EQ(copied->stepSize, 2.0f);

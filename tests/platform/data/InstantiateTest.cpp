@@ -32,7 +32,7 @@ TEST_F(InstantiateTest, DeepCopyRepointsInnerReferencesAndKeepsOuterOnes) {
     door->onOpen.SetPersistentListeners(
         {{Ref<Component>(other), "Open", [](Component& c) { static_cast<Door&>(c).Open(); }}});
     int codeCalls = 0;
-    door->onOpen.AddListener([&] { ++codeCalls; });
+    door->onOpen.AddListener(door, [&] { ++codeCalls; });
 
     SceneObject* copy = Instantiate(*root);
     ASSERT_NE(copy, nullptr);
@@ -49,7 +49,7 @@ TEST_F(InstantiateTest, DeepCopyRepointsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_EQ(wheelCopy.GetTransform().LocalPosition(), Vector3(0, -1, 0));
     EXPECT_FALSE(hiddenCopy.ActiveSelf());
 
-    auto* d = copy->GetComponent<Door>();
+    auto* d = copy->GetComponent<Door>().Get();
     ASSERT_NE(d, nullptr);
     EXPECT_NE(d, door);
     EXPECT_EQ(d->code, 5);

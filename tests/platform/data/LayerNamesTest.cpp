@@ -66,7 +66,7 @@ TEST_F(LayerNamesTest, LayersAndMasksReadByNameOrNumber) {
                  R"(, "components": [{"type": "Picker", "fields": {"pickMask": )" + c.pickMask +
                  "}}]}]");
         ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors[0]);
-        SceneObject* hand = FindObjectByName("Hand");
+        SceneObject* hand = FindObjectByName("Hand").Get();
         ASSERT_NE(hand, nullptr);
         EXPECT_EQ(hand->Layer(), c.wantLayer);
         EXPECT_EQ(hand->GetComponent<Picker>()->pickMask.value, c.wantMask);

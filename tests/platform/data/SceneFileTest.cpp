@@ -77,7 +77,7 @@ TEST_F(SceneFileTest, SceneFileBuildsObjectsComponentsFieldsAndReferences) {
     main.onCode.Invoke(7);
     EXPECT_EQ(second.opened, 1);
     EXPECT_EQ(second.lastCode, 7);
-    Door* inactiveTarget = frame->GetComponent<Door>();
+    Door* inactiveTarget = frame->GetComponent<Door>().Get();
     EXPECT_EQ(inactiveTarget->lastText, "xin chào");  // inactive objects still receive
     EXPECT_EQ(inactiveTarget->awakeCode, -1);         // ...and were never created
 }
@@ -211,8 +211,8 @@ TEST_F(SceneFileTest, PrefabInstancesTakeOverridesAndKeepInnerReferencesInside) 
     EXPECT_EQ(roots[0]->Name(), "Chair");
     EXPECT_EQ(roots[1]->Name(), "Red chair");
     EXPECT_EQ(roots[1]->GetTransform().LocalPosition(), Vector3(5, 0, 0));
-    Door* a = roots[0]->GetComponent<Door>();
-    Door* b = roots[1]->GetComponent<Door>();
+    Door* a = roots[0]->GetComponent<Door>().Get();
+    Door* b = roots[1]->GetComponent<Door>().Get();
     EXPECT_EQ(a->code, 1);
     EXPECT_EQ(b->code, 9);
     EXPECT_EQ(a->frame.Get(), &roots[0]->GetTransform().GetChild(0)->GetSceneObject());

@@ -157,7 +157,7 @@ TEST_F(SceneManagerTest, FixtureSceneFileWithPrefabInstancesLoadsByName) {
     Scene& scene = SceneManager::GetActiveScene();
     EXPECT_EQ(scene.Name(), "Workshop");
     SceneObject* workshop = scene.GetRootObjects().at(0);
-    Door* door = workshop->GetComponent<Door>();
+    Door* door = workshop->GetComponent<Door>().Get();
     EXPECT_EQ(door->code, 11);
     EXPECT_EQ(door->mood, Mood::Angry);
     ASSERT_EQ(workshop->GetTransform().ChildCount(), 2);

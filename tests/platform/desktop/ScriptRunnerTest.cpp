@@ -27,7 +27,7 @@ class ScriptRunnerTest : public testing::EngineTest {
         label_ = label->GetSceneObject().AddComponent<Text>();
         label_->SetText("Ready");
         label_->SetRaycastTarget(false);
-        b->OnClick().AddListener([this] {
+        b->OnClick().AddListener(b, [this] {
             ++clicks_;
             label_->SetText("Clicked " + std::to_string(clicks_));
         });

@@ -75,7 +75,8 @@ TEST_F(WindowTest, MouseClickIsATapOnTheWidgetUnderIt) {
     rect->SetSizeDelta({0, 0});
     rect->GetSceneObject().AddComponent<Image>();
     int clicks = 0;
-    rect->GetSceneObject().AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    Button* button = rect->GetSceneObject().AddComponent<Button>();
+    button->OnClick().AddListener(button, [&] { ++clicks; });
 
     PushMouse(SDL_MOUSEBUTTONDOWN, 600, 340);  // bottom-right: misses
     PushMouse(SDL_MOUSEBUTTONUP, 600, 340);

@@ -124,7 +124,7 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledTaggedOne) {
     EXPECT_EQ(Camera::Main(), second);
     second->GetSceneObject().SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
-    EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{ui});
+    EXPECT_EQ(Camera::AllCameras(), std::vector<Ref<Camera>>{Ref<Camera>(ui)});
 
     Destroy(&ui->GetSceneObject());
     Step();

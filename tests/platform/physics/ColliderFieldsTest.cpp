@@ -43,7 +43,7 @@ TEST_F(ColliderFieldsTest, AnAxisRefusedInCodeIsRefusedInAFile) {
     Scene* scene = nullptr;
     SceneBuildResult accepted = Load(R"({"direction": 2, "radius": 0.25})", &scene);
     ASSERT_TRUE(accepted.ok);
-    auto* loaded = scene->GetRootObjects()[0]->GetComponent<CapsuleCollider>();
+    auto loaded = scene->GetRootObjects()[0]->GetComponent<CapsuleCollider>();
     EXPECT_EQ(loaded->Direction(), 2);
     EXPECT_FLOAT_EQ(loaded->Radius(), 0.25f);
 }

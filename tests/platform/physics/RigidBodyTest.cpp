@@ -37,7 +37,7 @@ class RestOnGround : public Component {
     void OnContactBegin(const Collision& c) override {
         if (c.layer != 6)
             return;
-        auto* body = GetComponent<RigidBody>();
+        auto* body = GetComponent<RigidBody>().Get();
         body->SetUseGravity(false);
         body->SetIsKinematic(true);
     }

@@ -25,7 +25,7 @@ TEST_F(LoopAndSequenceTest, LoopsOfEachKindOverSeveralCycles) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Transform& t = MakeTransform();
         int completes = 0;
-        Tween::LocalMove(t, {2, 0, 0}, 0.5f)
+        Tween::LocalMove(Self(), t, {2, 0, 0}, 0.5f)
             .SetEase(Ease::Linear)
             .SetLoops(3, c.type)
             .OnComplete([&] { ++completes; });
@@ -41,7 +41,8 @@ TEST_F(LoopAndSequenceTest, LoopsOfEachKindOverSeveralCycles) {
 
 TEST_F(LoopAndSequenceTest, EndlessLoopsNeverComplete) {
     float v = 0;
-    auto h = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.25f)
+    auto h = Tween::To(
+                 Self(), [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.25f)
                  .SetEase(Ease::Linear)
                  .SetLoops(-1, LoopType::Incremental)
                  .OnComplete(Record("complete"));
@@ -53,7 +54,8 @@ TEST_F(LoopAndSequenceTest, EndlessLoopsNeverComplete) {
 
 TEST_F(LoopAndSequenceTest, LoopWrapsWithinOneFrameWithoutLosingTime) {
     float v = 0;
-    Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)
+    Tween::To(
+        Self(), [&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart);
     Step(1, 0.75f);
@@ -65,12 +67,12 @@ TEST_F(LoopAndSequenceTest, LoopWrapsWithinOneFrameWithoutLosingTime) {
 TEST_F(LoopAndSequenceTest, AppendJoinIntervalAndCallbackAtChosenTimes) {
     Transform& a = MakeTransform("A");
     Transform& b = MakeTransform("B");
-    auto seq = Tween::Sequence();
-    seq.Append(Tween::Move(a, {4, 0, 0}, 0.5f).SetEase(Ease::Linear))   // 0 .. 0.5
-        .Join(Tween::Scale(b, 3.0f, 0.25f).SetEase(Ease::Linear))       // 0 .. 0.25
-        .AppendInterval(0.25f)                                          // 0.5 .. 0.75
-        .AppendCallback(Record("callback"))                             // 0.75
-        .Append(Tween::Move(a, {4, 4, 0}, 0.5f).SetEase(Ease::Linear))  // 0.75 .. 1.25
+    auto seq = Tween::Sequence(Self());
+    seq.Append(Tween::Move(Self(), a, {4, 0, 0}, 0.5f).SetEase(Ease::Linear))   // 0 .. 0.5
+        .Join(Tween::Scale(Self(), b, 3.0f, 0.25f).SetEase(Ease::Linear))       // 0 .. 0.25
+        .AppendInterval(0.25f)                                                  // 0.5 .. 0.75
+        .AppendCallback(Record("callback"))                                     // 0.75
+        .Append(Tween::Move(Self(), a, {4, 4, 0}, 0.5f).SetEase(Ease::Linear))  // 0.75 .. 1.25
         .OnComplete(Record("complete"));
     Frames(1);  // 0.125
     EXPECT_EQ(a.Position(), Vector3(1, 0, 0));
@@ -94,10 +96,10 @@ TEST_F(LoopAndSequenceTest, AppendJoinIntervalAndCallbackAtChosenTimes) {
 TEST_F(LoopAndSequenceTest, ThreeStepsWithUnevenFramesEndExactlyOnTime) {
     Transform& t = MakeTransform();
     double doneAt = -1;
-    Tween::Sequence()
-        .Append(Tween::LocalMoveX(t, 1, 0.3f))
-        .Append(Tween::LocalMoveY(t, 1, 0.45f))
-        .Append(Tween::LocalMoveZ(t, 1, 0.25f))
+    Tween::Sequence(Self())
+        .Append(Tween::LocalMoveX(Self(), t, 1, 0.3f))
+        .Append(Tween::LocalMoveY(Self(), t, 1, 0.45f))
+        .Append(Tween::LocalMoveZ(Self(), t, 1, 0.25f))
         .OnComplete([&] { doneAt = Time::UnscaledTime(); });
     const float frames[] = {0.07f, 0.31f, 0.013f, 0.2f, 0.057f, 0.1f, 0.15f, 0.1f};  // sum 1.0
     for (float dt : frames) {
@@ -110,8 +112,8 @@ TEST_F(LoopAndSequenceTest, ThreeStepsWithUnevenFramesEndExactlyOnTime) {
 
 TEST_F(LoopAndSequenceTest, InsertAndPrependIntervalPlaceItemsOnTheTimeline) {
     Transform& t = MakeTransform();
-    Tween::Sequence()
-        .Insert(0.25f, Tween::LocalMoveX(t, 1, 0.25f).SetEase(Ease::Linear))
+    Tween::Sequence(Self())
+        .Insert(0.25f, Tween::LocalMoveX(Self(), t, 1, 0.25f).SetEase(Ease::Linear))
         .InsertCallback(0.125f, Record("early"))
         .PrependInterval(0.25f);  // everything moves 0.25 later
     Frames(2);
@@ -138,10 +140,10 @@ TEST_F(LoopAndSequenceTest, SequenceLoops) {
         events_.clear();
         Transform& t = MakeTransform();
         // x: 0 -> 2 over 0.25, then 2 -> 1 over 0.25; a callback between them
-        Tween::Sequence()
-            .Append(Tween::LocalMoveX(t, 2, 0.25f).SetEase(Ease::Linear))
+        Tween::Sequence(Self())
+            .Append(Tween::LocalMoveX(Self(), t, 2, 0.25f).SetEase(Ease::Linear))
             .AppendCallback(Record("at 0.25"))
-            .Append(Tween::LocalMoveX(t, 1, 0.25f).SetEase(Ease::Linear))
+            .Append(Tween::LocalMoveX(Self(), t, 1, 0.25f).SetEase(Ease::Linear))
             .SetLoops(2, c.type);
         std::vector<float> seen;
         for (int i = 0; i < 4; ++i) {
@@ -155,16 +157,16 @@ TEST_F(LoopAndSequenceTest, SequenceLoops) {
 
 TEST_F(LoopAndSequenceTest, NestedSequenceAndCallbackThatKillsTheSequence) {
     Transform& t = MakeTransform();
-    auto inner = Tween::Sequence();
-    inner.Append(Tween::LocalMoveX(t, 1, 0.25f)).AppendCallback(Record("inner done"));
+    auto inner = Tween::Sequence(Self());
+    inner.Append(Tween::LocalMoveX(Self(), t, 1, 0.25f)).AppendCallback(Record("inner done"));
     SequenceHandle outer;
-    outer = Tween::Sequence();
+    outer = Tween::Sequence(Self());
     outer.Append(inner)
         .AppendCallback([&] {
             events_.push_back("kill");
             outer.Kill();
         })
-        .Append(Tween::LocalMoveY(t, 1, 0.25f))
+        .Append(Tween::LocalMoveY(Self(), t, 1, 0.25f))
         .OnComplete(Record("complete"))
         .OnKill(Record("on kill"));
     Frames(8);
@@ -176,9 +178,9 @@ TEST_F(LoopAndSequenceTest, NestedSequenceAndCallbackThatKillsTheSequence) {
 TEST_F(LoopAndSequenceTest, SequenceDiesWithTheTargetOfAnyOfItsTweens) {
     SceneObject* coin = Make("Coin");
     Transform& other = MakeTransform("Other");
-    auto seq = Tween::Sequence();
-    seq.Append(Tween::Move(other, {1, 0, 0}, 0.25f))
-        .Append(Tween::Move(coin->GetTransform(), {1, 0, 0}, 0.25f))
+    auto seq = Tween::Sequence(Self());
+    seq.Append(Tween::Move(Self(), other, {1, 0, 0}, 0.25f))
+        .Append(Tween::Move(Self(), coin->GetTransform(), {1, 0, 0}, 0.25f))
         .OnComplete(Record("complete"));
     Frames(1);
     Destroy(coin);
@@ -189,8 +191,8 @@ TEST_F(LoopAndSequenceTest, SequenceDiesWithTheTargetOfAnyOfItsTweens) {
 
 TEST_F(LoopAndSequenceTest, KillByTargetReachesTweensInsideSequences) {
     Transform& t = MakeTransform();
-    auto seq = Tween::Sequence();
-    seq.Append(Tween::Move(t, {1, 0, 0}, 0.25f)).OnComplete(Record("complete"));
+    auto seq = Tween::Sequence(Self());
+    seq.Append(Tween::Move(Self(), t, {1, 0, 0}, 0.25f)).OnComplete(Record("complete"));
     EXPECT_EQ(Tween::Kill(&t, true), 1);
     EXPECT_EQ(t.Position().x, 1.0f);
     EXPECT_EQ(events_, (Events{"complete"}));
@@ -198,8 +200,8 @@ TEST_F(LoopAndSequenceTest, KillByTargetReachesTweensInsideSequences) {
 
 TEST_F(LoopAndSequenceTest, NestedTweensAreControlledByTheirSequence) {
     Transform& t = MakeTransform();
-    auto move = Tween::Move(t, {1, 0, 0}, 0.25f);
-    auto seq = Tween::Sequence();
+    auto move = Tween::Move(Self(), t, {1, 0, 0}, 0.25f);
+    auto seq = Tween::Sequence(Self());
     seq.Append(move);
     move.Kill();
     EXPECT_TRUE(move.IsActive());
@@ -208,8 +210,8 @@ TEST_F(LoopAndSequenceTest, NestedTweensAreControlledByTheirSequence) {
     Frames(2);
     EXPECT_EQ(t.Position().x, 1.0f);
     Frames(1);
-    seq.Append(Tween::Move(t, {2, 0, 0}, 0.25f));  // finished sequence: refused quietly
-    Tween::Sequence().Append(move);                // a dead tween cannot be nested
+    seq.Append(Tween::Move(Self(), t, {2, 0, 0}, 0.25f));  // finished sequence: refused quietly
+    Tween::Sequence(Self()).Append(move);                  // a dead tween cannot be nested
     EXPECT_TRUE(log_->Contains(
         "Sequence.Append: the tween is dead, running or already in a sequence; ignored"));
 }

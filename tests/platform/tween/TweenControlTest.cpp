@@ -13,7 +13,7 @@ using Events = std::vector<std::string>;
 TEST_F(TweenControlTest, CallbacksRunInOrderOnce) {
     Transform& t = MakeTransform();
     int updates = 0;
-    Tween::Move(t, {1, 0, 0}, 0.25f)
+    Tween::Move(Self(), t, {1, 0, 0}, 0.25f)
         .SetDelay(0.2f)
         .OnStart(Record("start"))
         .OnUpdate([&] { ++updates; })
@@ -28,7 +28,7 @@ TEST_F(TweenControlTest, CallbacksRunInOrderOnce) {
 
 TEST_F(TweenControlTest, KillStopsWhereItIsWithoutCompleting) {
     Transform& t = MakeTransform();
-    auto h = Tween::Move(t, {8, 0, 0}, 1.0f)
+    auto h = Tween::Move(Self(), t, {8, 0, 0}, 1.0f)
                  .SetEase(Ease::Linear)
                  .OnComplete(Record("complete"))
                  .OnKill(Record("kill"));
@@ -45,8 +45,8 @@ TEST_F(TweenControlTest, KillStopsWhereItIsWithoutCompleting) {
 TEST_F(TweenControlTest, KillWithCompleteAndCompleteJumpToTheEnd) {
     Transform& a = MakeTransform("A");
     Transform& b = MakeTransform("B");
-    auto ha = Tween::Move(a, {8, 0, 0}, 1.0f).OnComplete(Record("a complete"));
-    auto hb = Tween::Move(b, {4, 0, 0}, 1.0f)
+    auto ha = Tween::Move(Self(), a, {8, 0, 0}, 1.0f).OnComplete(Record("a complete"));
+    auto hb = Tween::Move(Self(), b, {4, 0, 0}, 1.0f)
                   .SetDelay(5)
                   .OnStart(Record("b start"))
                   .OnComplete(Record("b complete"));
@@ -62,7 +62,8 @@ TEST_F(TweenControlTest, KillWithCompleteAndCompleteJumpToTheEnd) {
 
 TEST_F(TweenControlTest, CompleteOnAnEndlessTweenEndsItsCurrentCycle) {
     float v = 0;
-    auto h = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
+    auto h = Tween::To(
+                 Self(), [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
                  .SetLoops(-1, LoopType::Yoyo)
                  .OnComplete(Record("complete"));
     Frames(10);  // 1.25 s: in the backward cycle
@@ -74,7 +75,7 @@ TEST_F(TweenControlTest, CompleteOnAnEndlessTweenEndsItsCurrentCycle) {
 TEST_F(TweenControlTest, KillInsideItsOwnOnCompleteIsSafe) {
     Transform& t = MakeTransform();
     TweenHandle h;
-    h = Tween::Move(t, {1, 0, 0}, 0.25f)
+    h = Tween::Move(Self(), t, {1, 0, 0}, 0.25f)
             .OnComplete([&] {
                 events_.push_back("complete");
                 h.Kill();
@@ -90,7 +91,9 @@ TEST_F(TweenControlTest, KillInsideItsOwnOnCompleteIsSafe) {
 TEST_F(TweenControlTest, KillInsideOnUpdateStopsBeforeCompleting) {
     Transform& t = MakeTransform();
     TweenHandle h;
-    h = Tween::Move(t, {1, 0, 0}, 1.0f).OnUpdate([&] { h.Kill(); }).OnComplete(Record("complete"));
+    h = Tween::Move(Self(), t, {1, 0, 0}, 1.0f)
+            .OnUpdate([&] { h.Kill(); })
+            .OnComplete(Record("complete"));
     Frames(8);
     EXPECT_TRUE(events_.empty());
     EXPECT_LT(t.Position().x, 1.0f);
@@ -99,7 +102,7 @@ TEST_F(TweenControlTest, KillInsideOnUpdateStopsBeforeCompleting) {
 TEST_F(TweenControlTest, KillWithCompleteInsideOnUpdateFinishesAfterTheCallback) {
     Transform& t = MakeTransform();
     TweenHandle h;
-    h = Tween::Move(t, {1, 0, 0}, 1.0f)
+    h = Tween::Move(Self(), t, {1, 0, 0}, 1.0f)
             .OnUpdate([&] {
                 events_.push_back("update");
                 if (events_.size() == 1)
@@ -116,9 +119,9 @@ TEST_F(TweenControlTest, KillWithCompleteInsideOnUpdateFinishesAfterTheCallback)
 TEST_F(TweenControlTest, KillByTargetKillsOnlyThatTargetsTweens) {
     Transform& a = MakeTransform("A");
     Transform& b = MakeTransform("B");
-    Tween::Move(a, {1, 0, 0}, 1.0f);
-    Tween::Scale(a, 2.0f, 1.0f).OnComplete(Record("scale complete"));
-    auto hb = Tween::Move(b, {1, 0, 0}, 1.0f);
+    Tween::Move(Self(), a, {1, 0, 0}, 1.0f);
+    Tween::Scale(Self(), a, 2.0f, 1.0f).OnComplete(Record("scale complete"));
+    auto hb = Tween::Move(Self(), b, {1, 0, 0}, 1.0f);
     EXPECT_TRUE(Tween::IsTweening(&a));
     EXPECT_EQ(Tween::Kill(&a, true), 2);
     EXPECT_EQ(a.LocalScale(), Vector3(2, 2, 2));
@@ -132,7 +135,7 @@ TEST_F(TweenControlTest, KillByTargetKillsOnlyThatTargetsTweens) {
 TEST_F(TweenControlTest, TargetDestroyedMidTweenIsNeverTouchedAndRunsNoCallback) {
     SceneObject* obj = Make("Box");
     Transform& t = obj->GetTransform();
-    auto h = Tween::Move(t, {8, 0, 0}, 1.0f)
+    auto h = Tween::Move(Self(), t, {8, 0, 0}, 1.0f)
                  .SetEase(Ease::Linear)
                  .OnComplete(Record("complete"))
                  .OnKill(Record("kill"));
@@ -145,10 +148,10 @@ TEST_F(TweenControlTest, TargetDestroyedMidTweenIsNeverTouchedAndRunsNoCallback)
     EXPECT_EQ(log_->Count(LogLevel::Error), 0);
 }
 
-TEST_F(TweenControlTest, LinkedTweenDiesWithItsOwner) {
+TEST_F(TweenControlTest, TweenDiesWithItsOwner) {
     SceneObject* owner = Make("Owner");
     Transform& other = MakeTransform("Other");
-    auto h = Tween::Move(other, {1, 0, 0}, 1.0f).SetLink(owner).OnComplete(Record("complete"));
+    auto h = Tween::Move(owner, other, {1, 0, 0}, 1.0f).OnComplete(Record("complete"));
     Frames(1);
     Destroy(owner);
     Frames(10);
@@ -160,8 +163,8 @@ TEST_F(TweenControlTest, UnscaledTweensRunAtTimeScaleZeroAndScaledOnesWait) {
     Transform& scaled = MakeTransform("Scaled");
     Transform& unscaled = MakeTransform("Unscaled");
     Time::SetTimeScale(0);
-    Tween::Move(scaled, {1, 0, 0}, 0.5f);
-    Tween::Move(unscaled, {1, 0, 0}, 0.5f).SetUpdate(true);
+    Tween::Move(Self(), scaled, {1, 0, 0}, 0.5f);
+    Tween::Move(Self(), unscaled, {1, 0, 0}, 0.5f).SetUpdate(true);
     Frames(4);
     EXPECT_EQ(scaled.Position().x, 0.0f);
     EXPECT_EQ(unscaled.Position().x, 1.0f);
@@ -172,9 +175,9 @@ TEST_F(TweenControlTest, UnscaledTweensRunAtTimeScaleZeroAndScaledOnesWait) {
 
 TEST_F(TweenControlTest, DelayedCallIsUnscaledByDefaultAndCanBeKilled) {
     Time::SetTimeScale(0);
-    Tween::DelayedCall(0.5f, Record("real"));
-    Tween::DelayedCall(0.5f, Record("scaled"), false);
-    auto cancelled = Tween::DelayedCall(0.25f, Record("cancelled"));
+    Tween::DelayedCall(Self(), 0.5f, Record("real"));
+    Tween::DelayedCall(Self(), 0.5f, Record("scaled"), false);
+    auto cancelled = Tween::DelayedCall(Self(), 0.25f, Record("cancelled"));
     cancelled.Kill();
     Frames(3);
     EXPECT_TRUE(events_.empty());
@@ -187,8 +190,8 @@ TEST_F(TweenControlTest, DelayedCallIsUnscaledByDefaultAndCanBeKilled) {
 
 TEST_F(TweenControlTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     Transform& t = MakeTransform();
-    Tween::Move(t, {1, 0, 0}, 0.125f).OnComplete([] { throw std::runtime_error("boom"); });
-    Tween::DelayedCall(0.125f, Record("next"));
+    Tween::Move(Self(), t, {1, 0, 0}, 0.125f).OnComplete([] { throw std::runtime_error("boom"); });
+    Tween::DelayedCall(Self(), 0.125f, Record("next"));
     Frames(1);
     EXPECT_TRUE(log_->Contains("Exception in OnComplete of Transform on 'Box': boom"));
     EXPECT_EQ(events_, (Events{"next"}));
@@ -199,7 +202,7 @@ TEST_F(TweenControlTest, NoneHandleIsInertAndTweensMadeInCallbacksStartNextFrame
     none.SetEase(Ease::Linear).OnComplete(Record("never")).Kill(true);
     EXPECT_FALSE(none.IsActive());
     Transform& t = MakeTransform();
-    Tween::DelayedCall(0.125f, [&] { Tween::Move(t, {1, 0, 0}, 0.125f); });
+    Tween::DelayedCall(Self(), 0.125f, [&] { Tween::Move(Self(), t, {1, 0, 0}, 0.125f); });
     Frames(1);
     EXPECT_EQ(t.Position().x, 0.0f);
     Frames(1);

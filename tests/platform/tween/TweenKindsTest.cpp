@@ -11,7 +11,7 @@ using TweenKindsTest = TweenTest;
 
 TEST_F(TweenKindsTest, MoveFollowsTheDefaultEaseAndEndsExactly) {
     Transform& t = MakeTransform();
-    Tween::Move(t, {10, 0, 0}, 1.0f);
+    Tween::Move(Self(), t, {10, 0, 0}, 1.0f);
     Frames(4);  // 0.5 s: OutQuad gives 0.75
     EXPECT_FLOAT_EQ(t.Position().x, 7.5f);
     Frames(4);
@@ -23,7 +23,7 @@ TEST_F(TweenKindsTest, LocalMoveWritesTheLocalPositionUnderAParent) {
     Transform& parent = MakeTransform("Parent");
     parent.SetPosition({100, 0, 0});
     Transform& child = Make("Child", &parent)->GetTransform();
-    Tween::LocalMove(child, {0, 2, 0}, 0.5f).SetEase(Ease::Linear);
+    Tween::LocalMove(Self(), child, {0, 2, 0}, 0.5f).SetEase(Ease::Linear);
     Frames(4);
     EXPECT_EQ(child.LocalPosition(), Vector3(0, 2, 0));
     EXPECT_EQ(child.Position(), Vector3(100, 2, 0));
@@ -31,7 +31,7 @@ TEST_F(TweenKindsTest, LocalMoveWritesTheLocalPositionUnderAParent) {
 
 TEST_F(TweenKindsTest, PerAxisMoveLeavesTheOtherAxesFree) {
     Transform& t = MakeTransform();
-    Tween::MoveY(t, 4, 1.0f).SetEase(Ease::Linear);
+    Tween::MoveY(Self(), t, 4, 1.0f).SetEase(Ease::Linear);
     Frames(4);
     t.SetPosition({3, t.Position().y, 7});  // someone else moves x and z meanwhile
     Frames(4);
@@ -40,7 +40,7 @@ TEST_F(TweenKindsTest, PerAxisMoveLeavesTheOtherAxesFree) {
 
 TEST_F(TweenKindsTest, RelativeEndIsAddedToTheStartReadAfterTheDelay) {
     Transform& t = MakeTransform();
-    Tween::LocalMove(t, {1, 0, 0}, 0.25f).SetRelative().SetDelay(0.5f);
+    Tween::LocalMove(Self(), t, {1, 0, 0}, 0.25f).SetRelative().SetDelay(0.5f);
     Frames(2);
     t.SetLocalPosition({5, 0, 0});  // moved during the delay: the start is read when it ends
     Frames(4);
@@ -49,8 +49,8 @@ TEST_F(TweenKindsTest, RelativeEndIsAddedToTheStartReadAfterTheDelay) {
 
 TEST_F(TweenKindsTest, ScaleUniformAndPerAxis) {
     Transform& t = MakeTransform();
-    Tween::Scale(t, 2.0f, 0.25f);
-    Tween::ScaleX(MakeTransform("Bar"), 0.0f, 0.25f);
+    Tween::Scale(Self(), t, 2.0f, 0.25f);
+    Tween::ScaleX(Self(), MakeTransform("Bar"), 0.0f, 0.25f);
     Frames(2);
     EXPECT_EQ(t.LocalScale(), Vector3(2, 2, 2));
 }
@@ -58,7 +58,7 @@ TEST_F(TweenKindsTest, ScaleUniformAndPerAxis) {
 TEST_F(TweenKindsTest, RotateTakesTheShortestWay) {
     Transform& t = MakeTransform();
     t.SetEulerAngles({0, 350, 0});
-    Tween::Rotate(t, {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
+    Tween::Rotate(Self(), t, {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
     Frames(4);  // halfway along the 20 degree arc through 0, not the 340 degree one
     EXPECT_NEAR(Quaternion::Angle(t.Rotation(), Quaternion::Euler(0, 0, 0)), 0, 0.2f);
     Frames(4);
@@ -68,7 +68,7 @@ TEST_F(TweenKindsTest, RotateTakesTheShortestWay) {
 TEST_F(TweenKindsTest, BeyondThreeSixtyRelativeSpinsWholeTurnsAndLoopsOnIncrementally) {
     Transform& t = MakeTransform();
     std::vector<float> angles;
-    Tween::LocalRotate(t, {360, 0, 0}, 1.0f, RotateMode::FastBeyond360)
+    Tween::LocalRotate(Self(), t, {360, 0, 0}, 1.0f, RotateMode::FastBeyond360)
         .SetRelative()
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental)
@@ -86,7 +86,7 @@ TEST_F(TweenKindsTest, BeyondThreeSixtyRelativeSpinsWholeTurnsAndLoopsOnIncremen
 TEST_F(TweenKindsTest, LocalAxisAddSpinsAboutTheObjectsOwnAxis) {
     Transform& t = MakeTransform();
     t.SetLocalRotation(Quaternion::Euler(0, 0, 90));  // local y now points along world -x
-    Tween::LocalRotate(t, {0, 90, 0}, 0.5f, RotateMode::LocalAxisAdd).SetEase(Ease::Linear);
+    Tween::LocalRotate(Self(), t, {0, 90, 0}, 0.5f, RotateMode::LocalAxisAdd).SetEase(Ease::Linear);
     Frames(4);
     EXPECT_EQ(t.LocalRotation(), Quaternion::Euler(0, 0, 90) * Quaternion::Euler(0, 90, 0));
 }
@@ -96,7 +96,7 @@ TEST_F(TweenKindsTest, ShakeStaysWithinStrengthAndComesBackToTheStart) {
     t.SetLocalPosition({1, 2, 3});
     float largest = 0;
     bool moved = false;
-    Tween::ShakePosition(t, 1.0f, Vector3(0.5f, 0.5f, 0), 10, 90, true).OnUpdate([&] {
+    Tween::ShakePosition(Self(), t, 1.0f, Vector3(0.5f, 0.5f, 0), 10, 90, true).OnUpdate([&] {
         const Vector3 off = t.LocalPosition() - Vector3(1, 2, 3);
         largest = std::max({largest, std::abs(off.x), std::abs(off.y)});
         moved = moved || off.SqrMagnitude() > 1e-4f;
@@ -112,7 +112,7 @@ TEST_F(TweenKindsTest, ShakeIsTheSameForTheSameSeed) {
     auto run = [&] {
         Random::InitState(7);
         Transform& t = MakeTransform();
-        Tween::ShakeRotation(t, 0.5f, Vector3(10, 10, 10), 5);
+        Tween::ShakeRotation(Self(), t, 0.5f, Vector3(10, 10, 10), 5);
         Frames(1);
         return t.LocalRotation();
     };
@@ -125,7 +125,7 @@ TEST_F(TweenKindsTest, CatmullRomPathPassesThroughEveryWaypointAtConstantSpeed) 
     Transform& t = MakeTransform();
     // Equal-length legs along a straight line: constant speed puts the object at each waypoint
     // at a third and two thirds of the time.
-    Tween::Path(t, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 0.75f).SetEase(Ease::Linear);
+    Tween::Path(Self(), t, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 0.75f).SetEase(Ease::Linear);
     Frames(2);
     EXPECT_NEAR(t.Position().x, 1, 1e-3f);
     Frames(2);
@@ -137,7 +137,7 @@ TEST_F(TweenKindsTest, CatmullRomPathPassesThroughEveryWaypointAtConstantSpeed) 
 TEST_F(TweenKindsTest, CatmullRomPathCurvesThroughACorner) {
     Transform& t = MakeTransform();
     float maxX = 0;
-    Tween::Path(t, {{2, 0, 0}, {2, 2, 0}}, 1.0f).SetEase(Ease::Linear).OnUpdate([&] {
+    Tween::Path(Self(), t, {{2, 0, 0}, {2, 2, 0}}, 1.0f).SetEase(Ease::Linear).OnUpdate([&] {
         maxX = std::max(maxX, t.Position().x);
     });
     Step(100, 0.01f);
@@ -148,17 +148,20 @@ TEST_F(TweenKindsTest, CatmullRomPathCurvesThroughACorner) {
 TEST_F(TweenKindsTest, GenericToCountsAnIntegerAndTweensColoursAndAlpha) {
     int coins = 0;
     std::vector<int> shown;
-    Tween::To([&] { return coins; },
-              [&](int v) {
-                  coins = v;
-                  shown.push_back(v);
-              },
-              100, 1.0f)
+    Tween::To(
+        Self(), [&] { return coins; },
+        [&](int v) {
+            coins = v;
+            shown.push_back(v);
+        },
+        100, 1.0f)
         .SetEase(Ease::Linear);
     Color colour = Color::Black();
-    Tween::To([&] { return colour; }, [&](Color c) { colour = c; }, Color::White(), 0.5f);
+    Tween::To(
+        Self(), [&] { return colour; }, [&](Color c) { colour = c; }, Color::White(), 0.5f);
     Color image(1, 0, 0, 1);
-    Tween::ToAlpha([&] { return image; }, [&](Color c) { image = c; }, 0.0f, 0.5f);
+    Tween::ToAlpha(
+        Self(), [&] { return image; }, [&](Color c) { image = c; }, 0.0f, 0.5f);
     Frames(2);
     EXPECT_EQ(coins, 25);
     Frames(6);
@@ -171,7 +174,8 @@ TEST_F(TweenKindsTest, GenericToCountsAnIntegerAndTweensColoursAndAlpha) {
 TEST_F(TweenKindsTest, ValueTweenWithATargetDiesWithIt) {
     Ref<SceneObject> owner = Make("Counter");
     float value = 0;
-    Tween::To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f, owner.Get());
+    Tween::To(
+        Self(), [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f, owner.Get());
     Frames(2);
     EXPECT_TRUE(Tween::IsTweening(owner));
     Destroy(owner);
@@ -185,16 +189,17 @@ TEST_F(TweenKindsTest, ValueTweenWithATargetDiesWithIt) {
 
 TEST_F(TweenKindsTest, ThrowingSetterIsLoggedOnceAndEndsTheTween) {
     int calls = 0;
-    auto h = Tween::To([] { return 0.0f; },
-                       [&](float) {
-                           ++calls;
-                           throw std::runtime_error("bad field");
-                       },
-                       1.0f, 1.0f);
+    auto h = Tween::To(
+        Self(), [] { return 0.0f; },
+        [&](float) {
+            ++calls;
+            throw std::runtime_error("bad field");
+        },
+        1.0f, 1.0f);
     Frames(4);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(h.IsActive());
-    EXPECT_TRUE(log_->Contains("Exception in setter of <none>: bad field"));
+    EXPECT_TRUE(log_->Contains("Exception in setter of SceneObject 'Tests': bad field"));
 }
 
 }  // namespace

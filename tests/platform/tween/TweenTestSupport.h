@@ -16,6 +16,13 @@ class TweenTest : public EngineTest {
     void Frames(int n) { Step(n, kDt); }
     Transform& MakeTransform(const std::string& name = "Box") { return Make(name)->GetTransform(); }
     TweenModule& Module() { return engine_->GetModule<TweenModule>(); }
+    /// The object that owns the tests' tweens (made on first use).
+    SceneObject& Self() {
+        if (!self_)
+            self_ = Make("Tests");
+        return *self_;
+    }
+    SceneObject* self_ = nullptr;
     std::vector<std::string> events_;
     auto Record(std::string what) {
         return [this, what] { events_.push_back(what); };

@@ -41,7 +41,7 @@ TEST_F(ControlsTest, SliderNotifiesOnlyWhenTheValueChanges) {
     Image* body = MakeImage("Slider", canvas_, {0, 0}, {400, 40});
     auto* slider = body->GetSceneObject().AddComponent<Slider>();
     std::vector<float> seen;
-    slider->OnValueChanged().AddListener([&](float v) { seen.push_back(v); });
+    slider->OnValueChanged().AddListener(slider, [&](float v) { seen.push_back(v); });
     for (const SliderStep& step : steps) {
         SCOPED_TRACE(step.what);
         std::size_t before = seen.size();
@@ -60,7 +60,7 @@ TEST_F(ControlsTest, SliderFollowsTheFingerAndMovesItsFill) {
         MakeRect("Fill", body->GetUiTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     slider->SetFillRect(fill);
     std::vector<float> seen;
-    slider->OnValueChanged().AddListener([&](float v) { seen.push_back(v); });
+    slider->OnValueChanged().AddListener(slider, [&](float v) { seen.push_back(v); });
     UiTestDriver::Press({860, 540});
     EXPECT_NEAR(slider->Value(), 0.25f, 1e-4);
     UiTestDriver::Move({862, 540});  // no threshold for sliders: the value follows at once
@@ -78,7 +78,8 @@ TEST_F(ControlsTest, SliderFollowsTheFingerAndMovesItsFill) {
 TEST_F(ControlsTest, UiGroupsBlockGateAndFade) {
     Image* button = MakeImage("Button", canvas_, {0, 0}, {200, 200});
     int clicks = 0;
-    button->GetSceneObject().AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    button->GetSceneObject().AddComponent<Button>()->OnClick().AddListener(button,
+                                                                           [&] { ++clicks; });
     // An overlay panel over the button, inside an outer group.
     UiTransform* outer = MakeRect("Outer", canvas_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* outerGroup = outer->GetSceneObject().AddComponent<UiGroup>();
@@ -142,7 +143,7 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndNotifiesOnChangeOnly) {
     auto* toggle = box->GetSceneObject().AddComponent<Toggle>();
     toggle->SetCheckGraphic(check);
     std::vector<bool> seen;
-    toggle->OnValueChanged().AddListener([&](bool on) { seen.push_back(on); });
+    toggle->OnValueChanged().AddListener(toggle, [&](bool on) { seen.push_back(on); });
     UiTestDriver::Tap("Toggle");
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_FALSE(check->Enabled());
@@ -162,7 +163,7 @@ TEST_F(ControlsTest, ScrollRectDragsClampedContentWithoutInertia) {
     MakeImage("Item", content, {0, 0}, {80, 80});  // the content's own items also drag it
     EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);
     std::vector<Vector2> seen;
-    scroll->OnValueChanged().AddListener([&](Vector2 v) { seen.push_back(v); });
+    scroll->OnValueChanged().AddListener(scroll, [&](Vector2 v) { seen.push_back(v); });
 
     // 400 px left in 100 px steps; the content follows from where the drag began (after the
     // first step), so it moves 300.

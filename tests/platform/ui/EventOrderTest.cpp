@@ -100,7 +100,7 @@ TEST_F(EventOrderTest, ADragOwnedByAnAncestorTakesThePressAwayFromTheChild) {
     UiTransform* list =
         MakeRect("List", canvas_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {400, 100});
     list->GetSceneObject().AddComponent<Image>();
-    Record(list->GetSceneObject().GetComponent<Image>())->recordHover = false;
+    Record(list->GetSceneObject().GetComponent<Image>().Get())->recordHover = false;
     UiTransform* item =
         MakeRect("Item", list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
     item->GetSceneObject().AddComponent<Image>();
@@ -118,7 +118,7 @@ TEST_F(EventOrderTest, HandlersAreFoundOnTheNearestAncestor) {
         MakeRect("Surface", canvas_, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     surface->SetAsFirstSibling();
     surface->GetSceneObject().AddComponent<Image>();
-    Record(surface->GetSceneObject().GetComponent<Image>())->recordHover = false;
+    Record(surface->GetSceneObject().GetComponent<Image>().Get())->recordHover = false;
     Image* deco = MakeImage("Deco", surface, {0, 400}, {100, 100});
     UiTestDriver::TapAt({960, 940});
     EXPECT_EQ(TopAt({960, 940}), "Deco");
@@ -183,7 +183,7 @@ TEST_F(EventOrderTest, AThrowingHandlerIsLoggedAndTheGestureGoesOn) {
 TEST_F(EventOrderTest, ButtonClicksOnlyWhenInteractable) {
     int clicks = 0;
     auto* button = a_->GetSceneObject().AddComponent<Button>();
-    button->OnClick().AddListener([&] { ++clicks; });
+    button->OnClick().AddListener(button, [&] { ++clicks; });
     ASSERT_TRUE(UiTestDriver::Tap("A"));
     EXPECT_EQ(clicks, 1);
     UiTestDriver::Drag("A", {100, 0});

@@ -83,7 +83,7 @@ TEST_F(UiDataTest, ControlsLoadTheirValuesWithoutNotifying) {
     holder->SetActive(false);
     auto* slider = holder->AddComponent<Slider>();
     int events = 0;
-    slider->OnValueChanged().AddListener([&](float) { ++events; });
+    slider->OnValueChanged().AddListener(slider, [&](float) { ++events; });
     DataReadContext ctx("scenes/Test.json");
     Read(*slider, "Slider", R"({"minValue": 0, "maxValue": 1, "wholeNumbers": true, "value": 3})",
          ctx);

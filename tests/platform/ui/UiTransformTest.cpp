@@ -110,7 +110,7 @@ TEST_F(UiTransformTest, CameraCanvasConvertsThroughTheCamera) {
     SceneObject* eye = Make("Eye");
     auto* camera = eye->AddComponent<Camera>();
     UiTransform* canvasRect = MakeCanvas("CameraCanvas");
-    auto* canvas = canvasRect->GetSceneObject().GetComponent<Canvas>();
+    auto* canvas = canvasRect->GetSceneObject().GetComponent<Canvas>().Get();
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
     canvas->SetPlaneDistance(10);

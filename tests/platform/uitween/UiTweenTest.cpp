@@ -174,14 +174,13 @@ TEST_F(UiTweenTest, KillByTargetStopsEachFormWhereItIs) {
         TweenHandle tween =
             form.start(panel, 1.0f).SetEase(Ease::Linear).OnComplete([&] { completed = true; });
         Frames(2);
-        // The tween is bound to its own component: the panel's other components and its
-        // object do not find it.
+        // The tween is bound to its own component: the panel's other components do not find it
+        // (its object would: killing by object reaches the tweens of its components).
         for (Object* other : {RectOf(panel), ImageOf(panel), GroupOf(panel)}) {
             if (other != form.target(panel)) {
                 EXPECT_EQ(Tween::Kill(other), 0) << form.name;
             }
         }
-        EXPECT_EQ(Tween::Kill(&panel.rect->GetSceneObject()), 0) << form.name;
         EXPECT_EQ(Tween::Kill(form.target(panel)), 1) << form.name;
         EXPECT_FALSE(tween.IsActive()) << form.name;
         Frames(8);
@@ -270,7 +269,7 @@ TEST_F(UiTweenTest, SequencesInUnscaledTimeRunWhileTheGameIsPaused) {
     Panel panel = MakePanel();
     Time::SetTimeScale(0);
     std::vector<std::string> events;
-    Tween::Sequence()
+    Tween::Sequence(*panel.rect)
         .Append(UiTween::MoveAnchoredX(*panel.rect, 50, 0.5f).SetEase(Ease::Linear))
         .Append(UiTween::Fade(*panel.image, 0, 0.25f).SetEase(Ease::Linear))
         .Join(UiTween::Scale(*panel.rect, 0.5f, 0.25f))

@@ -148,7 +148,7 @@ TEST_F(AdsManagerTest, AdsAreRequestedOnlyWhileConsentAllowsIt) {
                   !c.loads);
         EXPECT_EQ(Manager().interAdUnitList.Find(kInterUnit)->isLoading, c.loads);
         for (const char* name : {"AdsManager", "ConsentFlow"})
-            engine::DestroyNow(engine::FindObjectByName(name));
+            engine::DestroyNow(engine::FindObjectByName(name).Get());
         Step();
     }
 }
@@ -567,7 +567,9 @@ TEST_F(AdsManagerTest, EachBackEndSlotLeadsToItsHandler) {
         unit->currentNumberOfRetries = 3;
         Manager().skipAppOpenAdOnNextShowRequest = false;
         std::vector<AdReportInfo> reports;
-        (Manager().*c.event).AddListener([&](AdReportInfo report) { reports.push_back(report); });
+        (Manager().*c.event).AddListener(&Manager(), [&](AdReportInfo report) {
+            reports.push_back(report);
+        });
 
         c.raise(Backend());
         ASSERT_EQ(reports.size(), 1u);

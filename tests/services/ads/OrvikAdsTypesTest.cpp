@@ -23,7 +23,7 @@ TEST_F(OrvikAdsTypesTest, ASceneCanHoldALevelPlayBackEndWithItsSettings) {
     engine::SceneBuildResult result =
         engine::SceneFile::LoadTextInto(engine::SceneManager::GetActiveScene(), scene, "ads test");
     ASSERT_TRUE(result.errors.empty()) << result.errors.front();
-    auto* levelPlay = engine::FindObjectOfType<Orvik::Ads::LevelPlayMediation>(true);
+    auto* levelPlay = engine::FindObjectOfType<Orvik::Ads::LevelPlayMediation>(true).Get();
     ASSERT_NE(levelPlay, nullptr);
     EXPECT_EQ(levelPlay->currentBannerType, Orvik::Ads::BannerType::MREC);
     EXPECT_EQ(levelPlay->bannerSize, Orvik::Ads::BannerSize::SMART);

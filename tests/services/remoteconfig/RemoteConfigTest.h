@@ -111,7 +111,7 @@ class RemoteConfigTest : public engine::testing::EngineTest {
         }
         for (const std::string& e : result.errors)
             ADD_FAILURE() << e;
-        AnalyticsProbe* analytics = result.roots.at(0)->GetComponent<AnalyticsProbe>();
+        AnalyticsProbe* analytics = result.roots.at(0)->GetComponent<AnalyticsProbe>().Get();
         manager_ = result.roots.at(1)->GetComponent<RemoteConfigManager>();
         Step();
         if (analyticsSucceeds)

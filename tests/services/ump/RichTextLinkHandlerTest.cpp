@@ -74,7 +74,7 @@ TEST_F(RichTextLinkHandlerTest, TapOnLinkOpensPolicyAndBesideItDoesNothing) {
 
 TEST_F(RichTextLinkHandlerTest, ClickReportsLinkIdTextAndIndex) {
     std::vector<std::string> clicks;
-    handler_->onLinkClick.AddListener([&](std::string id, std::string text, int index) {
+    handler_->onLinkClick.AddListener(handler_, [&](std::string id, std::string text, int index) {
         clicks.push_back(id + "|" + text + "|" + std::to_string(index));
     });
     const auto onLink = PointInTitle(true);

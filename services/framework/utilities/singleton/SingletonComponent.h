@@ -45,7 +45,7 @@ T* SingletonComponent<T>::Instance() {
     static_assert(std::is_base_of_v<SingletonComponent<T>, T>);
     if (T* live = instance_.Get())
         return live;
-    if (T* found = engine::FindObjectOfType<T>(true)) {
+    if (T* found = engine::FindObjectOfType<T>(true).Get()) {
         instance_ = found;
         return found;
     }
