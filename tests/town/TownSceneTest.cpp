@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ShellTest.h"
 #include "foundation/game/UIManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/scene/LoadSceneManager.h"
 #include "platform/media/Media.h"
 #include "platform/ui/Ui.h"
+#include "services/ads/ScriptedAds.h"
+#include "services/framework/ads/AdsManager.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
+#include "support/ShellTest.h"
 
 namespace {
 
@@ -27,7 +29,26 @@ class TownSceneTest : public foundation_testing::ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(engine::SceneManager::LoadScene("MainScene"));
+        ASSERT_NO_FATAL_FAILURE(ServeRewardedFromAScriptedBackEnd());
         StepSeconds(10, 1.0f / 30.0f);  // the opening
+    }
+    // The scene's back-ends never hold an ad. Before the manager starts (so its handlers reach
+    // it), a scripted back-end joins it and takes over the controller's rewarded unit; it holds
+    // no ad until a test says so.
+    void ServeRewardedFromAScriptedBackEnd() {
+        using namespace Orvik::Ads;
+        AdsManager* manager = AdsManager::Existing();
+        auto* controller = NewMySimpleAdController::Instance();
+        ASSERT_TRUE(manager && controller);
+        rewardedUnit_ = controller->androidDefaultRewardedAdUnitId;
+        SceneObject* child =
+            SceneObject::Create("ScriptedAds", &manager->GetSceneObject().GetTransform());
+        child->SetActive(false);
+        rewarded_ = child->AddComponent<ads_testing::ScriptedAdsMediation>();
+        manager->adsMediations.push_back(engine::Ref<AdsMediation>(rewarded_));
+        AdUnitInfo info;
+        info.adsMediation = rewarded_;
+        AdsManager::AddNewRewardedAdUnitInfo(rewardedUnit_, info);
     }
     static Color Tint(const char* button) {
         return FindObject(button)->GetComponent<engine::SkeletonAnimation2D>()->GetColor();
@@ -42,6 +63,9 @@ class TownSceneTest : public foundation_testing::ShellTest {
             n += line == text;
         return n;
     }
+
+    ads_testing::ScriptedAdsMediation* rewarded_ = nullptr;
+    std::string rewardedUnit_;
 };
 
 TEST_F(TownSceneTest, ThreeLooksAndACarOnTheRoad) {
@@ -101,10 +125,9 @@ TEST_F(TownSceneTest, TheHomeBuildingLoadsAfterItsUnscaledDelayThenSwitchesThePa
 }
 
 TEST_F(TownSceneTest, TheSalonUnlockedByARewardOpensAtTheNextTap) {
-    auto* ads = NewMySimpleAdController::Instance();
-    ads->SetRewardedAdReadyForTesting(true);
+    rewarded_->rewardedReady.insert(rewardedUnit_);
     ASSERT_TRUE(engine::UiTestDriver::Tap("SalonBuildingButton"));
-    ads->FinishRewardedAdForTesting(true);
+    rewarded_->FinishRewarded(true, rewardedUnit_);
     Step();
     EXPECT_EQ(UserData::Instance().unlockedMaps, (std::vector<std::string>{"MapHome", "MapSalon"}));
     EXPECT_FALSE(Shown("SalonBuildingButton", "AdsBadge"));

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "support/ShellTest.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/UserDataService.h"
 #include "foundation/game/events/DailyQuestEvent.h"
 #include "platform/events/EventBus.h"
 #include "platform/media/Media.h"
 #include "platform/ui/Ui.h"
+#include "services/ads/ScriptedAds.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
+#include "support/ShellTest.h"
 #include "town/town/CarPatrolling.h"
 #include "town/town/CarTurnManager.h"
 #include "town/town/ChangeImagesOverTime.h"
@@ -100,6 +101,14 @@ class TownButtonTest : public foundation_testing::ShellTest {
         auto lines = Lines(level);
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
+    // Started advertising; its rewarded unit holds one loaded ad when ready.
+    ads_testing::AdsRig StartAds(bool ready) {
+        ads_testing::AdsRig rig = ads_testing::AdsRig::Make(true);
+        StepSeconds(0.5);  // consent, the back-end's start and the controller's start
+        if (ready)
+            rig.backend->rewardedReady.insert(ads_testing::kRewardedUnit);
+        return rig;
+    }
 
     engine::SubscriptionToken quests_;
     std::vector<std::string> questMaps_;
@@ -166,7 +175,8 @@ TEST_F(TownButtonTest, TapUnlocksForARewardOrEnters) {
     };
     for (const TapCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* name : {"Salon", "Probe", "NewMySimpleAdController"})
+        for (const char* name :
+             {"Salon", "Probe", "NewMySimpleAdController", "AdsManager", "ConsentFlow"})
             if (SceneObject* o = FindObject(name))
                 engine::DestroyNow(o);
         log_->Clear();
@@ -174,13 +184,13 @@ TEST_F(TownButtonTest, TapUnlocksForARewardOrEnters) {
         UserData::SetInstance(nullptr);
         if (c.stored)
             UserDataService::SaveMapData("MapSalon");
+        ads_testing::AdsRig rig = StartAds(c.ad != 0);
         Open(false, c.comingSoon);
-        NewMySimpleAdController* ads = NewMySimpleAdController::Instance();
-        ads->SetRewardedAdReadyForTesting(c.ad != 0);
+        NewMySimpleAdController* ads = rig.controller;
 
         Button().LoadMap();
         if (c.ad != 0 && !c.requests.empty())
-            ads->FinishRewardedAdForTesting(c.ad == 1);
+            rig.backend->FinishRewarded(c.ad == 1);
         Step();
         EXPECT_EQ(ads->RewardedRequests(), c.requests);
         EXPECT_EQ(UserDataService::CheckMapUnlocked("MapSalon"), c.unlockedAfter);
@@ -211,12 +221,11 @@ TEST_F(TownButtonTest, AfterTheRewardASecondTapEnters) {
 
 TEST_F(TownButtonTest, ARewardForAButtonGoneMeanwhileIsStillStored) {
     Open(false, false);
-    NewMySimpleAdController* ads = NewMySimpleAdController::Instance();
-    ads->SetRewardedAdReadyForTesting(true);
+    ads_testing::AdsRig rig = StartAds(true);
     Button().LoadMap();
     engine::Destroy(FindObject("Salon"));
     Step();
-    ads->FinishRewardedAdForTesting(true);
+    rig.backend->FinishRewarded(true);
     Step();
     EXPECT_EQ(Unlocked(), std::vector<std::string>{"MapSalon"});
 }
