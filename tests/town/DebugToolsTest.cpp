@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/character/BaseItem.h"
+
 #include <string>
 #include <vector>
 
@@ -107,11 +109,10 @@ TEST_F(DebugToolsTest, CreateItemParentWrapsANestedObjectUnderItsParent) {
     EXPECT_EQ(root->Name(), "Hat");
     EXPECT_EQ(root->Parent(), shelf);
     ExpectNear(model->GetTransform().Position(), Vector3(6, 0, 0));
-    // The worn-item component is not in this build: said so, and the root is plain.
-    EXPECT_TRUE(Logged(engine::LogLevel::Warning,
-                       "CreateItemParent: no worn-item component in this build; 'Hat' gets a "
-                       "plain item root"));
-    EXPECT_EQ(root->Components().size(), 1u);  // only its transform
+    // Asked for, the new root carries the worn-item component (and nothing else besides its
+    // transform).
+    EXPECT_TRUE(root->GetComponent<BaseItem>());
+    EXPECT_EQ(root->Components().size(), 2u);
 }
 
 TEST_F(DebugToolsTest, TestEmotionSetsTheFaceOffsetsOnTheRenderersOwnMaterials) {

@@ -1,5 +1,7 @@
 #include "town/debug/CreateItemParent.h"
 
+#include "characters/character/BaseItem.h"
+
 void CreateItemParent::Create() {
     engine::SceneObject& self = GetSceneObject();
     engine::Transform* parent = self.GetTransform().Parent();
@@ -12,8 +14,7 @@ void CreateItemParent::Create() {
         root = engine::SceneObject::Create(self.Name());
     }
     if (addBaseItemComp)
-        engine::Debug::LogWarning("CreateItemParent: no worn-item component in this build; '" +
-                                  self.Name() + "' gets a plain item root");
+        root->AddComponent<BaseItem>();
     self.GetTransform().SetParent(&root->GetTransform(), true);
     engine::DestroyNow(this);  // last: this component is gone afterwards
 }

@@ -2,8 +2,7 @@
 // CreateItemParent: a designer's helper that wraps a model in an item root. Create makes a new
 // object of the same name under the object's parent (in the object's own scene when it is a
 // root), moves the object under it keeping its world pose, and removes this component at once.
-// With addBaseItemComp the root should also get the worn-item component, which this build does
-// not have yet: it warns and makes a plain root.
+// With addBaseItemComp the root also gets the worn-item component (BaseItem).
 
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
