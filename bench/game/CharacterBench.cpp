@@ -96,7 +96,7 @@ void BM_WearItem(benchmark::State& state) {
     double wear = 0;
     for (auto _ : state) {
         engine::SceneObject* model = engine::Instantiate(*character);
-        CharacterReference* rig = model->GetComponent<CharacterReference>();
+        CharacterReference* rig = model->GetComponent<CharacterReference>().Get();
         auto t0 = Clock::now();
         engine::SceneObject* item =
             engine::Instantiate(*shirt, rig->itemparent().GetValueByKey(CustomType::Shirt).Get());
