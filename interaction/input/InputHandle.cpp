@@ -58,9 +58,9 @@ void InputHandle::OnPointerDown(engine::PointerEventData& eventData) {
     if (engine::Input::TouchCount() != 1)
         return;
     engine::Debug::LogWarning("PointerDown1");
-    if (TutotialManager* tutorial = TutotialManager::Instance())
+    if (auto tutorial = TutotialManager::Instance())
         tutorial->DestroyTut(false);
-    InputState* state = InputState::Instance();
+    auto state = InputState::Instance();
     if (state)
         state->_pointerDown = true;
     _oldInputPosX = eventData.position.x;
@@ -116,7 +116,7 @@ engine::Ref<InteractiveObjects> InputHandle::TargetUnder(const engine::Ray& ray,
 }
 
 void InputHandle::DragHeld(engine::Vector2 position, engine::Vector2 edge) {
-    InputState* state = InputState::Instance();
+    auto state = InputState::Instance();
     if (!state) {
         engine::Debug::LogError("InputHandle: no InputState in the scene of '" +
                                 GetSceneObject().Name() + "'");
@@ -181,11 +181,11 @@ void InputHandle::OnPointerUp(engine::PointerEventData& eventData) {
 
 void InputHandle::Release(engine::Vector2 screenPosition) {
     engine::Debug::Log("PointerUp1");
-    if (TutotialManager* tutorial = TutotialManager::Instance()) {
+    if (auto tutorial = TutotialManager::Instance()) {
         tutorial->ShowTut(SceneTutorial::Home, 2, false);
         tutorial->PlayTut();
     }
-    InputState* state = InputState::Instance();
+    auto state = InputState::Instance();
     if (state)
         state->_pointerDown = false;
     if (CameraMoveSystem* rail = Rail())
@@ -234,10 +234,10 @@ void InputHandle::OnPointerClick(engine::PointerEventData& eventData) {
 void InputHandle::Tap(const engine::PointerEventData& eventData, InteractiveObjects& object) {
     const engine::Ref<InteractiveObjects> keep(&object);
     if (object.isCharacter()) {
-        InputState* state = InputState::Instance();
+        auto state = InputState::Instance();
         if (state)
             state->firstClickCharacter = true;
-        if (UIManager* ui = UIManager::Instance())
+        if (auto ui = UIManager::Instance())
             ui->ShowUI(UIType::CharacterAnimationPanel);
         if (const auto character = CharacterOf(object)) {
             character->ReloadAnim();

@@ -97,7 +97,6 @@ class InputState : public Tessik::Singleton<InputState> {
         v("_characterBarCheckPos", _characterBarCheckPos);
         v("_UICamera", _UICamera);
         v("_inputHandle", _inputHandle);
-        v("characterBarActive", characterBarActive);
     }
 
   private:

@@ -284,7 +284,7 @@ TEST_F(InputHandleTest, DraggingACharacterWithTheAnimationBarUpClearsTheCharacte
 TEST_F(InputHandleTest, ATapOnACharacterOpensTheAnimationPanelAndBar) {
     for (const bool hidden : {false, true}) {
         Open();
-        auto* kid = FindObject("Kid")->GetComponent<Targeted_Character>();
+        auto kid = FindObject("Kid")->GetComponent<Targeted_Character>();
         kid->hideActionBar = hidden;
         BusRecorder<CharacterAnimationEvent> anims;
         Gesture(Screen(kKid), {});

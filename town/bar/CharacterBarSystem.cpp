@@ -6,7 +6,7 @@
 void CharacterBarSystem::CharacterPutIn(engine::Vector2 screenPosition) {
     ++putInCount_;
     lastPutIn_ = screenPosition;
-    InputState* state = InputState::Instance();
+    auto state = InputState::Instance();
     if (!state)
         return;
     if (auto held = state->currentHoldObject())

@@ -6,7 +6,7 @@
 #include "interaction/input/InputState.h"
 
 void MapInfor::OnFirstFrame() {
-    if (InputState* state = InputState::Instance())
+    if (auto state = InputState::Instance())
         state->characterSetupCompleted = true;
 }
 
