@@ -201,6 +201,22 @@ TEST_F(InputHandleTest, RaisedRaysFindTheTargetsButNeverTheHeldObject) {
     EXPECT_NEAR(State().shostRayPoint.z, 4.95f, 1e-3f);
 }
 
+TEST_F(InputHandleTest, TheMannequinRayIs25LongWhateverTheRayDistanceSays) {
+    std::string fields = kInputFields;
+    fields.insert(1, R"("_raycastDistance": 9.4, )");
+    Open(fields);
+    SimulatedInput::Press(0, Screen(kToy));
+    Step();
+    SimulatedInput::Move(0, Screen(kTargets));
+    Step();
+    // From the near plane the toy is 9.2 away, the targets 9.6: too far for the 9.4-long rays,
+    // not for the mannequin's.
+    EXPECT_FALSE(State()._targetHand);
+    EXPECT_FALSE(State()._targetInteractiveObject);
+    EXPECT_EQ(State()._targetManequin.Get(), &Obj("Manequin"));
+    EXPECT_EQ(Count("Toy:Drag"), 0);  // the drag plane, 15 away, is out of reach too
+}
+
 TEST_F(InputHandleTest, DragActionsSeeThisStepsHandButTheLastStepsMannequinAndGround) {
     Open();
     SimulatedInput::Press(0, Screen(kToy));
