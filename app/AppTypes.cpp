@@ -14,6 +14,12 @@
 #include "town/TownTypes.h"
 
 void RegisterAllTypes(engine::TypeRegistry& registry, engine::AssetStore& store) {
+    // The building scenes' extra layers, named before any scene file names them.
+    engine::LayerMask::SetLayerName(8, "DragPlane");
+    engine::LayerMask::SetLayerName(9, "CharacterHand");
+    engine::LayerMask::SetLayerName(10, "CharacterHead");
+    engine::LayerMask::SetLayerName(11, "Mannequin");
+    engine::LayerMask::SetLayerName(12, "BlindSpot");
     engine::RegisterDataTypes(registry);
     engine::RegisterPhysicsTypes(registry);
     engine::RegisterInputTypes(registry);

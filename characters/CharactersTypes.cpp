@@ -10,6 +10,7 @@
 #include "characters/character/EmotionWink.h"
 #include "characters/character/HandType.h"
 #include "characters/character/PreviewModel.h"
+#include "characters/character/Targeted_Character.h"
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
 #include "platform/data/Data.h"
@@ -31,6 +32,7 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<CharecterEmotionSystem>("CharecterEmotionSystem");
     registry.Component<PreviewModel>("PreviewModel");
     registry.Component<ClothingManager>("ClothingManager");
+    registry.Component<Targeted_Character>("Targeted_Character");
     registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");

@@ -1,5 +1,6 @@
 #include "interaction/InteractionTypes.h"
 
+#include "interaction/click/Click_ToggleObject.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/core/InteractiveSubObject.h"
@@ -7,8 +8,11 @@
 #include "interaction/core/ObjectAudio.h"
 #include "interaction/core/ObjectTransform.h"
 #include "interaction/core/TargetedEventType.h"
+#include "interaction/drag/Drag_ShowPoint.h"
 #include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
+#include "interaction/input/InputHandle.h"
+#include "interaction/input/InputState.h"
 #include "interaction/orther/O_SetParent.h"
 #include "platform/data/Data.h"
 
@@ -22,7 +26,13 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Record<ObjectTransform>("ObjectTransform");
     registry.Enum<TargetedEventType>();
 
+    // Touch input.
+    registry.Component<InputHandle>("InputHandle");
+    registry.Component<InputState>("InputState");
+
     // Actions.
+    registry.Component<Click_ToggleObject>("Click_ToggleObject");
+    registry.Component<Drag_ShowPoint>("Drag_ShowPoint");
     registry.Component<Drop_Item>("Drop_Item");
     registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
     registry.Component<O_SetParent>("O_SetParent");

@@ -1,6 +1,7 @@
 #include "town/TownTypes.h"
 
 #include "platform/data/Data.h"
+#include "town/bar/CharacterBarSystem.h"
 #include "town/debug/CheckFixedTime.h"
 #include "town/debug/CheckMax.h"
 #include "town/debug/CreateItemParent.h"
@@ -16,6 +17,8 @@
 #include "town/hud/HideUI.h"
 #include "town/hud/SettingUI.h"
 #include "town/hud/TestModeUI.h"
+#include "town/map/CameraMoveSystem.h"
+#include "town/map/MapInfor.h"
 #include "town/town/AnimationBar.h"
 #include "town/town/CarPatrolling.h"
 #include "town/town/CarTurnManager.h"
@@ -39,6 +42,9 @@ void RegisterTownTypes(engine::TypeRegistry& registry) {
     registry.Component<CarTurnManager>("CarTurnManager");
     registry.Component<ChangeImagesOverTime>("ChangeImagesOverTime");
     registry.Component<AnimationBar>("AnimationBar");
+    registry.Component<MapInfor>("MapInfor");
+    registry.Component<CameraMoveSystem>("CameraMoveSystem");
+    registry.Component<CharacterBarSystem>("CharacterBarSystem");
     // Developers' tools: placed only in the "DebugTools" scene.
     registry.Component<CheckFixedTime>("CheckFixedTime");
     registry.Component<CheckMax>("CheckMax");

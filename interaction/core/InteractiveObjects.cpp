@@ -166,6 +166,15 @@ void InteractiveObjects::StartUnlock() {
         ads->NewShowRewardedAd(placement, onReward, {}, {});
         return;
     }
+    if (lock->unlockBy() == UnlockBy::Free) {
+        // A Free lock that is still closed (a character lock the bar has not set up) opens at
+        // the tap without charging; a character lock saves nothing.
+        if (lock->isCharacter())
+            lock->UnlockAcharacter();
+        else
+            lock->Unlock();
+        return;
+    }
     UserDataService::TrySpentGold(lock->price(), [lockRef] {
         if (LockInteractiveObject* live = lockRef.Get())
             live->Unlock();

@@ -5,8 +5,9 @@
 // action holder, in list order. Every entry runs: a failing action is logged and the walk goes on.
 // Nested events sent by a running action complete before the walk continues.
 //
-// A tap on a locked object starts the unlock instead (gold, or a rewarded advertisement for an
-// Ads lock) and runs no tap action. Reserved object ids: kCharacterBodyID and the constants below.
+// A tap on a locked object starts the unlock instead (gold, a rewarded advertisement for an
+// Ads lock, nothing to pay for a Free one) and runs no tap action. Reserved object ids:
+// kCharacterBodyID and the constants below.
 
 #include <vector>
 

@@ -28,6 +28,8 @@ class LockInteractiveObject : public engine::Component {
     /// to (unlockBy == Free); a Free lock hides the overlay.
     void SetupUI();
 
+    /// A character's lock (set up by the character bar, never saved).
+    bool isCharacter() const { return _isCharacter; }
     /// Id recorded in the saved list of opened locks.
     int lockID() const { return _lockID; }
     /// How the lock opens.

@@ -255,3 +255,33 @@ TEST_F(AppEndToEndTest, TheDemoShowsACharacterWithItsFaceInTheHomeBuilding) {
 }
 
 }  // namespace
+
+TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold) {
+    const char* assets = std::getenv("TOWNLET_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
+    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
+                        " --script " + Quote(demo.string()));
+    // The script's own check: the gold counter reads 0 after the toy box opened.
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Amount reads '0'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nPointerDown3\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nPointerUp5\n"), std::string::npos) << run.output;
+
+    std::string error;
+    auto tap = engine::ReadPngFile(Shots() / "home-tap.png", error);
+    ASSERT_TRUE(tap) << error;
+    auto pan = engine::ReadPngFile(Shots() / "home-pan.png", error);
+    ASSERT_TRUE(pan) << error;
+    ASSERT_EQ(tap->width, pan->width);
+    ASSERT_EQ(tap->height, pan->height);
+    EXPECT_GT(ChangedPixels(*tap, *pan), tap->width * tap->height / 2);
+
+    std::ifstream record(dir_.Path() / "data" / "UserData.json");
+    ASSERT_TRUE(record.good());
+    nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
+    ASSERT_FALSE(saved.is_discarded());
+    EXPECT_EQ(saved["gold"], 0);
+    EXPECT_EQ(saved["itemInBuilding"], nlohmann::json::array({1}));
+}

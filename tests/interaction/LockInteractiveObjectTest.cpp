@@ -198,7 +198,7 @@ TEST_F(LockTest, CharacterUnlockSavesNothing) {
     EXPECT_TRUE(Lock().unlocked);
     EXPECT_FALSE(Active("Canvas"));
     EXPECT_TRUE(Opened().empty());
-    // A character lock that was never set up is Free but closed: a tap asks for gold.
+    // A character lock that was never set up is Free but closed: a tap opens it without gold.
     Lock().unlocked = false;
     Build(R"({"objects": [{"name": "Preset", "components": [
       {"type": "InteractiveObjects", "fields": {"_interactiveAction": 2, "_lockInteractiveObject": 3}},
@@ -206,10 +206,13 @@ TEST_F(LockTest, CharacterUnlockSavesNothing) {
       {"type": "LockInteractiveObject", "id": 3, "fields": {"_isCharacter": true, "_lockID": 4,
          "_price": 6}}]}]})");
     Step();
-    UserData::Instance().gold = 10;
+    UserData::Instance().gold = 0;
     Obj("Preset").ClickEvent();
-    EXPECT_EQ(UserDataService::GetGold(), 4);
+    EXPECT_EQ(UserDataService::GetGold(), 0);
     EXPECT_TRUE(Obj("Preset").Unlocked());
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_FALSE(Logged(engine::LogLevel::Warning,
+                        "UserDataService: no UIManager; WatchAdClaimGold not shown"));
 }
 
 }  // namespace

@@ -11,3 +11,7 @@ void TutotialManager::ShowTut(SceneTutorial track, bool playNow) {
 }
 
 void TutotialManager::PlayTut() {}
+
+void TutotialManager::ShowTut(SceneTutorial, int, bool) {}
+
+void TutotialManager::DestroyTut(bool) {}

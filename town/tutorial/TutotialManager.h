@@ -13,6 +13,10 @@ class TutotialManager : public Tessik::Singleton<TutotialManager> {
     bool CanShowTut(SceneTutorial track) const;
     /// Creates the track's current step, playing it when playNow (nothing to show yet).
     void ShowTut(SceneTutorial track, bool playNow);
+    /// Creates the track's step at stepIndex, playing it when playNow (nothing to show yet).
+    void ShowTut(SceneTutorial track, int stepIndex, bool playNow);
+    /// Ends the step on screen, moving to the next one when next (none on screen yet).
+    void DestroyTut(bool next);
     /// Plays the created step, if any (none yet).
     void PlayTut();
 
