@@ -4,6 +4,7 @@
 #include "platform/services/ConsentClient.h"
 #include "platform/services/ConsentTypes.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/MaxClient.h"
 #include "platform/services/MaxMediationDebugger.h"
 #include "platform/services/MobileAdsSettings.h"
 #include "platform/services/ScriptedAnswer.h"
