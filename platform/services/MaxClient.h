@@ -28,6 +28,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/math/Vector2.h"
+#include "platform/services/ClientEvent.h"
 #include "platform/services/ScriptedAnswer.h"
 
 namespace engine::services {
@@ -99,50 +100,19 @@ struct MaxRewardInfo {
     long long Amount = 0;  ///< How much.
 };
 
-/// A subscribable library event (subscribers are never removed).
-template <class... Args>
-class MaxEvent {
-  public:
-    /// Adds a subscriber.
-    void Subscribe(std::function<void(Args...)> fn) {
-        std::lock_guard lock(mutex_);
-        if (fn)
-            subscribers_.push_back(std::move(fn));
-    }
-    /// Number of subscribers.
-    int Count() const {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(subscribers_.size());
-    }
-    /// Calls every subscriber in order.
-    void Raise(Args... args) const {
-        std::vector<std::function<void(Args...)>> copy;
-        {
-            std::lock_guard lock(mutex_);
-            copy = subscribers_;
-        }
-        for (auto& fn : copy)
-            fn(args...);
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<std::function<void(Args...)>> subscribers_;
-};
-
 /// The events of one ad format.
 struct MaxFormatEvents {
-    MaxEvent<const std::string&, const MaxAdInfo&> loaded;         ///< An ad loaded.
-    MaxEvent<const std::string&, const MaxErrorInfo&> loadFailed;  ///< A load failed.
-    MaxEvent<const std::string&, const MaxAdInfo&> displayed;      ///< Full-screen shown.
-    MaxEvent<const std::string&, const MaxErrorInfo&, const MaxAdInfo&>
-        displayFailed;                                           ///< A show failed.
-    MaxEvent<const std::string&, const MaxAdInfo&> clicked;      ///< The user clicked.
-    MaxEvent<const std::string&, const MaxAdInfo&> revenuePaid;  ///< An impression paid.
-    MaxEvent<const std::string&, const MaxAdInfo&> hidden;       ///< Full-screen closed.
-    MaxEvent<const std::string&, const MaxAdInfo&> expanded;     ///< A view expanded.
-    MaxEvent<const std::string&, const MaxAdInfo&> collapsed;    ///< A view collapsed.
-    MaxEvent<const std::string&, const MaxRewardInfo&, const MaxAdInfo&>
+    ClientEvent<const std::string&, const MaxAdInfo&> loaded;         ///< An ad loaded.
+    ClientEvent<const std::string&, const MaxErrorInfo&> loadFailed;  ///< A load failed.
+    ClientEvent<const std::string&, const MaxAdInfo&> displayed;      ///< Full-screen shown.
+    ClientEvent<const std::string&, const MaxErrorInfo&, const MaxAdInfo&>
+        displayFailed;                                              ///< A show failed.
+    ClientEvent<const std::string&, const MaxAdInfo&> clicked;      ///< The user clicked.
+    ClientEvent<const std::string&, const MaxAdInfo&> revenuePaid;  ///< An impression paid.
+    ClientEvent<const std::string&, const MaxAdInfo&> hidden;       ///< Full-screen closed.
+    ClientEvent<const std::string&, const MaxAdInfo&> expanded;     ///< A view expanded.
+    ClientEvent<const std::string&, const MaxAdInfo&> collapsed;    ///< A view collapsed.
+    ClientEvent<const std::string&, const MaxRewardInfo&, const MaxAdInfo&>
         rewardReceived;  ///< A reward earned.
 };
 
@@ -182,7 +152,7 @@ class MaxClient {
     /// The SDK key set last.
     std::string SdkKey() const;
     /// The initialised event: true when the library started.
-    MaxEvent<bool>& Initialized() { return initialized_; }
+    ClientEvent<bool>& Initialized() { return initialized_; }
     /// Starts the library; answers through Initialized.
     void Initialize();
     /// True after a successful initialise arrived.
@@ -246,7 +216,7 @@ class MaxClient {
     std::map<std::string, MaxAdView> views_;
     std::optional<std::pair<MaxAdFormat, std::string>> onScreen_;
     std::string onScreenPlacement_;
-    MaxEvent<bool> initialized_;
+    ClientEvent<bool> initialized_;
     MaxFormatEvents events_[5];
 };
 

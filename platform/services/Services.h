@@ -1,6 +1,8 @@
 #pragma once
 // Public header of the simulated outside services.
 
+#include "platform/services/AdmobClient.h"
+#include "platform/services/ClientEvent.h"
 #include "platform/services/ConsentClient.h"
 #include "platform/services/ConsentTypes.h"
 #include "platform/services/MainThreadQueue.h"
