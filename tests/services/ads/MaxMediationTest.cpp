@@ -10,7 +10,10 @@
 
 #include "platform/core/Core.h"
 #include "platform/services/Services.h"
+#include "services/framework/ads/AdsManager.h"
 #include "services/framework/ads/MaxMediation.h"
+#include "services/framework/ump/ConsentFlow.h"
+#include "services/framework/utilities/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -336,6 +339,49 @@ TEST_F(MaxMediationTest, ANativeRequestFailsAtOnceAndNeverLoads) {
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(log_->Contains("MaxMediation:LoadNativeAd: do nothing"));
+}
+
+// --- Under the ads manager ---
+
+TEST_F(MaxMediationTest, ARewardTheClientRaisesTwiceFromAWorkerAnswerPaysOnce) {
+    Orvik::Utilities::MainThreadDispatcher::DiscardPending();
+    engine::services::ConsentClient::Instance().Reset();
+    auto* consent =
+        engine::SceneObject::Create("ConsentFlow")->AddComponent<Orvik::UMP::ConsentFlow>();
+    consent->readyCheckInterval = 0.05f;
+    engine::SceneObject* object = engine::SceneObject::Create("AdsManager");
+    auto* manager = object->AddComponent<AdsManager>();
+    manager->readyCheckInterval = 0.05f;
+    engine::SceneObject* child = engine::SceneObject::Create("Max", &object->GetTransform());
+    child->SetActive(false);
+    max_ = child->AddComponent<MaxMediation>();
+    manager->adsMediations.push_back(engine::Ref<AdsMediation>(max_));
+    AdUnitInfo info;
+    info.adsMediation = max_;
+    manager->rewardedAdUnitList.Add(kUnit, info);
+    auto& load = Client().Script(kUnit).load;
+    load.mode = AnswerMode::WorkerThread;
+    load.times = 2;
+    StepSeconds(1);
+    ASSERT_TRUE(max_->IsInitialized());
+    max_->StartRoutine(max_->LoadRewardedAd(kUnit));
+    for (int i = 0; i < 20 && !max_->IsRewardedAdReady(kUnit); ++i) {
+        ServiceHub::Current().JoinWorkers();
+        StepSeconds(0.5);
+    }
+    ASSERT_TRUE(max_->IsRewardedAdReady(kUnit));
+
+    int paid = 0;
+    ASSERT_TRUE(AdsManager::ShowRewardedAd("gold", kUnit, [&] { ++paid; }, {}));
+    Step(2);
+    ASSERT_TRUE(Client().OnScreen().has_value());
+    auto& rewarded = Client().Events(MaxAdFormat::Rewarded);
+    rewarded.rewardReceived.Raise(kUnit, MaxRewardInfo{"coin", 1}, MaxAdInfo{});
+    Client().Close(true);  // a second reward, then hidden
+    Step(3);
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(log_->ContainsFragment("no reward pending for \"" + kUnit + "\""));
+    Orvik::Utilities::MainThreadDispatcher::DiscardPending();
 }
 
 }  // namespace
