@@ -29,4 +29,5 @@ void RegisterOrvikAdsTypes(engine::TypeRegistry& registry) {
     registry.Enum<AdType>();
     registry.Enum<BannerType>();
     registry.Enum<BannerSize>();
+    registry.Enum<engine::services::MaxAdViewPosition>();
 }
