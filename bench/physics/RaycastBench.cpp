@@ -3,6 +3,9 @@
 // (PhysicsWorld::Raycast) against testing every collider (RaycastBruteForce). Every ray's two
 // answers must name the same collider at the same distance; one object moves per iteration, as
 // the held item of a drag does, so the broad phase's upkeep is part of the measure.
+// RaycastWhileSixtyMove: one drag ray a frame while 60 colliders move every frame, the upkeep of
+// the moves included, against the same ray cast again at once with nothing moved since (the
+// synced ray); both must give the same answer.
 
 #include <benchmark/benchmark.h>
 
@@ -118,6 +121,50 @@ void RaycastBroadPhaseVersusBruteForce(benchmark::State& state) {
     state.counters["ratio"] = bruteTime / broadTime;
 }
 BENCHMARK(RaycastBroadPhaseVersusBruteForce)->Unit(benchmark::kMillisecond);
+
+void RaycastWhileSixtyMove(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    EngineConfig config;
+    config.persistentDataPath = std::filesystem::temp_directory_path() / "townlet-bench-physics";
+    Engine e(config);
+    std::mt19937 rng(2024);
+    BuildBuilding(rng);
+    std::vector<Ray> rays = DragRays(rng, 64);
+    PhysicsWorld& world = e.GetModule<PhysicsWorld>();
+    std::vector<Transform*> movers;
+    for (int i = 0; i < 60; ++i)
+        movers.push_back(&FindObjectByName("c" + std::to_string(i * 30 + 1))->GetTransform());
+    std::vector<Vector3> homes;
+    for (Transform* t : movers)
+        homes.push_back(t->Position());
+    double movingTime = 0, syncedTime = 0;
+    long long frames = 0, hits = 0;
+    for (auto _ : state) {
+        const float s = std::sin(static_cast<float>(frames) * 0.1f);
+        for (std::size_t i = 0; i < movers.size(); ++i)
+            movers[i]->SetPosition(homes[i] + Vector3(s, 0, 0));
+        const Ray& ray = rays[static_cast<std::size_t>(frames) % rays.size()];
+        auto t0 = Clock::now();
+        std::optional<RayHit> moving = world.Raycast(ray, 25.0f);
+        auto t1 = Clock::now();
+        std::optional<RayHit> synced = world.Raycast(ray, 25.0f);
+        auto t2 = Clock::now();
+        movingTime += Seconds(t1 - t0);
+        syncedTime += Seconds(t2 - t1);
+        if (bool(moving) != bool(synced) || (moving && (moving->collider != synced->collider ||
+                                                        moving->distance != synced->distance))) {
+            state.SkipWithError("the ray after the moves and the synced ray disagree");
+            return;
+        }
+        hits += moving ? 1 : 0;
+        ++frames;
+    }
+    state.counters["moving_us_per_ray"] = movingTime / frames * 1e6;
+    state.counters["synced_us_per_ray"] = syncedTime / frames * 1e6;
+    state.counters["hit_fraction"] = static_cast<double>(hits) / frames;
+    state.counters["ratio"] = movingTime / syncedTime;
+}
+BENCHMARK(RaycastWhileSixtyMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

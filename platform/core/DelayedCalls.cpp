@@ -37,7 +37,9 @@ void DelayedCalls::RunDue() {
             continue;
         }
         Component* owner = e->owner;
-        auto call = e->call;  // the entry may be cancelled by its own call
+        // Called in place: e keeps the entry alive through the call, and cancelling (also by
+        // the call itself) only marks it, so the callable is never copied nor freed under us.
+        const std::function<void()>& call = e->call;
         if (e->period >= 0) {
             e->due += e->period;
             e->readyFrame = clocks.frameCount + 1;

@@ -143,6 +143,14 @@ class SceneObject : public Object {
                 return false;
         return true;
     }
+    /// Calls visit(T&) for each live T on this object, in order, without building a list; visit
+    /// must not add or remove components of this object.
+    template <class T, class F>
+    void VisitComponents(F&& visit) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(*c))
+                visit(*t);
+    }
 
     /// True when Destroy was called and has not taken effect yet.
     bool DestroyPending() const { return destroyPending_; }

@@ -30,10 +30,23 @@ void Transform::SetLocalScale(const Vector3& scale) {
     MarkDirty();
 }
 
+Transform::~Transform() {
+    if (moveLog_)
+        moveLog_->moved.push_back(GetInstanceID());
+}
+
+void Transform::WatchMoves(std::shared_ptr<TransformMoveLog> log) {
+    moveLog_ = std::move(log);
+}
+
 void Transform::MarkDirty() {
     dirty_ = true;
     ++changeCount_;
     ++worldChangeEpoch_;
+    if (moveLog_) {
+        moveLog_->moved.push_back(GetInstanceID());
+        moveLog_.reset();
+    }
     for (auto& child : GetSceneObject().Children())
         child->GetTransform().MarkDirty();
 }

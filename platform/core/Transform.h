@@ -5,17 +5,25 @@
 // the SceneObject; the Transform exposes it too (parent, children by index, sibling order).
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/math/Math.h"
 
 namespace engine {
 
+/// Ids of watched transforms that changed since the watcher last looked (see WatchMoves).
+struct TransformMoveLog {
+    std::vector<ObjectId> moved;  ///< In the order of their first change; the reader clears it.
+};
+
 /// Position, rotation and scale of a scene object, relative to its parent.
 class Transform : public Component {
   public:
     Transform() = default;
+    ~Transform() override;
 
     // Local pose --------------------------------------------------------------------------------
     /// Position relative to the parent.
@@ -101,6 +109,10 @@ class Transform : public Component {
     /// caches world poses (the physics broad phase) can skip its per-object check when nothing
     /// moved. Only compare it for equality.
     static std::uint64_t WorldChangeEpoch() { return worldChangeEpoch_; }
+    /// Adds this transform's id to log at its next world pose change and when it is destroyed,
+    /// once per call (call again to hear of the next change). One log per transform: a later
+    /// call replaces the earlier log, a null log stops it.
+    void WatchMoves(std::shared_ptr<TransformMoveLog> log);
 
   protected:
     /// Marks the world matrix stale for this transform and every descendant.
@@ -116,6 +128,7 @@ class Transform : public Component {
     mutable Matrix4x4 world_ = Matrix4x4::Identity();
     mutable bool dirty_ = true;
     std::uint32_t changeCount_ = 0;
+    std::shared_ptr<TransformMoveLog> moveLog_;  // armed while set
     static inline std::uint64_t worldChangeEpoch_ = 0;
 };
 

@@ -57,26 +57,24 @@ void AddMeshParts(std::vector<DrawPart>& out, const Renderer& renderer, const Me
 
 }  // namespace
 
-std::vector<DrawPart> PartsOf(const MeshRenderer& renderer) {
-    std::vector<DrawPart> out;
+void PartsOf(const MeshRenderer& renderer, std::vector<DrawPart>& out) {
+    out.clear();
     if (renderer.Shape() != MeshShape::Named) {
         AddPart(out, renderer.GetTransform().LocalToWorldMatrix(), renderer.Shape(),
                 SlotMaterial(renderer, 0));
-        return out;
+        return;
     }
     if (const Mesh* mesh = LoadMesh(renderer.MeshName()))
         AddMeshParts(out, renderer, *mesh, nullptr);
     else  // a placeholder where the mesh should be
         AddPart(out, renderer.GetTransform().LocalToWorldMatrix(), MeshShape::Cube,
                 SlotMaterial(renderer, 0));
-    return out;
 }
 
-std::vector<DrawPart> PartsOf(const SkinnedMeshRenderer& renderer) {
-    std::vector<DrawPart> out;
+void PartsOf(const SkinnedMeshRenderer& renderer, std::vector<DrawPart>& out) {
+    out.clear();
     if (const Mesh* mesh = LoadMesh(renderer.MeshName()))
         AddMeshParts(out, renderer, *mesh, &renderer.Bones());
-    return out;
 }
 
 }  // namespace engine

@@ -25,25 +25,43 @@ namespace {
 // Towards the light: above, a little left and in front of a camera looking along +Z.
 const Vector3 kLight = Vector3(-0.35f, 1.0f, -0.55f).Normalized();
 
+// One polygon to paint: a run of the frame's vertex pool.
 struct Item {
     float depth = 0;
-    bool ground = false;  // planes: painted before everything else
-    std::vector<SDL_Vertex> polygon;
+    bool ground = false;             // planes: painted before everything else
+    bool opaque = true;              // untextured and fully opaque: painted without blending
     SDL_Texture* texture = nullptr;  // a textured quad (faces)
+    std::size_t first = 0;           // into Frame::polygons
+    std::size_t count = 0;
+};
+
+// The frame's buffers, kept from frame to frame so that a steady frame allocates nothing.
+struct Frame {
+    std::vector<Item> items;
+    std::vector<SDL_Vertex> polygons;  // the items' vertices, item after item
+    std::vector<Vector3> world, clipped;
+    std::vector<DrawPart> parts;
+    std::vector<SDL_Vertex> batch;
+    void Clear() {
+        items.clear();
+        polygons.clear();
+    }
 };
 
 struct View {
     const Camera& camera;
+    CameraProjection projection;  // taken once per frame
     Vector3 position;
     Vector3 forward;
     float nearPlane;
     int screenHeight;
     TextureCache* textures;
+    Frame& frame;
 };
 
 // Cuts the part of a polygon that lies nearer than the near plane (distance along forward).
-std::vector<Vector3> ClipNear(const std::vector<Vector3>& polygon, const View& view) {
-    std::vector<Vector3> out;
+void ClipNear(const std::vector<Vector3>& polygon, const View& view, std::vector<Vector3>& out) {
+    out.clear();
     auto d = [&](Vector3 p) {
         return Vector3::Dot(p - view.position, view.forward) - view.nearPlane;
     };
@@ -55,7 +73,6 @@ std::vector<Vector3> ClipNear(const std::vector<Vector3>& polygon, const View& v
         if ((da >= 0) != (db >= 0))
             out.push_back(a + (b - a) * (da / (da - db)));
     }
-    return out;
 }
 
 Color Shade(Color base, Vector3 normal) {
@@ -63,18 +80,33 @@ Color Shade(Color base, Vector3 normal) {
     return Color(base.r * light, base.g * light, base.b * light, base.a);
 }
 
-bool Project(const std::vector<Vector3>& world, const View& view, SDL_Color color, Item& item) {
+// Projects a polygon into the pool as a new item; false (and nothing added) when it cannot be
+// drawn.
+bool Project(const std::vector<Vector3>& world, const View& view, SDL_Color color,
+             SDL_Texture* texture, bool ground) {
+    Frame& frame = view.frame;
+    if (world.size() < 3)
+        return false;
+    Item item;
+    item.first = frame.polygons.size();
+    item.count = world.size();
+    item.texture = texture;
+    item.ground = ground;
+    item.opaque = !texture && color.a == 255;
     float depth = 0;
-    item.polygon.clear();
     for (Vector3 p : world) {
-        Vector3 s = view.camera.WorldToScreenPoint(p);
-        if (!std::isfinite(s.x) || !std::isfinite(s.y))
+        Vector3 s = view.projection.WorldToScreen(p);
+        if (!std::isfinite(s.x) || !std::isfinite(s.y)) {
+            frame.polygons.resize(item.first);
             return false;
-        item.polygon.push_back(MakeVertex(s.x, static_cast<float>(view.screenHeight) - s.y, color));
+        }
+        frame.polygons.push_back(
+            MakeVertex(s.x, static_cast<float>(view.screenHeight) - s.y, color));
         depth += s.z;
     }
     item.depth = depth / static_cast<float>(world.size());
-    return item.polygon.size() >= 3;
+    frame.items.push_back(item);
+    return true;
 }
 
 // The texture of a quad part's material (null when it has none or it cannot be loaded).
@@ -90,92 +122,92 @@ SDL_Texture* QuadTexture(const DrawPart& part, const View& view) {
 
 // A quad showing its material's main texture at the material's offset and scale; texture v runs
 // up from the bottom of the picture. A quad reaching behind the near plane is left out.
-void AddTexturedQuad(const DrawPart& part, SDL_Texture* texture, const View& view,
-                     std::vector<Item>& items) {
+void AddTexturedQuad(const DrawPart& part, SDL_Texture* texture, const View& view) {
     const MeshFace& face = PrimitiveFaces(MeshShape::Quad).front();
-    std::vector<Vector3> world;
+    Frame& frame = view.frame;
+    frame.world.clear();
     for (const Vector3& c : face.corners)
-        world.push_back(part.world.MultiplyPoint3x4(c));
-    if (ClipNear(world, view).size() != world.size())
+        frame.world.push_back(part.world.MultiplyPoint3x4(c));
+    ClipNear(frame.world, view, frame.clipped);
+    if (frame.clipped.size() != frame.world.size())
         return;
-    Item item;
-    item.texture = texture;
-    if (!Project(world, view, ToSdlColor(part.color), item))
+    if (!Project(frame.world, view, ToSdlColor(part.color), texture, false))
         return;
+    const Item& item = frame.items.back();
     const Vector2 offset = part.material->MainTextureOffset();
     const Vector2 scale = part.material->MainTextureScale();
-    for (std::size_t i = 0; i < item.polygon.size(); ++i) {
+    for (std::size_t i = 0; i < item.count; ++i) {
         const Vector3& c = face.corners[i];
-        item.polygon[i].tex_coord.x = offset.x + (c.x + 0.5f) * scale.x;
-        item.polygon[i].tex_coord.y = 1.0f - (offset.y + (c.y + 0.5f) * scale.y);
+        SDL_Vertex& v = frame.polygons[item.first + i];
+        v.tex_coord.x = offset.x + (c.x + 0.5f) * scale.x;
+        v.tex_coord.y = 1.0f - (offset.y + (c.y + 0.5f) * scale.y);
     }
-    items.push_back(std::move(item));
 }
 
-void AddPart(const DrawPart& part, const View& view, std::vector<Item>& items) {
+void AddPart(const DrawPart& part, const View& view) {
     if (SDL_Texture* texture = QuadTexture(part, view)) {
-        AddTexturedQuad(part, texture, view, items);
+        AddTexturedQuad(part, texture, view);
         return;
     }
     const Matrix4x4& m = part.world;
     Matrix4x4 normalMatrix = m.Inverse().Transpose();
     bool closed = IsClosedShape(part.shape);
-    std::vector<Vector3> world;
+    const bool orthographic = view.projection.orthographic;
+    Frame& frame = view.frame;
     for (const MeshFace& face : PrimitiveFaces(part.shape)) {
-        world.clear();
+        frame.world.clear();
         Vector3 center;
         for (const Vector3& c : face.corners) {
-            world.push_back(m.MultiplyPoint3x4(c));
-            center += world.back();
+            frame.world.push_back(m.MultiplyPoint3x4(c));
+            center += frame.world.back();
         }
-        center /= static_cast<float>(world.size());
+        center /= static_cast<float>(frame.world.size());
         Vector3 normal = normalMatrix.MultiplyVector(face.normal).Normalized();
-        Vector3 toFace = view.camera.Orthographic() ? view.forward : center - view.position;
+        Vector3 toFace = orthographic ? view.forward : center - view.position;
         if (Vector3::Dot(normal, toFace) >= 0) {
             if (closed)
                 continue;      // a back face of a solid: hidden by its front
             normal = -normal;  // the underside of a plane or quad
         }
-        std::vector<Vector3> clipped = ClipNear(world, view);
-        if (clipped.size() < 3)
-            continue;
-        Item item;
-        item.ground = part.shape == MeshShape::Plane;
-        if (Project(clipped, view, ToSdlColor(Shade(part.color, normal)), item))
-            items.push_back(std::move(item));
+        ClipNear(frame.world, view, frame.clipped);
+        Project(frame.clipped, view, ToSdlColor(Shade(part.color, normal)), nullptr,
+                part.shape == MeshShape::Plane);
     }
 }
 
 template <class R>
-void AddMesh(const R& renderer, const View& view, std::vector<Item>& items) {
-    for (const DrawPart& part : PartsOf(renderer))
-        AddPart(part, view, items);
+void AddMesh(const R& renderer, const View& view) {
+    std::vector<DrawPart>& parts = view.frame.parts;
+    PartsOf(renderer, parts);
+    for (const DrawPart& part : parts)
+        AddPart(part, view);
 }
 
-void AddParticles(const ParticleSystem& system, const View& view, std::vector<Item>& items) {
+void AddParticles(const ParticleSystem& system, const View& view) {
     constexpr int kSprites = 8;
     constexpr float kPi = std::numbers::pi_v<float>;
     Vector3 center = system.GetTransform().Position();
     Vector3 up = view.camera.GetTransform().Up(), right = view.camera.GetTransform().Right();
     float time = system.CycleTime();
     float half = 0.06f;  // sprite half size in world units
+    Frame& frame = view.frame;
     for (int i = 0; i < kSprites; ++i) {
         float phase = std::fmod(time * 0.7f + static_cast<float>(i) / kSprites, 1.0f);
         float angle = 2 * kPi * static_cast<float>(i) / kSprites + time;
         Vector3 p = center +
                     (right * std::cos(angle) + up * std::sin(angle)) * (0.15f + 0.5f * phase) +
                     up * (0.4f * phase);
-        std::vector<Vector3> quad = {p - right * half - up * half, p - right * half + up * half,
-                                     p + right * half + up * half, p + right * half - up * half};
-        if (ClipNear(quad, view).size() != 4)
+        frame.world.assign({p - right * half - up * half, p - right * half + up * half,
+                            p + right * half + up * half, p + right * half - up * half});
+        ClipNear(frame.world, view, frame.clipped);
+        if (frame.clipped.size() != 4)
             continue;
-        Item item;
         SDL_Color color = ToSdlColor(Color(1.0f, 0.92f, 0.55f, 1.0f - 0.8f * phase));
-        if (Project(quad, view, color, item))
-            items.push_back(std::move(item));
+        Project(frame.world, view, color, nullptr, false);
     }
 }
 
+// Calls visit(root) for each root of the loaded scenes, then of the survive-scene-loads scene.
 template <class F>
 void ForEachRoot(F&& visit) {
     Engine& engine = Engine::Current();
@@ -186,47 +218,86 @@ void ForEachRoot(F&& visit) {
         visit(*root);
 }
 
+// Every live T of the active part of a subtree, depth-first in child order, as
+// GetComponentsInChildren lists them.
+template <class T, class F>
+void ForEachIn(const SceneObject& root, F&& visit) {
+    root.VisitSubtree(false, [&](const SceneObject& o) {
+        o.VisitComponents<T>(visit);
+        return true;
+    });
+}
+
+// One geometry call per run of items with the same texture and blending.
+void Paint(SDL_Renderer* renderer, Frame& frame) {
+    std::vector<SDL_Vertex>& batch = frame.batch;
+    batch.clear();
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    auto flush = [&] {
+        if (batch.empty())
+            return;
+        // Untextured geometry paints with the renderer's blend mode; an opaque fill needs none.
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr,
+                           0);
+        batch.clear();
+    };
+    for (const Item& item : frame.items) {
+        if (item.texture != texture || item.opaque != opaque) {
+            flush();
+            texture = item.texture;
+            opaque = item.opaque;
+        }
+        const SDL_Vertex* polygon = frame.polygons.data() + item.first;
+        for (std::size_t i = 1; i + 1 < item.count; ++i) {
+            batch.push_back(polygon[0]);
+            batch.push_back(polygon[i]);
+            batch.push_back(polygon[i + 1]);
+        }
+    }
+    flush();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenHeight,
                        TextureCache* textures) {
+    static Frame frame;  // drawing runs on the main thread only
+    frame.Clear();
     const Transform& ct = camera.GetTransform();
-    View view{camera, ct.Position(), ct.Forward(), camera.NearClipPlane(), screenHeight, textures};
-    std::vector<Item> items;
-    ForEachRoot([&](SceneObject& root) {
-        for (const Ref<MeshRenderer>& r : root.GetComponentsInChildren<MeshRenderer>())
-            if (r->IsVisible())
-                AddMesh(*r, view, items);
-        for (const Ref<SkinnedMeshRenderer>& r :
-             root.GetComponentsInChildren<SkinnedMeshRenderer>())
-            if (r->IsVisible())
-                AddMesh(*r, view, items);
-        for (const Ref<ParticleSystem>& p : root.GetComponentsInChildren<ParticleSystem>())
-            if (p->IsActiveAndEnabled() && p->IsAlive())
-                AddParticles(*p, view, items);
+    View view{camera,
+              camera.Projection(),
+              ct.Position(),
+              ct.Forward(),
+              camera.NearClipPlane(),
+              screenHeight,
+              textures,
+              frame};
+    ForEachRoot([&](const SceneObject& root) {
+        ForEachIn<MeshRenderer>(root, [&](const MeshRenderer& r) {
+            if (r.IsVisible())
+                AddMesh(r, view);
+        });
+        ForEachIn<SkinnedMeshRenderer>(root, [&](const SkinnedMeshRenderer& r) {
+            if (r.IsVisible())
+                AddMesh(r, view);
+        });
+        ForEachIn<ParticleSystem>(root, [&](const ParticleSystem& p) {
+            if (p.IsActiveAndEnabled() && p.IsAlive())
+                AddParticles(p, view);
+        });
     });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Planes first, then far to near; equal depths keep the order they were found in.
+    std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) {
         if (a.ground != b.ground)
             return a.ground;
-        return a.depth > b.depth;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.first < b.first;
     });
-    // Far to near, one geometry call per run of items with the same texture.
-    std::vector<SDL_Vertex> vertices;
-    SDL_Texture* texture = nullptr;
-    auto flush = [&] {
-        if (!vertices.empty())
-            SDL_RenderGeometry(renderer, texture, vertices.data(),
-                               static_cast<int>(vertices.size()), nullptr, 0);
-        vertices.clear();
-    };
-    for (const Item& item : items) {
-        if (item.texture != texture) {
-            flush();
-            texture = item.texture;
-        }
-        AppendFan(vertices, item.polygon);
-    }
-    flush();
+    Paint(renderer, frame);
 }
 
 }  // namespace engine

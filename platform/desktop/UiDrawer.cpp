@@ -144,9 +144,17 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     SDL_Texture* texture = nullptr;
     if (const engine::Sprite* sprite = image.GetSprite(); sprite && !sprite->File().empty())
         texture = textures.Sprite(sprite->File()).texture;
-    std::vector<SDL_Vertex> polygon, triangles;
+    // Scratch kept across calls (drawing runs on the main thread only): a steady frame of
+    // whole images allocates nothing here.
+    static std::vector<SDL_Vertex> polygon, triangles;
+    polygon.clear();
+    triangles.clear();
     SDL_Color color = ToSdlColor(c);
-    for (auto [u, v] : FillPolygon(image)) {
+    const bool whole = image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
+    UvPolygon part;
+    if (!whole)
+        part = FillPolygon(image);
+    for (auto [u, v] : whole ? kFullRect : part) {
         SDL_FPoint p = At(q, u, v);
         polygon.push_back(MakeVertex(p.x, p.y, color, u, 1 - v));
     }
@@ -162,7 +170,9 @@ void DrawRect(SDL_Renderer* renderer, const Graphic& graphic, const Quad& q) {
     if (c.a <= 0)
         return;
     SDL_Color color = ToSdlColor(c);
-    std::vector<SDL_Vertex> polygon, triangles;
+    static std::vector<SDL_Vertex> polygon, triangles;  // scratch, as in DrawImage
+    polygon.clear();
+    triangles.clear();
     for (int i = 0; i < 4; ++i)
         polygon.push_back(MakeVertex(q[i].x, q[i].y, color));
     AppendFan(triangles, polygon);

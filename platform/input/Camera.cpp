@@ -131,25 +131,43 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
     return ScreenPointToRay(Vector3(screenPoint));
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
+CameraProjection Camera::Projection() const {
     const Transform& t = GetTransform();
-    Vector3 local = Quaternion::Inverse(t.Rotation()) * (worldPoint - t.Position());
-    float aspect = Aspect();
+    CameraProjection p;
+    p.position = t.Position();
+    p.toCamera = Quaternion::Inverse(t.Rotation());
+    p.orthographic = orthographic_;
+    p.halfHeight = orthographic_ ? orthographicSize_ : TanHalfFov(fieldOfView_);
+    p.aspect = Aspect();
+    p.pixels = PixelRect();
+    return p;
+}
+
+Vector3 CameraProjection::WorldToViewport(Vector3 worldPoint) const {
+    Vector3 local = toCamera * (worldPoint - position);
     float nx, ny;
-    if (orthographic_) {
-        nx = local.x / (orthographicSize_ * aspect);
-        ny = local.y / orthographicSize_;
+    if (orthographic) {
+        nx = local.x / (halfHeight * aspect);
+        ny = local.y / halfHeight;
     } else {
-        float tanHalf = TanHalfFov(fieldOfView_);
         float d = SafeDepth(local.z);
-        nx = local.x / (d * tanHalf * aspect);
-        ny = local.y / (d * tanHalf);
+        nx = local.x / (d * halfHeight * aspect);
+        ny = local.y / (d * halfHeight);
     }
     return {(nx + 1) * 0.5f, (ny + 1) * 0.5f, local.z};
 }
 
+Vector3 CameraProjection::WorldToScreen(Vector3 worldPoint) const {
+    Vector3 v = WorldToViewport(worldPoint);
+    return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
+    return Projection().WorldToViewport(worldPoint);
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
-    return ViewportToScreenPoint(WorldToViewportPoint(worldPoint));
+    return Projection().WorldToScreen(worldPoint);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {

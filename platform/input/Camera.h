@@ -21,6 +21,22 @@
 
 namespace engine {
 
+/// A camera's projection frozen at one moment (pose, aspect, pixel rect), for drawing many
+/// points in one frame; it does not follow later changes of the camera or the screen.
+struct CameraProjection {
+    Vector3 position;           ///< The camera's world position.
+    Quaternion toCamera;        ///< World to camera rotation (the inverse of the camera's).
+    bool orthographic = false;  ///< Orthographic rather than perspective.
+    float halfHeight = 1;       ///< Orthographic size, or tan of half the field of view.
+    float aspect = 1;           ///< Width over height.
+    Rect pixels;                ///< The viewport rect in screen pixels.
+
+    /// World point to screen pixels, exactly as Camera::WorldToScreenPoint.
+    Vector3 WorldToScreen(Vector3 worldPoint) const;
+    /// World point to viewport coordinates, exactly as Camera::WorldToViewportPoint.
+    Vector3 WorldToViewport(Vector3 worldPoint) const;
+};
+
 /// A camera.
 class Camera : public Component {
   public:
@@ -61,6 +77,8 @@ class Camera : public Component {
     /// Follows the pixel rect's aspect again.
     void ResetAspect() { aspect_ = 0; }
 
+    /// The projection as it stands now (see CameraProjection).
+    CameraProjection Projection() const;
     /// World to camera space (camera at the origin looking along +Z).
     Matrix4x4 WorldToCameraMatrix() const;
     /// Camera space to clip space, for renderers.

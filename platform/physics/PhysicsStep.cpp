@@ -103,7 +103,7 @@ void PhysicsWorld::MoveBody(RigidBody& body, float dt) {
         float support = -std::numeric_limits<float>::infinity();
         grid_.Query(region, [&](int slot) {
             const Entry& e = entries_[slot];
-            if (e.collider->IsTrigger() || e.collider->AttachedRigidBody() == &body)
+            if (!e.ref || e.collider->IsTrigger() || e.collider->AttachedRigidBody() == &body)
                 return;
             const Bounds& other = shapes_[slot].bounds;
             if (!OverlapsHorizontally(other, moved))
@@ -148,7 +148,7 @@ void PhysicsWorld::FindContacts(std::map<PairKey, Contact>& out) {
             grid_.Query(region, [&](int slot) {
                 const Entry& b = entries_[slot];
                 const WorldShape& bShape = shapes_[slot];
-                if (slot == aSlot || !bShape.bounds.Intersects(region))
+                if (slot == aSlot || !b.ref || !bShape.bounds.Intersects(region))
                     return;
                 RigidBody* otherBody = b.collider->AttachedRigidBody();
                 if (otherBody == body)

@@ -56,6 +56,7 @@ void PhysicsWorld::FreeSlot(int slot) {
     if (!e.live)
         return;
     grid_.Remove(slot);
+    Unlink(slot);
     slotOf_.erase(e.id);
     e = Entry{};
     freeSlots_.push_back(slot);
@@ -81,38 +82,57 @@ void PhysicsWorld::SetCellSize(float size) {
 
 // Keeping the broad phase current -------------------------------------------------------------
 
+void PhysicsWorld::Unlink(int slot) {
+    Entry& e = entries_[slot];
+    auto it = slotsOfTransform_.find(e.transformId);
+    if (it != slotsOfTransform_.end()) {
+        std::erase(it->second, slot);
+        if (it->second.empty())
+            slotsOfTransform_.erase(it);
+    }
+    e.transformId = 0;
+}
+
 void PhysicsWorld::Refresh(int slot) {
     Entry& e = entries_[slot];
     Transform& t = e.collider->GetTransform();
+    if (t.GetInstanceID() != e.transformId) {  // first look, or a new (derived) transform
+        Unlink(slot);
+        e.transformId = t.GetInstanceID();
+        slotsOfTransform_[e.transformId].push_back(slot);
+    }
     e.transform = Ref<Transform>(&t);
     e.changeCount = t.ChangeCount();
+    t.WatchMoves(moveLog_);  // hear of its next move
     shapes_[slot] = e.collider->ComputeWorldShape();
     grid_.Move(slot, shapes_[slot].bounds);
 }
 
 void PhysicsWorld::Sync() {
-    // Nothing moved and no shape changed since the last look: every cached pose still holds.
-    const std::uint64_t epoch = Transform::WorldChangeEpoch();
-    if (dirtySlots_.empty() && epoch == syncedEpoch_)
+    // Only what moved or changed shape since the last look is brought up to date.
+    if (dirtySlots_.empty() && moveLog_->moved.empty())
         return;
-    syncedEpoch_ = epoch;
     for (int slot : dirtySlots_)
         if (entries_[slot].live && entries_[slot].ref)
             Refresh(slot);
     dirtySlots_.clear();
-    for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot) {
-        Entry& e = entries_[slot];
-        if (!e.live)
+    moved_.swap(moveLog_->moved);
+    for (ObjectId id : moved_) {
+        auto it = slotsOfTransform_.find(id);
+        if (it == slotsOfTransform_.end())
             continue;
-        if (const Transform* t = e.transform.Get()) {
-            if (t->ChangeCount() != e.changeCount)
-                Refresh(slot);
-        } else if (e.ref) {
-            Refresh(slot);  // the object got a new (derived) transform
-        } else {
-            FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
+        movedSlots_.assign(it->second.begin(), it->second.end());  // Refresh may relink
+        for (int slot : movedSlots_) {
+            Entry& e = entries_[slot];
+            if (!e.live || e.transformId != id)
+                continue;
+            if (e.ref)
+                Refresh(slot);  // moved, or its transform was replaced
+            else
+                FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
         }
     }
+    moved_.clear();
 }
 
 // Queries -------------------------------------------------------------------------------------
@@ -159,7 +179,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, i
     ShapeHit best{kInfinity, {}};
     grid_.CastRay(ray.origin, ray.direction, maxDistance, [&](int slot) {
         const Entry& e = entries_[slot];
-        if (!filter.Accepts(*e.collider))
+        if (!e.ref || !filter.Accepts(*e.collider))
             return best.distance;
         auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance);
         if (hit &&
@@ -184,7 +204,7 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, 
     std::vector<std::tuple<float, ObjectId, int, ShapeHit>> found;
     grid_.CastRay(ray.origin, ray.direction, maxDistance, [&](int slot) {
         const Entry& e = entries_[slot];
-        if (filter.Accepts(*e.collider))
+        if (e.ref && filter.Accepts(*e.collider))
             if (auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance))
                 found.emplace_back(hit->distance, e.id, slot, *hit);
         return kInfinity;
@@ -235,7 +255,7 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float rad
                   center + Vector3(radius, radius, radius)};
     grid_.Query(region, [&](int slot) {
         const Entry& e = entries_[slot];
-        if (!filter.Accepts(*e.collider))
+        if (!e.ref || !filter.Accepts(*e.collider))
             return;
         if (!shapes_[slot].bounds.Intersects(region))
             return;

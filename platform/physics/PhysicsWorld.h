@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -34,6 +35,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/QueryOptions.h"
 #include "platform/physics/Ray.h"
@@ -106,6 +108,7 @@ class PhysicsWorld : public EngineModule {
         Collider* collider = nullptr;  // valid while ref is alive
         Ref<Collider> ref;
         ObjectId id = 0;
+        ObjectId transformId = 0;  // the transform whose moves this entry hears of
     };
     struct Contact {
         Ref<Collider> a, b;  // a has the lower id
@@ -126,6 +129,7 @@ class PhysicsWorld : public EngineModule {
     void Sync();
     void Refresh(int slot);
     void FreeSlot(int slot);
+    void Unlink(int slot);
     RayHit MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const;
 
     // Simulation (PhysicsStep.cpp).
@@ -139,7 +143,12 @@ class PhysicsWorld : public EngineModule {
     std::vector<Entry> entries_;
     std::vector<WorldShape> shapes_;  // by slot, world shapes as of the last Sync
     std::vector<int> dirtySlots_;
-    std::uint64_t syncedEpoch_ = ~std::uint64_t{0};  // transform epoch at the last full check
+    // Transforms of colliders that moved since the last Sync (fed by the transforms themselves),
+    // and the slots that hear of each transform.
+    std::shared_ptr<TransformMoveLog> moveLog_ = std::make_shared<TransformMoveLog>();
+    std::vector<ObjectId> moved_;  // the log's contents while Sync works through them
+    std::vector<int> movedSlots_;
+    std::unordered_map<ObjectId, std::vector<int>> slotsOfTransform_;
     std::vector<int> freeSlots_;
     std::unordered_map<ObjectId, int> slotOf_;
     std::vector<Ref<RigidBody>> bodies_;

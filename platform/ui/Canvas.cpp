@@ -117,7 +117,7 @@ void Canvas::UpdateLayout() {
             rect->SetLocalScale(Vector3(scale, scale, scale));
     }
     rect->appliedLocal_ = Vector2(rect->LocalPosition());
-    rect->RelayoutChildren();
+    rect->RelayoutChildren(false);  // inactive panels catch up when they are activated
 }
 
 void Canvas::OnCreate() {

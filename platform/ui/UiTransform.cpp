@@ -80,8 +80,12 @@ void UiTransform::ApplyLayoutToSubtree() {
     RelayoutChildren();
 }
 
-void UiTransform::RelayoutChildren() {
-    GetSceneObject().VisitSubtree(true, [this](const SceneObject& object) {
+void UiTransform::OnActivate() {
+    ApplyLayout();  // the descendants activated with it get their own call
+}
+
+void UiTransform::RelayoutChildren(bool includeInactive) {
+    GetSceneObject().VisitSubtree(includeInactive, [this](const SceneObject& object) {
         if (&object == &GetSceneObject())
             return true;
         if (auto* rect = dynamic_cast<UiTransform*>(&object.GetTransform()))

@@ -81,6 +81,10 @@ class UiTransform : public Transform {
     /// Applies the layout to every UiTransform of this subtree, parents first.
     void ApplyLayoutToSubtree();
 
+    /// Catches up with layout changes made while this rect was inactive (the frame's layout
+    /// pass skips inactive subtrees).
+    void OnActivate() override;
+
     /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
@@ -101,8 +105,9 @@ class UiTransform : public Transform {
     Vector2 Size() const;
     /// Picks up a direct write of the local position into anchoredPosition_.
     void AdoptExternalMove();
-    /// Re-lays out the children after this rect's size or pivot changed.
-    void RelayoutChildren();
+    /// Re-lays out the children after this rect's size or pivot changed; without
+    /// includeInactive, inactive subtrees wait for their activation.
+    void RelayoutChildren(bool includeInactive = true);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -23,9 +23,9 @@ struct DrawPart {
     const Material* material = nullptr;  ///< The slot's material (may be null).
 };
 
-/// The parts of a mesh renderer.
-std::vector<DrawPart> PartsOf(const MeshRenderer& renderer);
-/// The parts of a skinned renderer (none without a mesh asset).
-std::vector<DrawPart> PartsOf(const SkinnedMeshRenderer& renderer);
+/// The parts of a mesh renderer, into out (cleared first; its storage is reused).
+void PartsOf(const MeshRenderer& renderer, std::vector<DrawPart>& out);
+/// The parts of a skinned renderer (none without a mesh asset), into out as above.
+void PartsOf(const SkinnedMeshRenderer& renderer, std::vector<DrawPart>& out);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "platform/data/AssetStore.h"
 #include "platform/desktop/Desktop.h"
@@ -136,6 +137,51 @@ TEST_F(RenderTest, MeshesDrawInTheirColourNearestInFront) {
         }
     EXPECT_EQ(redPixels, 0);
     EXPECT_EQ(greenPixels, 0);
+}
+
+// The drawer keeps its buffers and paints opaque faces without blending: a translucent face in
+// front still mixes with what is behind it, and what changed in one frame shows in the next.
+TEST_F(RenderTest, TranslucentFacesBlendAndChangesShowInTheNextFrame) {
+    Camera* camera = MakeCamera();
+    MakeMesh("Wall", MeshShape::Cube, Color::Red(), {0, 0, 0})
+        ->GetTransform()
+        .SetLocalScale({20, 20, 1});
+    MeshRenderer* glass = MakeMesh("Glass", MeshShape::Cube, Color(0, 0, 1, 0.5f), {0, 0, -2});
+    Rgb mixed = PixelAt(Frame(), kWidth / 2, kHeight / 2);
+    EXPECT_GT(mixed.r, 40);
+    EXPECT_GT(mixed.b, 40);
+
+    // Destroyed and added during a frame: gone and drawn from the next frame on.
+    Destroy(&glass->GetSceneObject());
+    MeshRenderer* added = nullptr;
+    struct AddOnFrame : Component {
+        std::function<void()> run;
+        void OnFrame() override {
+            if (run)
+                run();
+            run = nullptr;
+        }
+    };
+    Make("Adder")->AddComponent<AddOnFrame>()->run = [&] {
+        added = MakeMesh("Green", MeshShape::Cube, Color::Green(), {2, 0, -2});
+    };
+    Frame();  // the destroy takes effect at this frame's end
+    ASSERT_NE(added, nullptr);
+    PngImage frame = Frame();
+    Rgb center = PixelAt(frame, kWidth / 2, kHeight / 2);
+    EXPECT_EQ(center.b, 0);
+    EXPECT_GT(center.r, 100);
+    Vector3 green = camera->WorldToScreenPoint({2, 0, -2});
+    Rgb atGreen =
+        PixelAt(frame, static_cast<int>(green.x), kHeight - 1 - static_cast<int>(green.y));
+    EXPECT_GT(atGreen.g, 100);
+    EXPECT_EQ(atGreen.r, 0);
+
+    // A camera moved between frames: the next frame projects through its new pose.
+    camera->GetTransform().SetPosition({2, 0, -5});
+    Rgb moved = PixelAt(Frame(), kWidth / 2, kHeight / 2);
+    EXPECT_GT(moved.g, 100);
+    EXPECT_EQ(moved.r, 0);
 }
 
 TEST_F(RenderTest, PlaneReachingBehindTheCameraIsClippedNotDropped) {

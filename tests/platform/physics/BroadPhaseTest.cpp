@@ -40,6 +40,53 @@ TEST_F(BroadPhaseTest, FollowsParentMoves) {
     EXPECT_EQ(FirstHit(down_), "child");
 }
 
+// The broad phase re-syncs only the colliders whose transforms told it they moved: each must be
+// found where it is now, however often it moved between queries and whoever moved it.
+struct WiderTransform : Transform {};
+
+TEST_F(BroadPhaseTest, OnlyMovedCollidersAreResyncedAndEachIsHitWhereItIsNow) {
+    SceneObject* pair = Place("pair", {40, 0, 0});
+    AddBox(pair);
+    AddSphere(pair);  // two colliders on one transform
+    SceneObject* parent = Place("parent", {0, 0, 40});
+    SceneObject* grandchild = SceneObject::Create(
+        "grandchild", &SceneObject::Create("child", &parent->GetTransform())->GetTransform());
+    AddBox(grandchild);
+    SceneObject* still = Place("still", {-40, 0, 0});
+    AddBox(still);
+    const Ray downAt40{{40, 10, 0}, {0, -1, 0}};
+    const Ray downAtMinus40{{-40, 10, 0}, {0, -1, 0}};
+    EXPECT_EQ(FirstHit(downAt40), "pair");
+    EXPECT_EQ(FirstHit(down_), "");
+
+    // Several moves between two queries: the last pose counts.
+    pair->GetTransform().SetPosition({0, 0, 0});
+    pair->GetTransform().SetPosition({20, 0, 0});
+    pair->GetTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(FirstHit(down_), "pair");
+    EXPECT_EQ(Physics::RaycastAll(down_).size(), 2u);  // both colliders followed
+    EXPECT_EQ(FirstHit(downAt40), "");
+
+    // Moved again after a query: heard of again.
+    pair->GetTransform().SetPosition({40, 0, 0});
+    EXPECT_EQ(FirstHit(downAt40), "pair");
+    EXPECT_EQ(FirstHit(down_), "");
+
+    // A grandparent's move reaches the grandchild's collider.
+    parent->GetTransform().SetPosition({0, 0, 0});
+    EXPECT_EQ(FirstHit(down_), "grandchild");
+
+    // A replaced transform: the collider follows the new one's moves.
+    grandchild->GetTransform().SetParent(nullptr);
+    grandchild->AddComponent<WiderTransform>();
+    EXPECT_EQ(FirstHit(down_), "grandchild");
+    grandchild->GetTransform().SetPosition({0, 0, 20});
+    EXPECT_EQ(FirstHit(down_), "");
+    grandchild->GetTransform().SetPosition({-40, 3, 0});  // above the unmoved one
+    EXPECT_EQ(FirstHit(downAtMinus40), "grandchild");
+    EXPECT_EQ(Physics::RaycastAll(downAtMinus40).size(), 2u);
+}
+
 TEST_F(BroadPhaseTest, FollowsEnableDisableActivationAndDestroy) {
     SceneObject* o = Place("box", {0, 0, 0});
     BoxCollider* box = AddBox(o);

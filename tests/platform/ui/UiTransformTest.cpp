@@ -75,6 +75,31 @@ TEST_F(UiTransformTest, NestedAnchorsAndPivotsHitAtEveryScreenSize) {
     }
 }
 
+// The frame's layout pass skips inactive panels: one hidden while the screen changed size is
+// laid out for the new size when it is shown, and hit where it now is.
+TEST_F(UiTransformTest, APanelHiddenDuringAResizeIsLaidOutWhenShown) {
+    NestedScene s = Build();
+    Screen::SetSize(1920, 1080);
+    Step();
+    s.panel->GetSceneObject().SetActive(false);
+    Screen::SetSize(2400, 1080);  // a shorter canvas: the top-anchored panel comes down
+    Step();
+    const Rect expected = Rect::MinMaxRect(1900, 830, 1962.5f, 892.5f);
+    EXPECT_EQ(TopAt(expected.Center()), "");
+    s.panel->GetSceneObject().SetActive(true);
+    Vector3 pivot = s.grandchild->Position();  // the plain pose, as a mesh or a tween reads it
+    EXPECT_NEAR(pivot.x, expected.XMin(), 1e-3);
+    EXPECT_NEAR(pivot.y, expected.YMin(), 1e-3);
+    auto corners = s.grandchild->GetWorldCorners();  // at once, before any frame
+    EXPECT_NEAR(corners[0].x, expected.XMin(), 1e-3);
+    EXPECT_NEAR(corners[0].y, expected.YMin(), 1e-3);
+    EXPECT_NEAR(corners[2].x, expected.XMax(), 1e-3);
+    EXPECT_NEAR(corners[2].y, expected.YMax(), 1e-3);
+    EXPECT_EQ(TopAt(expected.Center()), "Grandchild");
+    Step();
+    EXPECT_EQ(TopAt(expected.Center()), "Grandchild");
+}
+
 TEST_F(UiTransformTest, OffsetsAnchoredPositionAndSizeStayConsistent) {
     NestedScene s = Build();
     // Stretched child: 400 * 0.5 - 20 wide, 300 - 40 tall.
