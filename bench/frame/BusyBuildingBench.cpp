@@ -106,7 +106,7 @@ void Mesh(SceneObject& o, MeshShape shape, const std::shared_ptr<Material>& mate
 void StartItemTweens(const std::vector<SceneObject*>& items, int count) {
     for (int i = 0; i < count && i < static_cast<int>(items.size()); ++i) {
         Transform& t = items[i]->GetTransform();
-        Tween::LocalMove(t, t.LocalPosition() + Vector3(0, 0.5f, 0), 1.0f)
+        Tween::LocalMove(*items[i], t, t.LocalPosition() + Vector3(0, 0.5f, 0), 1.0f)
             .SetLoops(-1, LoopType::Yoyo);
     }
 }
