@@ -143,7 +143,7 @@ void AdOverlay::Build(const std::string& network, const std::string& format,
         MakeCanvas("AdOverlayCanvas", &GetSceneObject().GetTransform(), kFullScreenOrder);
     canvas_ = &root->GetSceneObject();
     // The backdrop takes every pointer, so nothing of the game under the ad reacts.
-    MakeImage("AdBackdrop", root, {0, 0}, {1, 1}, Color(0.08f, 0.08f, 0.12f, 0.96f));
+    MakeImage("AdBackdrop", root, {0, 0}, {1, 1}, Color(0.08f, 0.08f, 0.12f, 1));
     MakeText("AdNetwork", root, {0.05f, 0.62f}, {0.95f, 0.72f}, network, 90, Color::White());
     MakeText("AdFormat", root, {0.05f, 0.54f}, {0.95f, 0.62f}, format, 70, Color::White());
     MakeText("AdPlacement", root, {0.05f, 0.48f}, {0.95f, 0.54f},
