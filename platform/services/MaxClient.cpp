@@ -230,6 +230,19 @@ std::optional<std::pair<MaxAdFormat, std::string>> MaxClient::OnScreen() const {
     return onScreen_;
 }
 
+std::string MaxClient::OnScreenPlacement() const {
+    std::lock_guard lock(mutex_);
+    return onScreen_ ? onScreenPlacement_ : std::string();
+}
+
+std::vector<std::string> MaxClient::ViewUnits() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> units;
+    for (const auto& [unit, view] : views_)
+        units.push_back(unit);
+    return units;
+}
+
 void MaxClient::Close(bool earned) {
     std::optional<std::pair<MaxAdFormat, std::string>> shown;
     std::string placement;

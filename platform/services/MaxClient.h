@@ -175,6 +175,8 @@ class MaxClient {
     void Show(MaxAdFormat format, const std::string& unit, const std::string& placement);
     /// The full-screen ad on screen: its format and unit, if any.
     std::optional<std::pair<MaxAdFormat, std::string>> OnScreen() const;
+    /// The placement the ad on screen was shown under ("" when none is on screen).
+    std::string OnScreenPlacement() const;
     /// Closes the ad on screen; earned: a rewarded unit scripted to pay raises its reward first.
     void Close(bool earned);
     /// Shows made so far, per unit.
@@ -190,6 +192,8 @@ class MaxClient {
     bool SetViewShown(const std::string& unit, bool shown);
     /// The view of unit, if created.
     std::optional<MaxAdView> View(const std::string& unit) const;
+    /// The units of every created view, in unit order.
+    std::vector<std::string> ViewUnits() const;
 
     /// The script of unit (made from the default on first use); change it before the request.
     MaxUnitScript& Script(const std::string& unit);

@@ -80,6 +80,9 @@ class ServiceHub : public EngineModule {
     /// The client of type T, made on first use as T(*this) (main thread); lives as long as the hub.
     template <class T>
     T& Client();
+    /// The client of type T when it was made already, else null.
+    template <class T>
+    T* FindClient();
 
     /// Queues callback to run in the next delivery on the main thread (any thread).
     void Post(std::string service, std::string callback, std::function<void()> fn);
@@ -147,6 +150,14 @@ T& ServiceHub::Client() {
     T& ref = *made;
     clients_.emplace_back(typeid(T), std::move(made));
     return ref;
+}
+
+template <class T>
+T* ServiceHub::FindClient() {
+    for (auto& [type, client] : clients_)
+        if (type == typeid(T))
+            return static_cast<T*>(client.get());
+    return nullptr;
 }
 
 }  // namespace engine::services

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "services/framework/ads/AdMediationNetworkList.h"
+#include "services/framework/ads/AdOverlay.h"
 
 namespace Orvik::Ads {
 
@@ -101,6 +102,7 @@ void AdmobMediation::ShowAppOpenAd(const std::string& appOpenAdUnitId) {
     if (!IsAppOpenAdReady(appOpenAdUnitId))
         return;
     Debug::Log("AdmobMediation:ShowAppOpenAd: Showing app open ad.");
+    AdOverlay::Ensure();
     Client().Show(_appOpenAd, nullptr);
 }
 
@@ -203,6 +205,7 @@ void AdmobMediation::ShowInterAd(const std::string& adUnitId, const std::string&
     if (!IsInterAdReady(adUnitId))
         return;
     Debug::Log("AdmobMediation:ShowInterAd: Showing inter ad.");
+    AdOverlay::Ensure();
     Client().Show(_interAd, nullptr);
 }
 
@@ -274,6 +277,7 @@ void AdmobMediation::ShowRewardedAd(const std::string& adUnitId, const std::stri
         return;
     Debug::Log("AdmobMediation:ShowRewardedAd: Showing rewarded ad: \"" + adUnitId + "\".");
     engine::Ref<AdmobMediation> self(this);
+    AdOverlay::Ensure();
     Client().Show(_rewardedAd, [self, adUnitId](const AdmobReward& reward) {
         AdmobMediation* m = self.Get();
         if (m && !m->RewardedAdCallbacks()._onAdReceivedRewardEvent.Empty())

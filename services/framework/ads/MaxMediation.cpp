@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "services/framework/ads/AdOverlay.h"
 #include "services/framework/ads/AdsManager.h"
 
 namespace Orvik::Ads {
@@ -128,6 +129,7 @@ bool MaxMediation::IsAppOpenAdReady(const std::string& appOpenAdUnitId) {
 }
 
 void MaxMediation::ShowAppOpenAd(const std::string& appOpenAdUnitId) {
+    AdOverlay::Ensure();
     Client().Show(MaxAdFormat::AppOpen, appOpenAdUnitId, "");
 }
 
@@ -151,6 +153,7 @@ void MaxMediation::CreateBannerView(const std::string& adUnitId, engine::Color b
     bannerViewAdUnitId_ = adUnitId;
     const float background[4] = {backgroundColor.r, backgroundColor.g, backgroundColor.b,
                                  backgroundColor.a};
+    AdOverlay::Ensure();
     Client().CreateBanner(adUnitId, bannerPosition, false, background);
 }
 
@@ -163,6 +166,7 @@ bool MaxMediation::IsInterAdReady(const std::string& adUnitId) {
 }
 
 void MaxMediation::ShowInterAd(const std::string& adUnitId, const std::string& placement) {
+    AdOverlay::Ensure();
     Client().Show(MaxAdFormat::Interstitial, adUnitId, placement);
 }
 
@@ -209,8 +213,10 @@ bool MaxMediation::IsRewardedAdReady(const std::string& adUnitId) {
 }
 
 void MaxMediation::ShowRewardedAd(const std::string& adUnitId, const std::string& placement) {
-    if (IsRewardedAdReady(adUnitId))
+    if (IsRewardedAdReady(adUnitId)) {
+        AdOverlay::Ensure();
         Client().Show(MaxAdFormat::Rewarded, adUnitId, placement);
+    }
 }
 
 engine::Routine MaxMediation::LoadRewardedAd(std::string adUnitId) {

@@ -2,6 +2,7 @@
 
 #include "platform/data/Data.h"
 #include "services/framework/ads/AdErrorInfo.h"
+#include "services/framework/ads/AdOverlay.h"
 #include "services/framework/ads/AdRevenueInfo.h"
 #include "services/framework/ads/AdReward.h"
 #include "services/framework/ads/AdStatus.h"
@@ -18,6 +19,7 @@ void RegisterOrvikAdsTypes(engine::TypeRegistry& registry) {
         "NewMySimpleAdController");
     using namespace Orvik::Ads;
     registry.Component<AdsManager>("AdsManager");
+    registry.Component<AdOverlay>("AdOverlay");
     registry.Component<LevelPlayMediation>("LevelPlayMediation");
     registry.Component<MaxMediation>("MaxMediation");
     registry.Component<AdmobMediation>("AdmobMediation");
