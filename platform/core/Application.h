@@ -27,9 +27,9 @@ constexpr std::span<const EnumName<RuntimePlatform>> EnumNames(RuntimePlatform) 
 
 /// Network reachability as the game sees it.
 enum class NetworkReachability : int {
-    NotReachable = 0,
-    ReachableViaCarrier = 1,
-    ReachableViaLocalArea = 2
+    NotReachable = 0,          ///< No network.
+    ReachableViaCarrier = 1,   ///< Through the mobile network.
+    ReachableViaLocalArea = 2  ///< Through a local network (the desktop default).
 };
 
 /// Application facts of the current engine.
@@ -71,14 +71,17 @@ class Application {
 
 /// Application state owned by Engine.
 struct ApplicationState {
-    std::string productName = "Townlet";
-    std::string version = "0.1.0";
-    RuntimePlatform platform = RuntimePlatform::Desktop;
-    std::filesystem::path persistentDataPath;
-    int targetFrameRate = -1;
-    NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;
-    std::function<void(const std::string&)> urlOpener;
-    bool quitRequested = false;
+    std::string productName = "Townlet";  ///< Product name, also the data folder's name.
+    std::string version = "0.1.0";        ///< Version text of the build.
+    RuntimePlatform platform = RuntimePlatform::Desktop;  ///< Platform the game runs on.
+    std::filesystem::path
+        persistentDataPath;    ///< Folder for saved data, made when the engine starts.
+    int targetFrameRate = -1;  ///< Wanted frames per second (-1: the front end's default).
+    NetworkReachability reachability =
+        NetworkReachability::ReachableViaLocalArea;  ///< Network reachability the game sees.
+    std::function<void(const std::string&)>
+        urlOpener;               ///< The front end's web address opener (empty: only log).
+    bool quitRequested = false;  ///< Set once Quit was asked.
 };
 
 }  // namespace engine
