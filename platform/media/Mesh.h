@@ -36,6 +36,7 @@ struct MeshPart {
     int bone = -1;
 
     template <class V>
+    /// Declared fields of a part, as mesh files write them.
     void VisitFields(V& v) {
         v("shape", shape);
         v("position", position);
@@ -56,6 +57,7 @@ class Mesh : public Asset {
     static Matrix4x4 PartMatrix(const MeshPart& part);
 
     template <class V>
+    /// Declared fields: the parts.
     void VisitFields(V& v) {
         v("parts", parts);
     }

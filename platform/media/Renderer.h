@@ -25,6 +25,7 @@ namespace engine {
 /// Base of drawn components.
 class Renderer : public Component {
   public:
+    /// A renderer with no materials.
     Renderer() = default;
 
     /// True when the front end draws it: enabled and its object active in the hierarchy.
@@ -61,6 +62,7 @@ class Renderer : public Component {
     void OnCreate() override { RefreshOwnership(); }
 
     template <class V>
+    /// Declared fields: the material slots.
     void VisitFields(V& v) {
         v("materials", materials_);
     }
