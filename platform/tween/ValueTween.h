@@ -32,8 +32,7 @@ T Interpolate(const T& start, const T& change, double s) {
     }
 }
 
-/// A tween of a value reached through a getter and a setter, from its value at the start to
-/// endValue.
+/// Tweens a value read and written through functions toward an end value.
 template <class T>
 class ValueTween final : public TweenCore {
     static_assert(kTweenable<T>, "Tween::To supports float, int, Vector2, Vector3 and Color");
