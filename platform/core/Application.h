@@ -11,7 +11,12 @@
 namespace engine {
 
 /// Where the game runs; the desktop build answers Desktop, tests may set any.
-enum class RuntimePlatform : int { Desktop = 0, Android = 1, IPhonePlayer = 2, Editor = 3 };
+enum class RuntimePlatform : int {
+    Desktop = 0,       ///< The desktop build.
+    Android = 1,       ///< An Android phone or tablet.
+    IPhonePlayer = 2,  ///< An iPhone or iPad.
+    Editor = 3         ///< A development tool run.
+};
 
 /// The names of RuntimePlatform values, as texts spell them.
 inline constexpr EnumName<RuntimePlatform> kRuntimePlatformNames[] = {

@@ -29,7 +29,15 @@ enum class DateTimeKind : int {
 };
 
 /// Day of the week (Sunday = 0).
-enum class DayOfWeek : int { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+enum class DayOfWeek : int {
+    Sunday = 0,  ///< Day 0 of the week.
+    Monday,      ///< Day 1 of the week.
+    Tuesday,     ///< Day 2 of the week.
+    Wednesday,   ///< Day 3 of the week.
+    Thursday,    ///< Day 4 of the week.
+    Friday,      ///< Day 5 of the week.
+    Saturday     ///< Day 6 of the week.
+};
 
 /// A date and time with a kind.
 class DateTime {

@@ -19,7 +19,11 @@ class Camera;
 class UiTransform;
 
 /// How a canvas is placed.
-enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+enum class RenderMode : int {
+    ScreenSpaceOverlay = 0,  ///< Drawn over everything, in screen pixels.
+    ScreenSpaceCamera = 1,   ///< Placed planeDistance in front of the world camera.
+    WorldSpace = 2           ///< A rect in the world, like any object.
+};
 
 /// The names of RenderMode values, as data files and texts spell them.
 inline constexpr EnumName<RenderMode> kRenderModeNames[] = {

@@ -12,7 +12,10 @@
 namespace engine {
 
 /// What a line longer than the rect does.
-enum class HorizontalWrapMode : int { Wrap = 0, Overflow = 1 };
+enum class HorizontalWrapMode : int {
+    Wrap = 0,     ///< Long lines wrap inside the rect.
+    Overflow = 1  ///< Long lines run past the rect.
+};
 
 /// The names of HorizontalWrapMode values, as data files and texts spell them.
 inline constexpr EnumName<HorizontalWrapMode> kHorizontalWrapModeNames[] = {

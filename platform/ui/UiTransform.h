@@ -24,7 +24,10 @@ namespace engine {
 class Canvas;
 
 /// Which edge or axis a size is set along.
-enum class RectAxis : int { Horizontal = 0, Vertical = 1 };
+enum class RectAxis : int {
+    Horizontal = 0,  ///< The x axis.
+    Vertical = 1     ///< The y axis.
+};
 
 /// Transform of a UI element.
 class UiTransform : public Transform {
