@@ -93,8 +93,11 @@ class Routine {
         std::suspend_always initial_suspend() noexcept { return {}; }
         /// Hands control back to the awaiting routine or to the scheduler when the frame ends.
         struct FinalAwaiter {
+            /// Never ready: the frame always suspends at its end.
             bool await_ready() noexcept { return false; }
+            /// Resumes the awaiting routine, or returns to the scheduler.
             std::coroutine_handle<> await_suspend(Handle self) noexcept;
+            /// Nothing to resume with.
             void await_resume() noexcept {}
         };
         /// Ends the frame through FinalAwaiter.
@@ -104,10 +107,13 @@ class Routine {
         /// Logs the exception and ends this routine and every routine awaiting it.
         void unhandled_exception();
 
-        // Suspends after the wait was written into the routine's state; registers it there.
+        /// Suspends after the wait was written into the routine's state; registers it there.
         struct WaitAwaiter {
+            /// Never ready: every wait suspends at least once.
             bool await_ready() const noexcept { return false; }
+            /// Registers the wait with the scheduler.
             void await_suspend(Handle self) const noexcept;
+            /// Nothing to resume with.
             void await_resume() const noexcept {}
         };
         /// Wait for the next frame.
@@ -125,19 +131,26 @@ class Routine {
         /// Wait for another started routine to end.
         WaitAwaiter await_transform(const RoutineHandle& other);
 
-        // Runs a nested routine at once (symmetric transfer) and owns its frame until the
-        // awaiting expression ends, so a stopped parent takes its children down with it.
+        /// Runs a nested routine at once and owns its frame while awaited.
         struct NestedAwaiter {
+            /// The nested routine's frame; empty once handed over.
             Handle child;
+            /// Owns a nested frame.
             explicit NestedAwaiter(Handle h) : child(h) {}
+            /// Takes the other's frame.
             NestedAwaiter(NestedAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
+            /// Not copyable: one owner per frame.
             NestedAwaiter(const NestedAwaiter&) = delete;
+            /// Destroys the nested frame when still held.
             ~NestedAwaiter() {
                 if (child)
                     child.destroy();
             }
+            /// Ready at once when there is no nested frame.
             bool await_ready() const noexcept { return !child; }
+            /// Switches to the nested routine straight away.
             std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+            /// Nothing to resume with.
             void await_resume() const noexcept {}
         };
         /// Runs a nested routine to its end.
