@@ -49,8 +49,7 @@ struct EngineConfig {
 /// The runtime.
 class Engine {
   public:
-    /// Becomes the current engine (the previous one returns when this one goes) with one empty
-    /// scene.
+    /// Becomes the current engine until it goes (the previous one then returns), with one scene.
     explicit Engine(EngineConfig config = {});
     /// Ends the run. Without a prior Quit, objects go without callbacks (as a killed process).
     ~Engine();
@@ -175,15 +174,14 @@ class Engine {
 /// and OnActivate until the batch closes; then they run in creation order for everything active.
 class ActivationBatch {
   public:
+    /// Opens a batch on the current engine (which must exist); batches nest.
     ActivationBatch();
-    /// Opens a batch on the current engine (which must exist); batches nest, the outermost runs the
-    /// callbacks.
+    /// Closes the batch; closing the outermost runs the waiting callbacks.
     ~ActivationBatch();
-    /// Closes the batch.
+    /// Not copyable.
     ActivationBatch(const ActivationBatch&) = delete;
     /// Not copyable.
     ActivationBatch& operator=(const ActivationBatch&) = delete;
-    /// Not copyable.
 };
 
 }  // namespace engine

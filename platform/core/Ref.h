@@ -81,8 +81,8 @@ class Ref {
 
 }  // namespace engine
 
-template <class T>
 /// Hashes handles by the object they name, alive or dead.
+template <class T>
 struct std::hash<engine::Ref<T>> {
     std::size_t operator()(const engine::Ref<T>& ref) const {
         return std::hash<const void*>()(ref.Token().get());

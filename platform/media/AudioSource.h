@@ -62,8 +62,7 @@ class AudioSource : public Component {
     /// Seconds into the main clip.
     float PlaybackTime() const { return time_; }
 
-    /// Engine callbacks: activation may start the clip, deactivation stops everything, each frame
-    /// advances the plays.
+    /// Engine callbacks: activation may start the clip, deactivation stops it, frames advance it.
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;

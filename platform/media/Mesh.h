@@ -35,8 +35,8 @@ struct MeshPart {
     /// Index into a skinned renderer's bone array (-1: the renderer itself).
     int bone = -1;
 
-    template <class V>
     /// Declared fields of a part, as mesh files write them.
+    template <class V>
     void VisitFields(V& v) {
         v("shape", shape);
         v("position", position);
@@ -56,8 +56,8 @@ class Mesh : public Asset {
     /// The local pose of a part as a matrix.
     static Matrix4x4 PartMatrix(const MeshPart& part);
 
-    template <class V>
     /// Declared fields: the parts.
+    template <class V>
     void VisitFields(V& v) {
         v("parts", parts);
     }

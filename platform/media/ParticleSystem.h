@@ -58,8 +58,7 @@ class ParticleSystem : public Component {
     /// Sets the particle lifetime (negative values become 0).
     void SetStartLifetime(float seconds);
 
-    /// Engine callbacks: activation restarts a play-on-create system, deactivation stops and
-    /// clears, each frame advances by game time.
+    /// Engine callbacks: activation may restart, deactivation stops and clears, frames advance.
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;

@@ -61,8 +61,8 @@ class Renderer : public Component {
     /// Takes shared ownership of the run-time copies its slots name (after a scene load or copy).
     void OnCreate() override { RefreshOwnership(); }
 
-    template <class V>
     /// Declared fields: the material slots.
+    template <class V>
     void VisitFields(V& v) {
         v("materials", materials_);
     }

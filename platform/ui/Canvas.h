@@ -82,8 +82,7 @@ class Canvas : public Component {
     /// Sets a root screen-space canvas's rect from the screen, then lays out its tree.
     void UpdateLayout();
 
-    /// Engine callbacks: creation gives the object a UiTransform, activation registers with the
-    /// event system and lays out, deactivation unregisters.
+    /// Engine callbacks: ensure a UiTransform, register and lay out, unregister.
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;

@@ -25,8 +25,7 @@ class Selectable : public Component {
     /// Interactable, active and enabled, and allowed by the canvas groups above.
     bool IsInteractable() const;
 
-    /// Engine callback: gives the object a UiTransform and takes its graphic as target when none is
-    /// set.
+    /// Engine callback: ensures a UiTransform and takes the object's graphic as default target.
     void OnCreate() override;
 
     /// The declared fields, in saved order.
