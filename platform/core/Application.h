@@ -11,7 +11,12 @@
 namespace engine {
 
 /// Where the game runs; the desktop build answers Desktop, tests may set any.
-enum class RuntimePlatform : int { Desktop = 0, Android = 1, IPhonePlayer = 2, Editor = 3 };
+enum class RuntimePlatform : int {
+    Desktop = 0,       ///< The desktop build.
+    Android = 1,       ///< An Android phone or tablet.
+    IPhonePlayer = 2,  ///< An iPhone or iPad.
+    Editor = 3         ///< A development tool run.
+};
 
 /// The names of RuntimePlatform values, as texts spell them.
 inline constexpr EnumName<RuntimePlatform> kRuntimePlatformNames[] = {
@@ -27,9 +32,9 @@ constexpr std::span<const EnumName<RuntimePlatform>> EnumNames(RuntimePlatform) 
 
 /// Network reachability as the game sees it.
 enum class NetworkReachability : int {
-    NotReachable = 0,
-    ReachableViaCarrier = 1,
-    ReachableViaLocalArea = 2
+    NotReachable = 0,          ///< No network.
+    ReachableViaCarrier = 1,   ///< Through the mobile network.
+    ReachableViaLocalArea = 2  ///< Through a local network (the desktop default).
 };
 
 /// Application facts of the current engine.
@@ -71,14 +76,17 @@ class Application {
 
 /// Application state owned by Engine.
 struct ApplicationState {
-    std::string productName = "Townlet";
-    std::string version = "0.1.0";
-    RuntimePlatform platform = RuntimePlatform::Desktop;
-    std::filesystem::path persistentDataPath;
-    int targetFrameRate = -1;
-    NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;
-    std::function<void(const std::string&)> urlOpener;
-    bool quitRequested = false;
+    std::string productName = "Townlet";  ///< Product name, also the data folder's name.
+    std::string version = "0.1.0";        ///< Version text of the build.
+    RuntimePlatform platform = RuntimePlatform::Desktop;  ///< Platform the game runs on.
+    std::filesystem::path
+        persistentDataPath;    ///< Folder for saved data, made when the engine starts.
+    int targetFrameRate = -1;  ///< Wanted frames per second (-1: the front end's default).
+    NetworkReachability reachability =
+        NetworkReachability::ReachableViaLocalArea;  ///< Network reachability the game sees.
+    std::function<void(const std::string&)>
+        urlOpener;               ///< The front end's web address opener (empty: only log).
+    bool quitRequested = false;  ///< Set once Quit was asked.
 };
 
 }  // namespace engine

@@ -38,7 +38,9 @@ struct DelayedCallEntry;
 /// Base of every component.
 class Component : public Object {
   public:
+    /// Takes the next creation serial; components are made through SceneObject::AddComponent.
     Component();
+    /// Ends the component's routines and delayed calls with it.
     ~Component() override;
 
     /// The scene object this component is attached to (valid for the component's whole life).
@@ -104,18 +106,31 @@ class Component : public Object {
     void CancelCalls();
 
     // Callbacks --------------------------------------------------------------------------------
+    /// Once, when the object is first active in the hierarchy.
     virtual void OnCreate() {}
+    /// On every change to active-and-enabled.
     virtual void OnActivate() {}
+    /// Once, at the start of the frame after the component became active and enabled.
     virtual void OnFirstFrame() {}
+    /// Every frame while active and enabled.
     virtual void OnFrame() {}
+    /// Every frame after every OnFrame, while active and enabled.
     virtual void OnLateFrame() {}
+    /// Every fixed step (fixed game seconds) while active and enabled.
     virtual void OnFixedStep() {}
+    /// On every change away from active-and-enabled.
     virtual void OnDeactivate() {}
+    /// Once, when the destroy takes effect (only for components that were created).
     virtual void OnDestroyed() {}
+    /// When the application is paused (true) or resumed (false).
     virtual void OnPause(bool paused) { (void)paused; }
+    /// When the application quits.
     virtual void OnQuit() {}
+    /// When a solid contact with a dynamic body begins.
     virtual void OnContactBegin(const Collision& collision) { (void)collision; }
+    /// When a contact involving a trigger begins.
     virtual void OnTriggerBegin(Collider& other) { (void)other; }
+    /// When a contact involving a trigger ends.
     virtual void OnTriggerEnd(Collider& other) { (void)other; }
     /// After a scene file, a prefab or an Instantiate copy filled the declared fields.
     virtual void OnFieldsApplied() {}

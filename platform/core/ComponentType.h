@@ -14,7 +14,7 @@ class Component;
 
 /// Facts about one component type.
 struct ComponentTypeInfo {
-    std::type_index type = typeid(void);
+    std::type_index type = typeid(void);               ///< The component's type.
     std::string name;                                  ///< Readable class name ("Transform").
     bool hasOnFrame = false;                           ///< Overrides OnFrame.
     bool hasOnLateFrame = false;                       ///< Overrides OnLateFrame.
@@ -23,6 +23,7 @@ struct ComponentTypeInfo {
     std::unique_ptr<Component> (*create)() = nullptr;  ///< Default construction; null if none.
 };
 
+/// A type's readable name without namespaces or template arguments ("Transform").
 std::string ReadableTypeName(const std::type_info& type);
 
 namespace detail {

@@ -11,17 +11,21 @@
 namespace engine {
 
 /// Severity of a log line.
-enum class LogLevel : int { Info = 0, Warning = 1, Error = 2 };
+enum class LogLevel : int {
+    Info = 0,     ///< An informational line.
+    Warning = 1,  ///< Something odd that the code worked around.
+    Error = 2     ///< Something failed.
+};
 
 /// One captured log line.
 struct LogEntry {
-    LogLevel level = LogLevel::Info;
-    std::string text;
+    LogLevel level = LogLevel::Info;  ///< Level the line was written at.
+    std::string text;                 ///< The line's text.
 };
 
 /// The log facade used by engine and game code.
 class Debug {
-public:
+  public:
     /// Logs an informational line.
     static void Log(std::string_view text);
     /// Logs a warning line.
@@ -44,10 +48,14 @@ public:
 
 /// Records every log line written while it lives (nesting is allowed; each capture sees all).
 class LogCapture {
-public:
+  public:
+    /// Starts recording lines from every thread.
     LogCapture();
+    /// Stops recording.
     ~LogCapture();
+    /// Not copyable: the log holds its address.
     LogCapture(const LogCapture&) = delete;
+    /// Not copyable.
     LogCapture& operator=(const LogCapture&) = delete;
 
     /// Every line captured so far, in order.
@@ -63,7 +71,7 @@ public:
     /// Forgets what was captured.
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     friend class Debug;
     std::vector<LogEntry> entries_;
 };

@@ -49,10 +49,13 @@ struct EngineConfig {
 /// The runtime.
 class Engine {
   public:
+    /// Becomes the current engine until it goes (the previous one then returns), with one scene.
     explicit Engine(EngineConfig config = {});
     /// Ends the run. Without a prior Quit, objects go without callbacks (as a killed process).
     ~Engine();
+    /// Not copyable.
     Engine(const Engine&) = delete;
+    /// Not copyable.
     Engine& operator=(const Engine&) = delete;
 
     /// The current engine; throws std::logic_error when there is none.
@@ -124,12 +127,19 @@ class Engine {
     }
 
     // State read by the static facades ------------------------------------------------------------
+    /// Game and real clocks (read by Time).
     TimeState& Clocks() { return time_; }
+    /// The wall clock (read by WallClock).
     WallClockState& Wall() { return wall_; }
+    /// Application state: product name, version, data folder, frame rate, reachability.
     ApplicationState& App() { return app_; }
+    /// The engine's random generator, seeded from the config.
     std::mt19937& Rng() { return rng_; }
+    /// The lifecycle callbacks' bookkeeping.
     Lifecycle& Life() { return *lifecycle_; }
+    /// The delayed calls (CallLater, CallRepeating).
     DelayedCalls& Invokes() { return *invokes_; }
+    /// The routine scheduler.
     RoutineScheduler& Routines() { return *routines_; }
 
   private:
@@ -164,9 +174,13 @@ class Engine {
 /// and OnActivate until the batch closes; then they run in creation order for everything active.
 class ActivationBatch {
   public:
+    /// Opens a batch on the current engine (which must exist); batches nest.
     ActivationBatch();
+    /// Closes the batch; closing the outermost runs the waiting callbacks.
     ~ActivationBatch();
+    /// Not copyable.
     ActivationBatch(const ActivationBatch&) = delete;
+    /// Not copyable.
     ActivationBatch& operator=(const ActivationBatch&) = delete;
 };
 

@@ -12,6 +12,7 @@ class Engine;
 /// Base of engine subsystems.
 class EngineModule {
   public:
+    /// Modules go with their engine, in reverse order of creation.
     virtual ~EngineModule() = default;
     /// After every component got OnPause (preference stores write here).
     virtual void OnPause(bool paused) { (void)paused; }

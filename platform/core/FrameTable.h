@@ -42,18 +42,18 @@ namespace engine {
 
 /// The named steps of a frame, in the order they run.
 enum class FrameStep : int {
-    Clocks = 0,
-    FirstFrame,
-    FixedStep,
-    Input,
-    Frame,
-    DelayedCalls,
-    Routines,
-    Tweens,
-    Animation,
-    LateFrame,
-    Render,
-    EndOfFrame,
+    Clocks = 0,    ///< Clocks advance.
+    FirstFrame,    ///< OnFirstFrame of components pending it.
+    FixedStep,     ///< Once per fixed step due: OnFixedStep, then physics.
+    Input,         ///< Touches, UI events, asset loads and service answers.
+    Frame,         ///< OnFrame.
+    DelayedCalls,  ///< Delayed and repeating calls that are due.
+    Routines,      ///< Routines that are due.
+    Tweens,        ///< Tweens and tween delayed calls.
+    Animation,     ///< Animators advance.
+    LateFrame,     ///< OnLateFrame.
+    Render,        ///< Drawing, when a front end is attached.
+    EndOfFrame,    ///< Scene unloads and loads, then pending destroys.
 };
 
 /// Number of frame steps.

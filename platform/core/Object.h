@@ -25,10 +25,14 @@ struct LifeToken {
 
 /// Base of everything with identity and a life.
 class Object {
-public:
+  public:
+    /// A live object with a fresh instance id and the given name.
     explicit Object(std::string name = "");
+    /// Marks every handle to the object dead.
     virtual ~Object();
+    /// Not copyable: identity is not shared.
     Object(const Object&) = delete;
+    /// Not copyable.
     Object& operator=(const Object&) = delete;
 
     /// The object's name (scene objects show it in logs and lookups).
@@ -42,16 +46,15 @@ public:
     /// Readable name of the dynamic type ("Transform", "GameManager"), without namespaces.
     std::string TypeName() const;
 
-protected:
+  protected:
     /// Marks the object dead for every handle; called by the engine once its destroy took effect.
     void InvalidateHandles() { token_->target = nullptr; }
     friend class Engine;
     friend class Lifecycle;
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<LifeToken> token_;
 };
-
 
 }  // namespace engine

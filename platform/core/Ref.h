@@ -20,9 +20,11 @@ namespace engine {
 /// Thrown when a none handle is used; caught and logged at the engine's callback boundaries.
 class NullReference : public std::runtime_error {
   public:
+    /// An error naming what was used.
     explicit NullReference(const std::string& what) : std::runtime_error(what) {}
 };
 
+/// A weak, checked handle to an object; false once the target's destroy took effect.
 template <class T>
 class Ref {
   public:
@@ -79,6 +81,7 @@ class Ref {
 
 }  // namespace engine
 
+/// Hashes handles by the object they name, alive or dead.
 template <class T>
 struct std::hash<engine::Ref<T>> {
     std::size_t operator()(const engine::Ref<T>& ref) const {

@@ -12,10 +12,14 @@ class SceneObject;
 
 /// A loaded scene.
 class Scene {
-public:
+  public:
+    /// An empty loaded scene (made by the engine).
     explicit Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+    /// Not copyable.
     Scene(const Scene&) = delete;
+    /// Not copyable.
     Scene& operator=(const Scene&) = delete;
+    /// Frees the scene's objects without running callbacks.
     ~Scene();
 
     /// The scene's name ("MainScene", "MapHome").
@@ -29,7 +33,7 @@ public:
     /// Number of root objects.
     int RootCount() const { return static_cast<int>(roots_.size()); }
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class Transform;

@@ -30,6 +30,7 @@ class SceneObject : public Object {
     static SceneObject* Create(std::string name, Transform* parent = nullptr);
     /// Creates a root object in the given scene.
     static SceneObject* CreateIn(std::string name, Scene& scene);
+    /// Frees the components and children; reached through Destroy or the scene's unload.
     ~SceneObject() override;
 
     /// The object's transform (always its first component).
@@ -46,10 +47,13 @@ class SceneObject : public Object {
 
     /// Layer index 0..31 (out-of-range values are refused with a warning).
     int Layer() const { return layer_; }
+    /// Sets the layer (0..31); other values are refused with a warning.
     void SetLayer(int layer);
     /// Tag ("Untagged" by default).
     const std::string& Tag() const { return tag_; }
+    /// Sets the tag.
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    /// True when the tag equals this one.
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     /// Adds a component of type T. A T deriving from Transform replaces the current transform,
@@ -184,6 +188,7 @@ class SceneObject : public Object {
 /// Schedules obj (a scene object or a component) for destruction at the end of the frame, or
 /// after delay game seconds. Destroying something already gone is a no-op.
 void Destroy(Object* obj, float delay = 0);
+/// Schedules the object a handle points to; a dead handle is a no-op.
 template <class T>
 void Destroy(const Ref<T>& ref, float delay = 0) {
     Destroy(static_cast<Object*>(ref.Get()), delay);

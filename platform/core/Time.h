@@ -7,7 +7,7 @@ namespace engine {
 
 /// The clocks of the current frame.
 class Time {
-public:
+  public:
     /// Game seconds of this frame (dt x TimeScale).
     static float DeltaTime();
     /// Real seconds of this frame (dt), unaffected by TimeScale.
@@ -38,16 +38,16 @@ inline constexpr double kTimeEpsilon = 1e-6;
 
 /// The engine's clock state; owned by Engine, read through Time.
 struct TimeState {
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    double gameTime = 0;
-    double unscaledTime = 0;
-    double realtime = 0;
-    double fixedTime = 0;
-    double fixedAccumulator = 0;
-    float fixedDeltaTime = 0.02f;
-    float timeScale = 1;
-    int frameCount = 0;
+    float deltaTime = 0;           ///< Game seconds of this frame.
+    float unscaledDeltaTime = 0;   ///< Real seconds of this frame.
+    double gameTime = 0;           ///< Game seconds since start.
+    double unscaledTime = 0;       ///< Unscaled seconds since start.
+    double realtime = 0;           ///< Real seconds since start.
+    double fixedTime = 0;          ///< Game time at the latest fixed step.
+    double fixedAccumulator = 0;   ///< Game seconds not yet consumed by fixed steps.
+    float fixedDeltaTime = 0.02f;  ///< Length of a fixed step in game seconds.
+    float timeScale = 1;           ///< Multiplier of game time, never negative.
+    int frameCount = 0;            ///< Frames begun since start.
 };
 
 }  // namespace engine

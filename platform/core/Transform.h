@@ -22,41 +22,51 @@ struct TransformMoveLog {
 /// Position, rotation and scale of a scene object, relative to its parent.
 class Transform : public Component {
   public:
+    /// The identity pose: origin, no rotation, scale one.
     Transform() = default;
     ~Transform() override;
 
     // Local pose --------------------------------------------------------------------------------
     /// Position relative to the parent.
     const Vector3& LocalPosition() const { return localPosition_; }
+    /// Sets the position relative to the parent; children move with it.
     void SetLocalPosition(const Vector3& position);
     /// Rotation relative to the parent.
     const Quaternion& LocalRotation() const { return localRotation_; }
+    /// Sets the rotation relative to the parent.
     void SetLocalRotation(const Quaternion& rotation);
     /// Local rotation as Euler angles in degrees, each in [0, 360).
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    /// Sets the local rotation from Euler angles in degrees.
     void SetLocalEulerAngles(const Vector3& degrees);
     /// Scale relative to the parent.
     const Vector3& LocalScale() const { return localScale_; }
+    /// Sets the scale relative to the parent.
     void SetLocalScale(const Vector3& scale);
 
     // World pose --------------------------------------------------------------------------------
     /// World position.
     Vector3 Position() const;
+    /// Sets the local position so that the world position is this one.
     void SetPosition(const Vector3& position);
     /// World rotation.
     Quaternion Rotation() const;
+    /// Sets the local rotation so that the world rotation is this one.
     void SetRotation(const Quaternion& rotation);
     /// World rotation as Euler angles in degrees.
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    /// Sets the world rotation from Euler angles in degrees.
     void SetEulerAngles(const Vector3& degrees);
     /// Approximate world scale (exact without skew).
     Vector3 LossyScale() const;
     /// Sets local position and rotation from a world pose in one step.
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
-    /// World direction of local +Z, +Y and +X.
+    /// World direction of local +Z.
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    /// World direction of local +Y.
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    /// World direction of local +X.
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
 
     /// Local-to-world matrix (cached).
@@ -96,7 +106,9 @@ class Transform : public Component {
     int GetSiblingIndex() const;
     /// Moves among the siblings (clamped to the valid range).
     void SetSiblingIndex(int index);
+    /// Moves to the front of the siblings (drawn first, listed first).
     void SetAsFirstSibling() { SetSiblingIndex(0); }
+    /// Moves to the end of the siblings (drawn last, listed last).
     void SetAsLastSibling();
     /// The topmost ancestor (self for a root).
     Transform& Root() const;

@@ -14,7 +14,7 @@ inline constexpr std::int64_t kTicksPerSecond = 10000000LL;
 
 /// The wall clock of the current engine.
 class WallClock {
-public:
+  public:
     /// Current UTC time in ticks.
     static std::int64_t UtcNowTicks();
     /// Offset of local time from UTC at the given UTC instant, in ticks.
@@ -36,10 +36,11 @@ public:
 
 /// Wall-clock state owned by Engine.
 struct WallClockState {
-    std::function<std::int64_t()> utcSource;
-    std::function<std::int64_t(std::int64_t)> zone;
-    bool frozen = false;
-    std::int64_t frozenUtc = 0;
+    std::function<std::int64_t()> utcSource;  ///< Source of UTC ticks (empty: the system clock).
+    std::function<std::int64_t(std::int64_t)>
+        zone;  ///< Offset in ticks of the local zone at a UTC time (empty: the system zone).
+    bool frozen = false;         ///< True while the clock is frozen.
+    std::int64_t frozenUtc = 0;  ///< UTC ticks shown while frozen.
 };
 
 }  // namespace engine

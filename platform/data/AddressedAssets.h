@@ -27,14 +27,24 @@ namespace engine {
 class Engine;
 
 /// Status of an asset load.
-enum class AsyncOperationStatus : int { None = 0, Succeeded = 1, Failed = 2 };
+enum class AsyncOperationStatus : int {
+    None = 0,       ///< Still running.
+    Succeeded = 1,  ///< Finished with a result.
+    Failed = 2      ///< Finished with an error.
+};
 
 /// How loads complete (tests).
-enum class AddressedAssetLoadMode : int { NextFrame = 0, Immediate = 1, Manual = 2, Fail = 3 };
+enum class AddressedAssetLoadMode : int {
+    NextFrame = 0,  ///< Loads complete in the next frame's input phase (the default).
+    Immediate = 1,  ///< Loads complete inside the request.
+    Manual = 2,     ///< Loads complete only through Complete or CompleteAll.
+    Fail = 3        ///< Loads fail on the next frame with "forced failure".
+};
 
 /// One asset load.
 class AssetLoadOperation : public AsyncOperation {
   public:
+    /// A running load of an address as a type, asked in a frame.
     AssetLoadOperation(std::type_index type, std::string address, int requestFrame)
         : type_(type), address_(std::move(address)), requestFrame_(requestFrame) {}
     /// The requested address.
@@ -65,7 +75,9 @@ class AssetLoadOperation : public AsyncOperation {
 template <class T>
 class AssetHandle {
   public:
+    /// A handle to no load.
     AssetHandle() = default;
+    /// A handle to a load.
     explicit AssetHandle(std::shared_ptr<AssetLoadOperation> op) : op_(std::move(op)) {}
     /// True when the handle refers to a load.
     bool IsValid() const { return op_ != nullptr; }
@@ -123,14 +135,20 @@ class AddressedAssets {
 /// The engine module behind AddressedAssets.
 class AddressedAssetLoader : public EngineModule {
   public:
+    /// Creates the loader of an engine, completing loads on the next frame.
     explicit AddressedAssetLoader(Engine& engine);
     /// Completes the loads that are due (frame step Input, after the UI events).
     void CompleteDue();
 
+    /// Starts a load as the current mode says.
     std::shared_ptr<AssetLoadOperation> Start(std::type_index type, const std::string& address);
+    /// Sets how later loads complete.
     void SetMode(AddressedAssetLoadMode mode) { mode_ = mode; }
+    /// Addresses of the loads not yet completed, oldest first.
     std::vector<std::string> PendingAddresses() const;
+    /// Completes the oldest pending load of an address; false when there is none.
     bool Complete(const std::string& address);
+    /// Completes every pending load, oldest first.
     void CompleteAll();
 
   private:

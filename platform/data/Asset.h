@@ -11,6 +11,7 @@ namespace engine {
 /// Base of every asset type.
 class Asset : public Object {
   public:
+    /// An asset with a name (its address in the store).
     using Object::Object;
 };
 

@@ -32,8 +32,8 @@ class Engine;
 
 /// Outcome of a loader: the asset, or null with an error (null without error: not found).
 struct AssetLoadResult {
-    std::unique_ptr<Asset> asset;
-    std::string error;
+    std::unique_ptr<Asset> asset;  ///< The loaded asset, or null.
+    std::string error;             ///< Why it failed ("" when found or simply absent).
 };
 
 /// Loads the asset of one type named name.
@@ -42,6 +42,7 @@ using AssetLoader = std::function<AssetLoadResult(const std::string& name)>;
 /// The asset store of one engine.
 class AssetStore : public EngineModule {
   public:
+    /// Creates the store of an engine, with the built-in loaders registered.
     explicit AssetStore(Engine& engine);
     /// The store of the current engine.
     static AssetStore& Current();

@@ -22,7 +22,10 @@ namespace engine {
 class SceneObject;
 
 /// Whether a message without any receiver is an error.
-enum class CallByNameOptions : int { RequireReceiver = 0, DontRequireReceiver = 1 };
+enum class CallByNameOptions : int {
+    RequireReceiver = 0,     ///< No receiver is an error.
+    DontRequireReceiver = 1  ///< No receiver is fine.
+};
 
 /// Calls the parameterless method `method` on every component of object; returns how many
 /// received it. With RequireReceiver, none logs "CallByName <method> has no receiver!".

@@ -22,14 +22,27 @@
 namespace engine {
 
 /// What a DateTime's clock value means.
-enum class DateTimeKind : int { Unspecified = 0, Utc = 1, Local = 2 };
+enum class DateTimeKind : int {
+    Unspecified = 0,  ///< Neither UTC nor local: converted as the conversion assumes.
+    Utc = 1,          ///< Coordinated universal time.
+    Local = 2         ///< Time in the engine's zone.
+};
 
 /// Day of the week (Sunday = 0).
-enum class DayOfWeek : int { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+enum class DayOfWeek : int {
+    Sunday = 0,  ///< Day 0 of the week.
+    Monday,      ///< Day 1 of the week.
+    Tuesday,     ///< Day 2 of the week.
+    Wednesday,   ///< Day 3 of the week.
+    Thursday,    ///< Day 4 of the week.
+    Friday,      ///< Day 5 of the week.
+    Saturday     ///< Day 6 of the week.
+};
 
 /// A date and time with a kind.
 class DateTime {
   public:
+    /// Ticks of 9999-12-31 23:59:59.9999999, the last representable moment.
     static constexpr std::int64_t kMaxTicks = 3155378975999999999LL;
 
     /// 0001-01-01 00:00, Unspecified (the "zero" date-time).
@@ -41,7 +54,9 @@ class DateTime {
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
 
+    /// 0001-01-01 00:00, Unspecified.
     static constexpr DateTime MinValue() { return DateTime(0, DateTimeKind::Unspecified); }
+    /// 9999-12-31 23:59:59.9999999, Unspecified.
     static constexpr DateTime MaxValue() { return DateTime(kMaxTicks, DateTimeKind::Unspecified); }
     /// 1970-01-01T00:00:00Z.
     static DateTime UnixEpoch();
@@ -56,17 +71,27 @@ class DateTime {
     /// Days in a month (0 for an invalid month).
     static int DaysInMonth(int year, int month);
 
+    /// Ticks since 0001-01-01 00:00.
     constexpr std::int64_t Ticks() const { return ticks_; }
+    /// What the clock value means.
     constexpr DateTimeKind Kind() const { return kind_; }
+    /// Calendar year, 1..9999.
     int Year() const;
+    /// Calendar month, 1..12.
     int Month() const;
+    /// Day of the month, 1..31.
     int Day() const;
+    /// Hour of the day, 0..23.
     int Hour() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerHour % 24); }
+    /// Minute of the hour, 0..59.
     int Minute() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60); }
+    /// Second of the minute, 0..59.
     int Second() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerSecond % 60); }
+    /// Millisecond of the second, 0..999.
     int Millisecond() const {
         return static_cast<int>(ticks_ / TimeSpan::kTicksPerMillisecond % 1000);
     }
+    /// Day of the week.
     DayOfWeek GetDayOfWeek() const {
         return static_cast<DayOfWeek>((ticks_ / TimeSpan::kTicksPerDay + 1) % 7);
     }
@@ -82,15 +107,23 @@ class DateTime {
     /// Same ticks with another kind.
     DateTime WithKind(DateTimeKind kind) const { return DateTime(ticks_, kind); }
 
+    /// Adds a span, saturating at MinValue / MaxValue; keeps the kind.
     DateTime Add(TimeSpan span) const { return DateTime(SaturatingAdd(span.Ticks()), kind_); }
+    /// Adds ticks, saturating at MinValue / MaxValue; keeps the kind.
     DateTime AddTicks(std::int64_t ticks) const { return DateTime(SaturatingAdd(ticks), kind_); }
+    /// Adds fractional milliseconds (saturating).
     DateTime AddMilliseconds(double v) const { return Add(TimeSpan::FromMilliseconds(v)); }
+    /// Adds fractional seconds (saturating).
     DateTime AddSeconds(double v) const { return Add(TimeSpan::FromSeconds(v)); }
+    /// Adds fractional minutes (saturating).
     DateTime AddMinutes(double v) const { return Add(TimeSpan::FromMinutes(v)); }
+    /// Adds fractional hours (saturating).
     DateTime AddHours(double v) const { return Add(TimeSpan::FromHours(v)); }
+    /// Adds fractional days (saturating).
     DateTime AddDays(double v) const { return Add(TimeSpan::FromDays(v)); }
     /// this - other, ignoring kinds.
     TimeSpan Subtract(const DateTime& other) const { return TimeSpan(ticks_ - other.ticks_); }
+    /// Subtracts a span, saturating at MinValue / MaxValue; keeps the kind.
     DateTime Subtract(TimeSpan span) const { return AddTicks(-span.Ticks()); }
 
     /// Seconds since 1970-01-01T00:00:00Z of this time converted to UTC (floor).
@@ -105,11 +138,15 @@ class DateTime {
     /// Parses the round-trip text exactly; nullopt when the text has any other shape.
     static std::optional<DateTime> ParseRoundTrip(std::string_view text);
 
+    /// Adds a span (saturating).
     friend DateTime operator+(const DateTime& t, TimeSpan s) { return t.Add(s); }
+    /// Subtracts a span (saturating).
     friend DateTime operator-(const DateTime& t, TimeSpan s) { return t.Subtract(s); }
+    /// Difference of two times, ignoring kinds.
     friend TimeSpan operator-(const DateTime& a, const DateTime& b) { return a.Subtract(b); }
     /// Compares ticks only.
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
+    /// Orders by ticks only.
     friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
         return a.ticks_ <=> b.ticks_;
     }

@@ -34,6 +34,7 @@ namespace engine {
 /// Id of a listener added in code; 0 is never used.
 using ListenerId = std::uint64_t;
 
+/// A designer-visible event: persistent listeners from data and listeners added in code.
 template <class... Args>
 class Event : public EventBase {
   public:
@@ -49,11 +50,13 @@ class Event : public EventBase {
         BoundCall call;         ///< The bound call (null when it could not be bound).
     };
 
+    /// An unnamed event without listeners.
     Event() = default;
     /// An event with a name for log lines (the field or property that holds it).
     explicit Event(std::string name) : name_(std::move(name)) {}
     /// Copies persistent and code listeners alike (a plain value copy), and the name.
     Event(const Event& other) { *this = other; }
+    /// Copies the listeners; the name only when the other has one.
     Event& operator=(const Event& other) {
         if (this == &other)
             return *this;

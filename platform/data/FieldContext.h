@@ -25,12 +25,17 @@ class Component;
 using Json = nlohmann::ordered_json;
 
 /// Where field data comes from or goes to.
-enum class FieldMode : int { Record = 0, Scene = 1 };
+enum class FieldMode : int {
+    Record = 0,  ///< Plain JSON texts (JsonSerializer): events are left out.
+    Scene = 1    ///< Scene and prefab files.
+};
 
 /// State and services of one read (populate) pass.
 class FieldReadContext {
   public:
+    /// A read from a record text or a scene file.
     explicit FieldReadContext(FieldMode mode) : mode_(mode) {}
+    /// Read contexts of scene files and prefabs extend it.
     virtual ~FieldReadContext() = default;
 
     /// The source kind.
@@ -71,7 +76,9 @@ class FieldReadContext {
 /// State and services of one write pass.
 class FieldWriteContext {
   public:
+    /// A write to a record text or a scene file.
     explicit FieldWriteContext(FieldMode mode) : mode_(mode) {}
+    /// Write contexts of scene files extend it.
     virtual ~FieldWriteContext() = default;
     /// The target kind.
     FieldMode Mode() const { return mode_; }

@@ -24,20 +24,25 @@ constexpr bool NeedsDeepCopy() {
         return kIsRef<T> || kIsEvent<T> || HasVisitFields<T>;
 }
 
+/// Declared here: records and their probe refer to each other.
 template <class T>
 bool RecordHoldsReferences();
 
 /// Visits a record's field types and notes whether any of them holds a reference or an event.
 struct ReferenceProbe {
+    /// Set once any visited field holds a reference or an event.
     bool found = false;
+    /// Visits a field declared with a setter or check (the extra part is ignored).
     template <class F, class H>
     void operator()(std::string_view name, F& field, H&&) {
         (*this)(name, field);
     }
+    /// Visits a field.
     template <class F>
     void operator()(std::string_view, F&) {
         found = found || Holds<F>();
     }
+    /// True when a field of type F holds a reference or an event.
     template <class F>
     static bool Holds() {
         if constexpr (kIsVector<F>)
@@ -71,6 +76,7 @@ bool RecordHoldsReferences() {
 /// Field addresses in declaration order; most records have few fields, so no allocation then.
 class AddressList {
   public:
+    /// Appends an address.
     void push_back(const void* p) {
         if (size_ < kInline)
             inline_[size_] = p;
@@ -78,7 +84,9 @@ class AddressList {
             overflow_.push_back(p);
         ++size_;
     }
+    /// Number of addresses.
     std::size_t size() const { return size_; }
+    /// The i-th address; i must be below size().
     const void* operator[](std::size_t i) const {
         return i < kInline ? inline_[i] : overflow_[i - kInline];
     }
@@ -90,21 +98,27 @@ class AddressList {
     std::size_t size_ = 0;
 };
 
+/// Collects the addresses of a record's fields in declaration order.
 struct FieldAddressCollector {
+    /// The list that receives the addresses; must outlive the visit.
     AddressList* out;
+    /// Visits a field declared with a setter or check.
     template <class F, class H>
     void operator()(std::string_view name, F& field, H&&) {
         (*this)(name, field);
     }
+    /// Visits a field.
     template <class F>
     void operator()(std::string_view, F& field) {
         out->push_back(&field);
     }
 };
 
+/// Copies a record's declared fields, then runs its OnAfterDeserialize when it has one.
 template <class T>
 void CopyRecordFields(const T& source, T& destination, const RefRemap& remap);
 
+/// Copies one field: events keep persistent listeners, references are re-pointed.
 template <class F>
 void CopyField(const F& source, F& destination, const RefRemap& remap) {
     if constexpr (kIsEvent<F>) {
@@ -135,14 +149,20 @@ void CopyField(const F& source, F& destination, const RefRemap& remap) {
     }
 }
 
+/// Assigns a record's fields from collected source addresses, in the same order.
 struct FieldCopier {
+    /// The source's field addresses.
     const AddressList* sources;
+    /// How references are re-pointed.
     const RefRemap* remap;
+    /// Index of the next source address; fields past the list are left alone.
     std::size_t next = 0;
+    /// Visits a field declared with a setter or check.
     template <class F, class H>
     void operator()(std::string_view name, F& field, H&&) {
         (*this)(name, field);
     }
+    /// Visits a field.
     template <class F>
     void operator()(std::string_view, F& field) {
         if (next >= sources->size())

@@ -26,10 +26,13 @@ namespace engine {
 namespace detail {
 /// Accepts any field; used only to detect VisitFields / VisitMethods.
 struct AnyFieldProbe {
+    /// Takes a plain field.
     template <class F>
     void operator()(std::string_view, F&) {}
+    /// Takes a method.
     template <class F>
     void operator()(std::string_view, F) {}
+    /// Takes a field with a setter or validation hook.
     template <class F, class H>
     void operator()(std::string_view, F&, H&&) {}
 };
@@ -50,9 +53,12 @@ concept HasVisitMethods = requires(T& t, detail::AnyFieldProbe& v) {
 /// The class and value type of a member setter used as a field hook.
 template <class H>
 struct FieldSetterTraits : std::false_type {};
+/// Matches a member setter taking one value.
 template <class C, class R, class P>
 struct FieldSetterTraits<R (C::*)(P)> : std::true_type {
+    /// The class the setter belongs to.
     using Class = C;
+    /// The value type the setter takes.
     using Value = std::remove_cvref_t<P>;
 };
 /// True for a member-function field hook (a setter).
@@ -64,16 +70,19 @@ template <class H, class F>
 inline constexpr bool kIsFieldValidation =
     !kIsFieldSetter<H> && std::is_invocable_r_v<std::string, const H&, const F&>;
 
+/// Tells whether a type is a Ref; Target names the referenced type.
 template <class T>
 struct IsRefType : std::false_type {};
 template <class T>
 struct IsRefType<Ref<T>> : std::true_type {
+    /// The referenced type.
     using Target = T;
 };
 /// True for Ref<T>.
 template <class T>
 inline constexpr bool kIsRef = IsRefType<T>::value;
 
+/// Tells whether a type is a std::vector.
 template <class T>
 struct IsVectorType : std::false_type {};
 template <class T, class A>

@@ -17,7 +17,11 @@
 namespace engine {
 
 /// The operations that can be made to fail in tests.
-enum class FileOperation : int { Read = 0, Write = 1, Delete = 2 };
+enum class FileOperation : int {
+    Read = 0,   ///< Reading a file.
+    Write = 1,  ///< Writing a file.
+    Delete = 2  ///< Deleting a file.
+};
 
 /// Result of a file operation: ok, or the reason it failed.
 struct FileResult {

@@ -74,7 +74,9 @@ std::string FormatValue(const T& value, std::string_view spec) {
 
 /// One argument of a composite format, type-erased.
 struct FormatArgument {
+    /// The argument's address; must outlive the format call.
     const void* value;
+    /// Formats the argument with a format specifier.
     std::string (*format)(const void*, std::string_view);
 };
 

@@ -78,9 +78,11 @@ bool ReadValue(const Json& j, T& out, FieldReadContext& ctx) {
 template <class R>
 class FieldReader {
   public:
+    /// Reads from object into record through the context.
     FieldReader(const Json& object, R& record, FieldReadContext& ctx)
         : object_(object), record_(record), ctx_(ctx) {}
 
+    /// Reads a field when its key is present; a bad value is a problem and the field stays.
     template <class F>
     void operator()(std::string_view name, F& field) {
         const Json* value = Find<F>(name);
@@ -91,6 +93,7 @@ class FieldReader {
         ctx_.PopTo(mark);
     }
 
+    /// Reads a field through its setter or validation.
     template <class F, class H>
     void operator()(std::string_view name, F& field, H&& hook) {
         static_assert(!kIsEvent<F>, "events take no field hook");

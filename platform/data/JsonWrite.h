@@ -20,19 +20,24 @@
 
 namespace engine {
 
+/// Writes one field value as JSON.
 template <class T>
 Json WriteValue(T& value, FieldWriteContext& ctx);
+/// Writes a record's declared fields as a JSON object.
 template <class T>
 Json WriteRecord(T& record, FieldWriteContext& ctx);
 
 /// Visitor that writes a record's declared fields into a JSON object, in declaration order.
 class FieldWriter {
   public:
+    /// Writes into object through the context.
     FieldWriter(Json& object, FieldWriteContext& ctx) : object_(object), ctx_(ctx) {}
+    /// Writes a field declared with a setter or check like a plain one.
     template <class F, class H>
     void operator()(std::string_view name, F& field, H&&) {
         (*this)(name, field);
     }
+    /// Writes a field; events are left out of plain records.
     template <class F>
     void operator()(std::string_view name, F& field) {
         if constexpr (kIsEvent<F>) {

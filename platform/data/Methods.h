@@ -28,12 +28,14 @@ struct MethodInfo {
 
 /// Visitor that collects the methods a component declares in VisitMethods.
 struct MethodCollector {
-    std::vector<MethodInfo>* out = nullptr;
+    std::vector<MethodInfo>* out = nullptr;  ///< Receives the methods; must outlive the visit.
 
+    /// Collects a method.
     template <class C, class R, class... P>
     void operator()(std::string_view name, R (C::*method)(P...)) {
         Add<C, P...>(name, [method](C& self, auto&&... a) { (self.*method)(a...); });
     }
+    /// Collects a const method.
     template <class C, class R, class... P>
     void operator()(std::string_view name, R (C::*method)(P...) const) {
         Add<C, P...>(name, [method](C& self, auto&&... a) { (self.*method)(a...); });

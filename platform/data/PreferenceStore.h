@@ -34,11 +34,17 @@ class PreferenceStore {
     /// The file name stores were kept under before; read when kFileName is missing.
     static constexpr const char* kLegacyFileName = "PlayerPrefs.json";
 
+    /// Stores an int under key, replacing any value; kept in memory until the next save.
     static void SetInt(const std::string& key, int value);
+    /// The int under key; defaultValue when absent or stored as another type.
     static int GetInt(const std::string& key, int defaultValue = 0);
+    /// Stores a float under key, replacing any value; kept in memory until the next save.
     static void SetFloat(const std::string& key, float value);
+    /// The float under key; defaultValue when absent or stored as another type.
     static float GetFloat(const std::string& key, float defaultValue = 0);
+    /// Stores a string under key, replacing any value; kept in memory until the next save.
     static void SetString(const std::string& key, const std::string& value);
+    /// The string under key; defaultValue when absent or stored as another type.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     /// True when the key holds a value of any type.
     static bool HasKey(const std::string& key);
@@ -57,8 +63,11 @@ class PreferenceStore {
 /// The engine module behind PreferenceStore.
 class PreferenceStoreModule : public EngineModule {
   public:
+    /// Reads the file (or the earlier file) of the engine's persistent data folder.
     explicit PreferenceStoreModule(Engine& engine);
+    /// Saves when the application is paused.
     void OnPause(bool paused) override;
+    /// Saves when the application quits.
     void OnQuit() override;
 
     /// The values (loaded on construction).

@@ -34,7 +34,10 @@ class Engine;
 class Scene;
 
 /// How a scene load treats the loaded scenes.
-enum class LoadSceneMode : int { Single = 0, Additive = 1 };
+enum class LoadSceneMode : int {
+    Single = 0,   ///< The new scene replaces every loaded one.
+    Additive = 1  ///< The new scene joins the loaded ones.
+};
 
 /// Builds a scene's objects in code (they must be made with SceneObject::CreateIn(name, scene)).
 using SceneBuilder = std::function<void(Scene&)>;
@@ -71,15 +74,22 @@ class SceneManager {
 /// The engine module behind SceneManager: queued loads and unloads, finished at end of frame.
 class SceneLoader : public EngineModule {
   public:
+    /// Creates the loader of an engine, with no names registered.
     explicit SceneLoader(Engine& engine);
     /// Finishes queued unloads, then loads (frame step EndOfFrame, before pending destroys).
     void FinishQueued();
 
+    /// Queues a load for the end of the frame; an unknown name fails the operation at once.
     std::shared_ptr<AsyncOperation> QueueLoad(const std::string& name, LoadSceneMode mode);
+    /// Queues an unload for the end of the frame; a scene not loaded fails the operation at once.
     std::shared_ptr<AsyncOperation> QueueUnload(Scene& scene);
+    /// Loads at once; false with the reason in error when it could not.
     bool LoadNow(const std::string& name, LoadSceneMode mode, std::string& error);
+    /// Maps a name to a file, replacing an earlier mapping of that name.
     void RegisterFile(const std::string& name, std::filesystem::path file);
+    /// Maps a name to a builder, replacing an earlier mapping of that name.
     void RegisterBuilder(const std::string& name, SceneBuilder builder);
+    /// True when the name is registered or has a scene file.
     bool IsKnown(const std::string& name) const;
 
   private:

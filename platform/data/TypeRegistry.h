@@ -62,19 +62,21 @@ struct ComponentTypeEntry {
 
 /// What the data layer knows about one plain record type.
 struct RecordTypeEntry {
-    std::string name;
-    std::type_index type = typeid(void);
+    std::string name;                     ///< Registered name, as scene files write it.
+    std::type_index type = typeid(void);  ///< The record's type.
 };
 
 /// Names of one enum's values (scene files may use them instead of numbers).
 struct EnumTypeEntry {
-    std::string name;
-    std::vector<std::pair<std::string, std::int64_t>> values;
+    std::string name;  ///< The enumeration's readable name, as error texts give it.
+    std::vector<std::pair<std::string, std::int64_t>>
+        values;  ///< Each value's name and number, in table order.
 };
 
 /// The per-engine registry of data types.
 class TypeRegistry : public EngineModule {
   public:
+    /// Creates an empty registry for an engine.
     explicit TypeRegistry(Engine& engine);
     /// The registry of the current engine.
     static TypeRegistry& Current();
@@ -122,15 +124,18 @@ class TypeRegistry : public EngineModule {
 };
 
 namespace detail {
+/// Adds a T to an object (the registry's add entry).
 template <class T>
 engine::Component* AddOf(SceneObject& object) {
     return object.AddComponent<T>();
 }
+/// Reads a T's declared fields from JSON.
 template <class T>
 void ReadOf(engine::Component& c, const Json& j, FieldReadContext& ctx) {
     if constexpr (HasVisitFields<T>)
         ReadRecord(j, static_cast<T&>(c), ctx);
 }
+/// Writes a T's declared fields as JSON (an empty object when it declares none).
 template <class T>
 Json WriteOf(engine::Component& c, FieldWriteContext& ctx) {
     if constexpr (HasVisitFields<T>)
@@ -138,12 +143,14 @@ Json WriteOf(engine::Component& c, FieldWriteContext& ctx) {
     else
         return Json::object();
 }
+/// Copies a T's declared fields, re-pointing references.
 template <class T>
 void CopyOf(const engine::Component& source, engine::Component& destination,
             const RefRemap& remap) {
     if constexpr (HasVisitFields<T>)
         CopyDeclaredFields(static_cast<const T&>(source), static_cast<T&>(destination), remap);
 }
+/// Collects a T's declared methods.
 template <class T>
 void MethodsOf(engine::Component& c, std::vector<MethodInfo>& out) {
     if constexpr (HasVisitMethods<T>) {

@@ -33,7 +33,10 @@ class SynthAudio;
 class TextureCache;
 
 /// Where the front end draws.
-enum class FrontEndMode : int { Window = 0, Offscreen = 1 };
+enum class FrontEndMode : int {
+    Window = 0,    ///< A window on the display.
+    Offscreen = 1  ///< A surface in memory, for scripted runs and screenshots.
+};
 
 /// Settings of a front end.
 struct FrontEndOptions {
@@ -50,9 +53,13 @@ struct FrontEndOptions {
 /// The SDL front end of one engine; create it after the engine and destroy it first.
 class DesktopFrontEnd {
   public:
+    /// Keeps the engine and options; nothing opens until Open.
     DesktopFrontEnd(Engine& engine, FrontEndOptions options);
+    /// Detaches from the engine and closes the window, sound and fonts.
     ~DesktopFrontEnd();
+    /// Not copyable.
     DesktopFrontEnd(const DesktopFrontEnd&) = delete;
+    /// Not copyable.
     DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
 
     /// Opens the window (or the offscreen surface), the renderer, the font and the sound, and

@@ -37,18 +37,18 @@ namespace engine {
 
 /// What a script line does.
 enum class ScriptOp : int {
-    Wait = 0,
-    Frames = 1,
-    Press = 2,
-    Move = 3,
-    Release = 4,
-    Tap = 5,
-    TapAt = 6,
-    Screenshot = 7,
-    ExpectText = 8,
-    Quit = 9,
-    Pause = 10,
-    Resume = 11
+    Wait = 0,        ///< wait <seconds>
+    Frames = 1,      ///< frames <n>
+    Press = 2,       ///< press <x> <y>
+    Move = 3,        ///< move <x> <y>
+    Release = 4,     ///< release
+    Tap = 5,         ///< tap <widget>
+    TapAt = 6,       ///< tap-at <x> <y>
+    Screenshot = 7,  ///< screenshot <name>
+    ExpectText = 8,  ///< expect-text <widget> <text>
+    Quit = 9,        ///< quit
+    Pause = 10,      ///< pause
+    Resume = 11      ///< resume
 };
 
 /// One parsed script line.
@@ -72,8 +72,9 @@ struct ScriptParseResult {
 /// Parsing of input scripts.
 class InputScript {
   public:
-    /// Width and height of the reference screen the coordinates are given in.
+    /// Width of the reference screen the coordinates are given in.
     static constexpr float kReferenceWidth = 1920.0f;
+    /// Height of the reference screen.
     static constexpr float kReferenceHeight = 1080.0f;
 
     /// Parses script text.

@@ -22,6 +22,7 @@ class TextureCache;
 /// Draws frames into an attached SDL renderer.
 class RenderModule : public EngineModule {
   public:
+    /// Registers the drawing step of an engine; nothing draws until Attach.
     explicit RenderModule(Engine& engine);
 
     /// Draws into renderer with textures (neither owned; Detach before they go); present shows

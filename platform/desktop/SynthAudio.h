@@ -28,11 +28,14 @@ class SynthAudio : public AudioSink {
     SynthAudio();
     /// Closes the device (uninstall the sink first).
     ~SynthAudio() override;
+    /// Not copyable: the device belongs to one instance.
     SynthAudio(const SynthAudio&) = delete;
+    /// Not copyable.
     SynthAudio& operator=(const SynthAudio&) = delete;
 
     /// True when a device is open.
     bool HasDevice() const { return device_ != 0; }
+    /// Queues a blip for a play or one-shot event (dropped when sounds pile up); ignores the rest.
     void OnAudioEvent(const AudioEvent& event) override;
 
   private:

@@ -19,6 +19,7 @@
 
 namespace engine::events_detail {
 
+/// The listeners of one event type on one engine's bus.
 template <class T>
 class EventChannel final : public ChannelBase,
                            public std::enable_shared_from_this<EventChannel<T>> {
@@ -82,6 +83,7 @@ class EventChannel final : public ChannelBase,
                            [&](auto& l) { return !l->removed && l->identity == identity; });
     }
 
+    /// Token callbacks (see ChannelBase).
     void ReleaseToken(std::uint64_t id) override {
         if (Listener* l = Find(id); l && --l->tokens <= 0)
             Remove(*l);

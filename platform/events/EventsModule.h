@@ -18,6 +18,7 @@ class Engine;
 /// Per-engine registry of bus channels, keyed by event type.
 class EventsModule : public EngineModule {
   public:
+    /// An empty registry.
     explicit EventsModule(Engine&) {}
 
     /// The channel of event type T, created on first use.

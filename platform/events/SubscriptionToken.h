@@ -13,6 +13,7 @@ namespace events_detail {
 /// What a token needs of a bus channel.
 class ChannelBase {
   public:
+    /// Destroyed through the channel type.
     virtual ~ChannelBase() = default;
     /// One token of the subscription went; the subscription ends with the last.
     virtual void ReleaseToken(std::uint64_t id) = 0;
@@ -33,9 +34,13 @@ class [[nodiscard]] SubscriptionToken {
         : channel_(std::move(channel)), id_(id) {}
     /// Releases its share.
     ~SubscriptionToken() { Reset(); }
+    /// Takes the other's share, leaving it empty.
     SubscriptionToken(SubscriptionToken&& other) noexcept;
+    /// Releases its own share, then takes the other's.
     SubscriptionToken& operator=(SubscriptionToken&& other) noexcept;
+    /// Not copyable: each token is one share.
     SubscriptionToken(const SubscriptionToken&) = delete;
+    /// Not copyable.
     SubscriptionToken& operator=(const SubscriptionToken&) = delete;
 
     /// Releases its share now and becomes empty.

@@ -40,6 +40,7 @@ struct CameraProjection {
 /// A camera.
 class Camera : public Component {
   public:
+    /// A perspective camera with a 60 degree view over the whole screen.
     Camera() = default;
 
     /// The main camera, or none.
@@ -49,26 +50,33 @@ class Camera : public Component {
 
     /// Vertical field of view in degrees for perspective cameras (default 60).
     float FieldOfView() const { return fieldOfView_; }
+    /// Sets the vertical field of view in degrees (not checked).
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     /// True for an orthographic projection (default false).
     bool Orthographic() const { return orthographic_; }
+    /// Switches between orthographic and perspective projection.
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     /// Half the view's height in world units for orthographic cameras (default 5).
     float OrthographicSize() const { return orthographicSize_; }
+    /// Sets half the view's height in world units.
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     /// Near clip distance (default 0.3).
     float NearClipPlane() const { return nearClipPlane_; }
+    /// Sets the near clip distance.
     void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     /// Far clip distance (default 1000).
     float FarClipPlane() const { return farClipPlane_; }
+    /// Sets the far clip distance.
     void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
     /// Viewport rect as fractions of the screen (default (0, 0, 1, 1)).
     const Rect& ViewportRect() const { return rect_; }
+    /// Sets the viewport rect as fractions of the screen.
     void SetViewportRect(const Rect& rect) { rect_ = rect; }
     /// The viewport rect in screen pixels.
     Rect PixelRect() const;
-    /// Pixel rect width and height.
+    /// Pixel rect width.
     float PixelWidth() const { return PixelRect().width; }
+    /// Pixel rect height.
     float PixelHeight() const { return PixelRect().height; }
     /// Width over height: the set aspect, else the pixel rect's (1 for an empty rect).
     float Aspect() const;
@@ -116,6 +124,7 @@ class Camera : public Component {
         v("rect", rect_);
     }
 
+    /// Engine callbacks: an active, enabled camera is listed in AllCameras.
     void OnActivate() override;
     void OnDeactivate() override;
 

@@ -25,6 +25,7 @@ class Engine;
 /// The input module of an engine.
 class InputModule : public EngineModule {
   public:
+    /// Creates the input module of an engine, with a 1920 x 1080 screen and no fingers.
     explicit InputModule(Engine& engine);
 
     /// Applies queued events and runs the pointer listeners (frame step Input, priority Touches).
@@ -44,9 +45,11 @@ class InputModule : public EngineModule {
     /// Queues the cancel of a finger (the system took the touch away).
     void QueueCancel(int fingerId);
 
-    /// Screen size in pixels (default 1920 x 1080).
+    /// Screen width in pixels (default 1920).
     int ScreenWidth() const { return screenWidth_; }
+    /// Screen height in pixels.
     int ScreenHeight() const { return screenHeight_; }
+    /// Sets the screen size; sizes below 1 x 1 are refused with a warning.
     void SetScreenSize(int width, int height);
 
     /// Adds a function called every input phase right after touches are read; owner (may be

@@ -7,7 +7,9 @@ namespace engine {
 /// The screen's pixel size.
 class Screen {
   public:
+    /// Width in pixels when no engine runs.
     static constexpr int kDefaultWidth = 1920;
+    /// Height in pixels when no engine runs.
     static constexpr int kDefaultHeight = 1080;
 
     /// Width in pixels (the default when no engine runs).

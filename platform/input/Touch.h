@@ -6,7 +6,13 @@
 namespace engine {
 
 /// What a finger did since the previous frame.
-enum class TouchPhase : int { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+enum class TouchPhase : int {
+    Began = 0,       ///< The finger went down.
+    Moved = 1,       ///< The finger moved.
+    Stationary = 2,  ///< The finger stayed down without moving.
+    Ended = 3,       ///< The finger lifted.
+    Canceled = 4     ///< The system took the touch away.
+};
 
 /// A finger's state this frame. Screen pixels, origin bottom-left, y up.
 struct Touch {

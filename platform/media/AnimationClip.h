@@ -17,8 +17,8 @@ struct AnimationClip {
 
 /// A clip playing on a layer, with its blend weight (1 unless a cross-fade is running).
 struct AnimatorClipInfo {
-    AnimationClip clip;
-    float weight = 1.0f;
+    AnimationClip clip;   ///< The clip.
+    float weight = 1.0f;  ///< Its blend weight, 0..1.
 };
 
 }  // namespace engine

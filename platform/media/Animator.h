@@ -43,7 +43,9 @@ namespace engine {
 /// Plays an animator controller.
 class Animator : public Component {
   public:
+    /// Starts with no controller and speed 1.
     Animator() = default;
+    /// Leaves the controller's states without calling OnStateEnd.
     ~Animator() override;
 
     /// Normalized time meaning "not given" for Play.
@@ -56,6 +58,7 @@ class Animator : public Component {
 
     /// Playback speed multiplier for every layer (default 1).
     float Speed() const { return speed_; }
+    /// Sets the speed multiplier; negative values are not rejected.
     void SetSpeed(float speed) { speed_ = speed; }
 
     /// Switches a layer to a state (layer -1: the first layer that has it); see above.
@@ -71,12 +74,15 @@ class Animator : public Component {
     void ResetTrigger(const std::string& name);
     /// Bool (or trigger) parameter; false when missing (with a warning).
     bool GetBool(const std::string& name) const;
+    /// Sets a bool (or trigger) parameter; warns when missing.
     void SetBool(const std::string& name, bool value);
     /// Int parameter; 0 when missing (with a warning).
     int GetInteger(const std::string& name) const;
+    /// Sets an int parameter; warns when missing.
     void SetInteger(const std::string& name, int value);
     /// Float parameter; 0 when missing (with a warning).
     float GetFloat(const std::string& name) const;
+    /// Sets a float parameter; warns when missing.
     void SetFloat(const std::string& name, float value);
     /// True when the bound controller has a parameter of this name.
     bool HasParameter(const std::string& name) const { return FindParam(name) >= 0; }
@@ -111,9 +117,11 @@ class Animator : public Component {
         return nullptr;
     }
 
+    /// Engine callbacks: activation binds the controller afresh and registers for updates.
     void OnActivate() override;
     void OnDeactivate() override;
 
+    /// Designer fields: the controller and the speed.
     template <class V>
     void VisitFields(V& v) {
         v("runtimeAnimatorController", controller_);

@@ -31,68 +31,77 @@
 namespace engine {
 
 /// Kinds of animator parameters.
-enum class AnimatorParameterType : int { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+enum class AnimatorParameterType : int {
+    Float = 1,   ///< A float value.
+    Int = 3,     ///< An int value.
+    Bool = 4,    ///< A bool value.
+    Trigger = 9  ///< A bool that a firing transition clears.
+};
 
 /// A parameter and its default value.
 struct AnimatorParameter {
-    std::string name;
-    AnimatorParameterType type = AnimatorParameterType::Bool;
-    float defaultFloat = 0;
-    int defaultInt = 0;
-    bool defaultBool = false;
+    std::string name;  ///< Name the animator's parameter calls use.
+    AnimatorParameterType type = AnimatorParameterType::Bool;  ///< Kind of value.
+    float defaultFloat = 0;    ///< Starting value of a Float parameter.
+    int defaultInt = 0;        ///< Starting value of an Int parameter.
+    bool defaultBool = false;  ///< Starting value of a Bool or Trigger parameter.
 };
 
 /// How a condition compares its parameter.
 enum class AnimatorConditionMode : int {
-    If = 1,
-    IfNot = 2,
-    Greater = 3,
-    Less = 4,
-    Equals = 6,
-    NotEqual = 7
+    If = 1,       ///< Holds while the parameter is true.
+    IfNot = 2,    ///< Holds while the parameter is false.
+    Greater = 3,  ///< Holds while the parameter exceeds the threshold.
+    Less = 4,     ///< Holds while the parameter is below the threshold.
+    Equals = 6,   ///< Holds while the Int parameter equals the threshold.
+    NotEqual = 7  ///< Holds while the Int parameter differs from the threshold.
 };
 
 /// One condition of a transition.
 struct AnimatorCondition {
-    std::string parameter;
-    AnimatorConditionMode mode = AnimatorConditionMode::If;
-    float threshold = 0;
+    std::string parameter;                                   ///< Name of the parameter compared.
+    AnimatorConditionMode mode = AnimatorConditionMode::If;  ///< How it is compared.
+    float threshold = 0;  ///< The value compared against (unused by If and IfNot).
 };
 
 /// A behaviour attached to a state: its registered type name and designer fields.
 struct StateBehaviourSpec {
-    std::string type;
+    std::string type;              ///< Registered behaviour type name.
     Json fields = Json::object();  ///< Designer fields (key order kept).
 };
 
 /// A state of a layer.
 struct AnimatorStateDef {
-    std::string name;
-    int clip = -1;  ///< Index into the controller's clips; -1 for a state without a clip.
-    float speed = 1;
-    std::string tag;
-    std::vector<StateBehaviourSpec> behaviours;
+    std::string name;  ///< State name, unique in its layer.
+    int clip = -1;     ///< Index into the controller's clips; -1 for a state without a clip.
+    float speed = 1;   ///< Playback speed multiplier (1: the clip's own pace).
+    std::string tag;   ///< Free text that state infos report.
+    std::vector<StateBehaviourSpec>
+        behaviours;  ///< Behaviours instantiated per animator for this state.
 };
 
 /// A transition of a layer.
 struct AnimatorTransitionDef {
     int from = -1;  ///< Source state index; -1 for a transition from any state.
     int to = 0;     ///< Target state index.
-    std::vector<AnimatorCondition> conditions;
-    bool hasExitTime = false;
-    float exitTime = 0.75f;
-    float duration = 0.25f;
-    bool fixedDuration = false;
-    float offset = 0;
-    bool canTransitionToSelf = true;
+    std::vector<AnimatorCondition> conditions;  ///< All must hold for the transition to fire.
+    bool hasExitTime = false;                   ///< Waits for the source state to pass exitTime.
+    float exitTime =
+        0.75f;  ///< Normalized time of the source state after which the transition may fire.
+    float duration = 0.25f;      ///< Fade length: fraction of the source state's length, or seconds
+                                 ///< with fixedDuration.
+    bool fixedDuration = false;  ///< Duration is in seconds.
+    float offset = 0;            ///< Normalized time the target state starts at.
+    bool canTransitionToSelf =
+        true;  ///< An any-state transition may re-enter the state that plays.
 };
 
 /// A layer: its states and transitions.
 struct AnimatorLayerDef {
-    std::string name = "Base Layer";
-    int defaultState = 0;
-    std::vector<AnimatorStateDef> states;
-    std::vector<AnimatorTransitionDef> transitions;
+    std::string name = "Base Layer";       ///< Layer name.
+    int defaultState = 0;                  ///< Index of the state entered when the animator binds.
+    std::vector<AnimatorStateDef> states;  ///< States by index.
+    std::vector<AnimatorTransitionDef> transitions;  ///< Transitions in file order.
 
     /// Index of the state with this name, or -1.
     int FindState(const std::string& stateName) const;
@@ -101,6 +110,7 @@ struct AnimatorLayerDef {
 /// An animator controller asset.
 class AnimatorController : public Asset {
   public:
+    /// An empty controller (no clips, parameters or layers).
     explicit AnimatorController(std::string name = "");
 
     /// Reads the JSON form above; null and an error naming the faulty entry otherwise. Behaviour

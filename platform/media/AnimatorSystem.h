@@ -16,6 +16,7 @@ class Engine;
 /// Advances animators each frame.
 class AnimatorSystem : public EngineModule {
   public:
+    /// Registers the animation step of an engine.
     explicit AnimatorSystem(Engine& engine);
 
     /// Adds an animator (once; the animator calls it when first enabled).

@@ -22,6 +22,7 @@ class AudioClip : public Asset {
 
     /// Length in seconds.
     float Length() const { return length_; }
+    /// Sets the length in seconds; negative values become 0.
     void SetLength(float seconds);
 
   private:

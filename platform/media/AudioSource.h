@@ -20,22 +20,28 @@ namespace engine {
 /// A sound player on a scene object.
 class AudioSource : public Component {
   public:
+    /// Starts with no clip, volume 1, not looping, playing on create.
     AudioSource() = default;
 
     /// The main clip (may be none). Changing it stops the current play.
     const Ref<AudioClip>& Clip() const { return clip_; }
+    /// Sets the main clip and stops the current play.
     void SetClip(Ref<AudioClip> clip);
     /// Whether the main clip repeats (default false).
     bool Loop() const { return loop_; }
+    /// Sets whether the main clip repeats.
     void SetLoop(bool loop) { loop_ = loop; }
     /// Volume 0..1 (default 1; values outside are clamped).
     float Volume() const { return volume_; }
+    /// Sets the volume, clamped to 0..1.
     void SetVolume(float volume);
     /// Silences the source without changing its volume (default false).
     bool Mute() const { return mute_; }
+    /// Mutes or unmutes the source.
     void SetMute(bool mute);
     /// Whether the clip plays when the source becomes active and enabled (default true).
     bool PlayOnCreate() const { return playOnCreate_; }
+    /// Sets whether the clip plays when the source becomes active and enabled.
     void SetPlayOnCreate(bool playOnCreate) { playOnCreate_ = playOnCreate; }
 
     /// Plays the main clip from its start (warns when there is no clip or the source is inactive).
@@ -56,10 +62,12 @@ class AudioSource : public Component {
     /// Seconds into the main clip.
     float PlaybackTime() const { return time_; }
 
+    /// Engine callbacks: activation may start the clip, deactivation stops it, frames advance it.
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;
 
+    /// Designer fields; a loaded volume goes through SetVolume.
     template <class V>
     void VisitFields(V& v) {
         v("clip", clip_);
@@ -68,6 +76,7 @@ class AudioSource : public Component {
         v("mute", mute_);
         v("playOnCreate", playOnCreate_);
     }
+    /// Methods callable by name from data (CallByName and events).
     template <class V>
     void VisitMethods(V& v) {
         v("Play", &AudioSource::Play);

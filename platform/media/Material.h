@@ -63,9 +63,11 @@ class Material : public Asset, public std::enable_shared_from_this<Material> {
     void SetMainTexture(std::string texture) { mainTexture_ = std::move(texture); }
     /// Offset of the main texture in UV units (default zero); sprite sheets step through it.
     const Vector2& MainTextureOffset() const { return mainTextureOffset_; }
+    /// Sets the offset of the main texture in UV units.
     void SetMainTextureOffset(const Vector2& offset) { mainTextureOffset_ = offset; }
     /// Scale (tiling) of the main texture (default one).
     const Vector2& MainTextureScale() const { return mainTextureScale_; }
+    /// Sets the scale of the main texture.
     void SetMainTextureScale(const Vector2& scale) { mainTextureScale_ = scale; }
 
     /// True for copies made at run time (CreateCopy), false for store assets.

@@ -35,6 +35,7 @@ struct MeshPart {
     /// Index into a skinned renderer's bone array (-1: the renderer itself).
     int bone = -1;
 
+    /// Declared fields of a part, as mesh files write them.
     template <class V>
     void VisitFields(V& v) {
         v("shape", shape);
@@ -55,6 +56,7 @@ class Mesh : public Asset {
     /// The local pose of a part as a matrix.
     static Matrix4x4 PartMatrix(const MeshPart& part);
 
+    /// Declared fields: the parts.
     template <class V>
     void VisitFields(V& v) {
         v("parts", parts);

@@ -12,13 +12,13 @@ namespace engine {
 
 /// What a mesh renderer draws.
 enum class MeshShape : int {
-    Cube = 0,
-    Sphere = 1,
-    Capsule = 2,
-    Cylinder = 3,
-    Plane = 4,
-    Quad = 5,
-    Named = 6
+    Cube = 0,      ///< A unit cube.
+    Sphere = 1,    ///< A sphere of diameter 1.
+    Capsule = 2,   ///< A capsule 2 high.
+    Cylinder = 3,  ///< A cylinder 2 high.
+    Plane = 4,     ///< A flat 10 x 10 plane facing up.
+    Quad = 5,      ///< A 1 x 1 square facing -Z.
+    Named = 6      ///< The mesh asset named by meshName.
 };
 
 /// The names of MeshShape values, as data files and texts spell them.
@@ -36,10 +36,12 @@ constexpr std::span<const EnumName<MeshShape>> EnumNames(MeshShape) {
 /// A renderer of one mesh.
 class MeshRenderer : public Renderer {
   public:
+    /// A renderer drawing a cube.
     MeshRenderer() = default;
 
     /// The shape drawn (default Cube).
     MeshShape Shape() const { return shape_; }
+    /// Sets the shape drawn.
     void SetShape(MeshShape shape) { shape_ = shape; }
     /// Name of the mesh asset drawn when the shape is Named ("" otherwise).
     const std::string& MeshName() const { return meshName_; }
@@ -48,6 +50,7 @@ class MeshRenderer : public Renderer {
     /// Colour the front end draws with: the main colour of slot 0's material, or white without one.
     Color DrawColor() const;
 
+    /// Designer fields: the renderer's, then shape and mesh name.
     template <class V>
     void VisitFields(V& v) {
         Renderer::VisitFields(v);

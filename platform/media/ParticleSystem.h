@@ -16,6 +16,7 @@ namespace engine {
 /// A particle effect.
 class ParticleSystem : public Component {
   public:
+    /// A looping system of 5 s cycles that plays on create.
     ParticleSystem() = default;
 
     /// Starts (or resumes) emitting; no effect while already playing.
@@ -42,21 +43,27 @@ class ParticleSystem : public Component {
 
     /// Length of one cycle in game seconds (default 5; at least 0.05).
     float Duration() const { return duration_; }
+    /// Sets the cycle length (values below 0.05 become 0.05).
     void SetDuration(float seconds);
     /// Whether a finished cycle starts again (default true).
     bool Loop() const { return loop_; }
+    /// Sets whether a finished cycle starts again.
     void SetLoop(bool loop) { loop_ = loop; }
     /// Whether the system plays when it becomes active (default true).
     bool PlayOnCreate() const { return playOnCreate_; }
+    /// Sets whether the system plays when it becomes active.
     void SetPlayOnCreate(bool playOnCreate) { playOnCreate_ = playOnCreate; }
     /// Seconds an emitted particle lives (default 5; not negative).
     float StartLifetime() const { return startLifetime_; }
+    /// Sets the particle lifetime (negative values become 0).
     void SetStartLifetime(float seconds);
 
+    /// Engine callbacks: activation may restart, deactivation stops and clears, frames advance.
     void OnActivate() override;
     void OnDeactivate() override;
     void OnFrame() override;
 
+    /// Designer fields; duration and lifetime go through their setters.
     template <class V>
     void VisitFields(V& v) {
         v("duration", duration_, &ParticleSystem::SetDuration);
@@ -64,6 +71,7 @@ class ParticleSystem : public Component {
         v("playOnCreate", playOnCreate_);
         v("startLifetime", startLifetime_, &ParticleSystem::SetStartLifetime);
     }
+    /// Methods callable by name from data.
     template <class V>
     void VisitMethods(V& v) {
         v("Play", &ParticleSystem::Play);

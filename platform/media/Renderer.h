@@ -25,6 +25,7 @@ namespace engine {
 /// Base of drawn components.
 class Renderer : public Component {
   public:
+    /// A renderer with no materials.
     Renderer() = default;
 
     /// True when the front end draws it: enabled and its object active in the hierarchy.
@@ -60,6 +61,7 @@ class Renderer : public Component {
     /// Takes shared ownership of the run-time copies its slots name (after a scene load or copy).
     void OnCreate() override { RefreshOwnership(); }
 
+    /// Declared fields: the material slots.
     template <class V>
     void VisitFields(V& v) {
         v("materials", materials_);

@@ -18,6 +18,7 @@ namespace engine {
 /// A 2D skeleton player for UI graphics.
 class SkeletonAnimation2D : public Component {
   public:
+    /// A white player at speed 1 with no skeleton data.
     SkeletonAnimation2D() : state_(this) {}
 
     /// The tracks: SetAnimation, AddAnimation, GetCurrent, listeners.
@@ -29,20 +30,26 @@ class SkeletonAnimation2D : public Component {
     void SetSkeletonDataAsset(Ref<SkeletonData> data);
     /// Tint multiplied into the drawing (default white).
     const engine::Color& GetColor() const { return color_; }
+    /// Sets the tint.
     void SetColor(const engine::Color& color) { color_ = color; }
     /// Speed multiplier of the player (default 1; the tracks' own scale multiplies in).
     float TimeScale() const { return timeScale_; }
+    /// Sets the speed multiplier.
     void SetTimeScale(float timeScale) { timeScale_ = timeScale; }
     /// Animation set on track 0 in OnCreate ("" for none), and whether it loops.
     const std::string& StartingAnimation() const { return startingAnimation_; }
+    /// Sets the animation OnCreate starts on track 0 and whether it loops.
     void SetStartingAnimation(std::string name, bool loop);
     /// Whether time is the real (unscaled) delta time (default false).
     bool UnscaledTime() const { return unscaledTime_; }
+    /// Sets whether the player follows real time instead of game time.
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
 
+    /// Engine callbacks: creation starts the starting animation, each frame advances the tracks.
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Designer fields.
     template <class V>
     void VisitFields(V& v) {
         v("skeletonDataAsset", skeletonDataAsset_);

@@ -27,6 +27,7 @@ struct TrackEntry;
 /// Listeners of one kind of track event.
 class TrackEvent {
   public:
+    /// A listener, called with the entry the event is about.
     using Listener = std::function<void(TrackEntry&)>;
     /// Adds a listener; returns its id for Remove.
     int Add(Listener listener);
@@ -85,13 +86,16 @@ class SkeletonAnimationState {
 
     /// Speed multiplier of every track (default 1).
     float TimeScale() const { return timeScale_; }
+    /// Sets the speed multiplier of every track.
     void SetTimeScale(float timeScale) { timeScale_ = timeScale; }
     /// The skeleton whose animations are played (set by the player; may be null).
     void SetData(Ref<SkeletonData> data) { data_ = std::move(data); }
 
     /// Fired for every entry of every track, after the entry's own listeners.
     TrackEvent Start;
+    /// Fired for every entry each time a play completes, after its own listeners.
     TrackEvent Complete;
+    /// Fired for every entry replaced or cleared, after its own listeners.
     TrackEvent End;
 
   private:

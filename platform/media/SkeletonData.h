@@ -14,13 +14,14 @@ namespace engine {
 
 /// One animation of a skeleton.
 struct SkeletonAnimationInfo {
-    std::string name;
+    std::string name;    ///< The animation's name.
     float duration = 0;  ///< Seconds (0 or more).
 };
 
 /// A 2D skeleton's data asset.
 class SkeletonData : public Asset {
   public:
+    /// An empty skeleton with no animations.
     explicit SkeletonData(std::string name = "") : Asset(std::move(name)) {}
 
     /// Reads {"name", "animations": [{"name", "duration"}]}; null and error text otherwise.

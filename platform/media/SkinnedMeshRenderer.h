@@ -20,17 +20,21 @@ using BoneMap = std::unordered_map<std::string, Ref<Transform>>;
 /// A renderer of a skinned mesh.
 class SkinnedMeshRenderer : public Renderer {
   public:
+    /// A renderer with no mesh and no bones.
     SkinnedMeshRenderer() = default;
 
     /// Name of the mesh asset ("" for none).
     const std::string& MeshName() const { return meshName_; }
+    /// Sets the mesh asset by name.
     void SetMesh(std::string meshName) { meshName_ = std::move(meshName); }
 
     /// The skeleton's root bone (may be none).
     const Ref<Transform>& RootBone() const { return rootBone_; }
+    /// Sets the root bone.
     void SetRootBone(Ref<Transform> rootBone) { rootBone_ = std::move(rootBone); }
     /// The bones, by mesh bone index (entries may be none).
     const std::vector<Ref<Transform>>& Bones() const { return bones_; }
+    /// Sets the bones, by mesh bone index.
     void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
 
     /// Every transform of root's subtree by name: root first, then depth-first in child order,
@@ -45,6 +49,7 @@ class SkinnedMeshRenderer : public Renderer {
         return RebindBones(BuildBoneMap(skeletonRoot));
     }
 
+    /// Designer fields: the renderer's, then mesh, root bone and bones.
     template <class V>
     void VisitFields(V& v) {
         Renderer::VisitFields(v);

@@ -36,6 +36,7 @@ class Animator;
 /// Base of behaviours attached to animator states.
 class StateBehaviour : public Object {
   public:
+    /// A behaviour; the animator makes one per state and binding.
     StateBehaviour() = default;
 
     /// The state started on this layer.

@@ -8,11 +8,14 @@ namespace engine {
 /// A box collider.
 class BoxCollider : public Collider {
   public:
+    /// A unit box centred on the object.
     BoxCollider() = default;
     /// Full size along the local axes (default (1, 1, 1)); negative parts count as positive.
     const Vector3& Size() const { return size_; }
+    /// Sets the full size along the local axes.
     void SetSize(const Vector3& size);
 
+    /// The box in world space now.
     WorldShape ComputeWorldShape() const override;
 
     /// The declared fields, in saved order.

@@ -25,9 +25,11 @@ class Collider : public Component {
   public:
     /// True when contacts raise trigger enter/exit instead of collisions (default false).
     bool IsTrigger() const { return isTrigger_; }
+    /// Sets whether contacts raise trigger messages.
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
     /// Shape center in the object's local space (default zero).
     const Vector3& Center() const { return center_; }
+    /// Sets the shape center in local space.
     void SetCenter(const Vector3& center);
     /// The object's layer (0..31).
     int Layer() const { return GetSceneObject().Layer(); }
@@ -51,6 +53,7 @@ class Collider : public Component {
         v("center", center_);
     }
 
+    /// Engine callbacks: an active, enabled collider takes part in queries and contacts.
     void OnActivate() override;
     void OnDeactivate() override;
 

@@ -15,6 +15,7 @@ namespace engine {
 /// A straight-line navigation agent.
 class NavigationAgent : public Component {
   public:
+    /// An agent with no path, speed 3.5, stopping at the destination itself.
     NavigationAgent() = default;
 
     /// Target point in world space (the agent's position until one is set).
@@ -26,12 +27,15 @@ class NavigationAgent : public Component {
 
     /// Maximum speed in world units per second (default 3.5).
     float Speed() const { return speed_; }
+    /// Sets the maximum speed in world units per second.
     void SetSpeed(float speed) { speed_ = speed; }
     /// Distance from the destination at which the agent stops (default 0).
     float StoppingDistance() const { return stoppingDistance_; }
+    /// Sets the stopping distance in world units.
     void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
     /// While true the agent keeps its path but does not move (default false).
     bool IsStopped() const { return isStopped_; }
+    /// Pauses or resumes the movement; pausing zeroes the velocity.
     void SetIsStopped(bool stopped);
 
     /// Horizontal distance left to the destination; 0 without a path.
@@ -50,6 +54,7 @@ class NavigationAgent : public Component {
         v("stoppingDistance", stoppingDistance_);
     }
 
+    /// Engine callbacks: each frame moves toward the destination; deactivation zeroes the velocity.
     void OnFrame() override;
     void OnDeactivate() override;
 

@@ -55,8 +55,10 @@ class PhysicsWorld : public EngineModule {
   public:
     /// Contacts closer than this count as touching (world units).
     static constexpr float kContactSkin = 0.01f;
+    /// Distance meaning "no limit" for the queries.
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+    /// Creates the world for an engine, with the default gravity and cell size.
     explicit PhysicsWorld(Engine& engine);
 
     /// Steps bodies and contacts (frame step FixedStep, after every OnFixedStep).
@@ -82,20 +84,26 @@ class PhysicsWorld : public EngineModule {
 
     /// Gravity in world units per second squared (default (0, -9.81, 0)).
     Vector3 Gravity() const { return gravity_; }
+    /// Sets the gravity; bodies feel it from the next fixed step.
     void SetGravity(Vector3 gravity) { gravity_ = gravity; }
     /// Broad-phase cell size in world units (default 2); changing it rebuilds the grid.
     float CellSize() const { return grid_.CellSize(); }
+    /// Sets the cell size and reinserts every live collider into the new grid.
     void SetCellSize(float size);
     /// Colliders taking part now.
     int ColliderCount() const { return static_cast<int>(slotOf_.size()); }
 
     // Registration (called by Collider and RigidBody in OnActivate / OnDeactivate)
     // ------------------
+    /// Starts testing a collider in queries and contacts.
     void AddCollider(Collider& collider);
+    /// Stops testing a collider; one never added is ignored.
     void RemoveCollider(Collider& collider);
     /// A registered collider's shape parameters changed.
     void ShapeChanged(Collider& collider);
+    /// Starts moving a body in the fixed step.
     void AddBody(RigidBody& body);
+    /// Stops moving a body.
     void RemoveBody(RigidBody& body);
 
   private:
@@ -179,6 +187,7 @@ class Physics {
                                                     const QueryOptions& options = {});
     /// Gravity of the current world.
     static Vector3 Gravity();
+    /// Sets the gravity of the current world.
     static void SetGravity(Vector3 gravity);
 };
 

@@ -15,19 +15,24 @@ namespace engine {
 /// A simulated body.
 class RigidBody : public Component {
   public:
+    /// A dynamic body of mass 1 under gravity, at rest.
     RigidBody() = default;
 
     /// True when physics does not move the body (default false).
     bool IsKinematic() const { return isKinematic_; }
+    /// Sets whether physics moves the body; becoming kinematic zeroes the velocity.
     void SetIsKinematic(bool kinematic);
     /// True when gravity accelerates the body (default true).
     bool UseGravity() const { return useGravity_; }
+    /// Sets whether gravity accelerates the body.
     void SetUseGravity(bool use) { useGravity_ = use; }
     /// Velocity in world units per second (default zero; not saved).
     const Vector3& Velocity() const { return velocity_; }
+    /// Sets the velocity in world units per second.
     void SetVelocity(const Vector3& velocity) { velocity_ = velocity; }
     /// Mass in kilograms (default 1; kept for data, the simple solver does not use it).
     float Mass() const { return mass_; }
+    /// Sets the mass in kilograms.
     void SetMass(float mass) { mass_ = mass; }
 
     /// The declared fields, in saved order.
@@ -38,6 +43,7 @@ class RigidBody : public Component {
         v("isKinematic", isKinematic_);
     }
 
+    /// Engine callbacks: an active, enabled body is moved by the fixed step.
     void OnActivate() override;
     void OnDeactivate() override;
 

@@ -8,11 +8,14 @@ namespace engine {
 /// A sphere collider.
 class SphereCollider : public Collider {
   public:
+    /// A sphere of radius 0.5 centred on the object.
     SphereCollider() = default;
     /// Radius in local units (default 0.5).
     float Radius() const { return radius_; }
+    /// Sets the radius in local units.
     void SetRadius(float radius);
 
+    /// The sphere in world space now.
     WorldShape ComputeWorldShape() const override;
 
     /// The declared fields, in saved order.

@@ -56,15 +56,19 @@ class Tween {
   public:
     /// World position to `to` over duration seconds.
     static TweenHandle Move(Owner owner, Transform& transform, Vector3 to, float duration);
-    /// World x (y, z) to a value; the other axes stay free.
+    /// World x to a value; the other axes stay free.
     static TweenHandle MoveX(Owner owner, Transform& transform, float to, float duration);
+    /// World y to a value; the other axes stay free.
     static TweenHandle MoveY(Owner owner, Transform& transform, float to, float duration);
+    /// World z to a value; the other axes stay free.
     static TweenHandle MoveZ(Owner owner, Transform& transform, float to, float duration);
     /// Local position to `to`.
     static TweenHandle LocalMove(Owner owner, Transform& transform, Vector3 to, float duration);
-    /// Local x (y, z) to a value.
+    /// Local x to a value.
     static TweenHandle LocalMoveX(Owner owner, Transform& transform, float to, float duration);
+    /// Local y to a value.
     static TweenHandle LocalMoveY(Owner owner, Transform& transform, float to, float duration);
+    /// Local z to a value.
     static TweenHandle LocalMoveZ(Owner owner, Transform& transform, float to, float duration);
 
     /// World rotation to Euler degrees (Fast: the shortest way; see RotateMode).
@@ -78,15 +82,18 @@ class Tween {
     static TweenHandle Scale(Owner owner, Transform& transform, Vector3 to, float duration);
     /// Local scale to (to, to, to).
     static TweenHandle Scale(Owner owner, Transform& transform, float to, float duration);
-    /// Local scale x (y, z) to a value.
+    /// Local scale x to a value.
     static TweenHandle ScaleX(Owner owner, Transform& transform, float to, float duration);
+    /// Local scale y to a value.
     static TweenHandle ScaleY(Owner owner, Transform& transform, float to, float duration);
+    /// Local scale z to a value.
     static TweenHandle ScaleZ(Owner owner, Transform& transform, float to, float duration);
 
     /// Shakes the local position around where it starts and returns there (see ShakeTween.h).
     static TweenHandle ShakePosition(Owner owner, Transform& transform, float duration,
                                      Vector3 strength, int vibrato = 10, float randomness = 90,
                                      bool fadeOut = true);
+    /// Shakes the local position by the same strength on every axis.
     static TweenHandle ShakePosition(Owner owner, Transform& transform, float duration,
                                      float strength = 1, int vibrato = 10, float randomness = 90,
                                      bool fadeOut = true);
@@ -144,7 +151,7 @@ class Tween {
     static int KillAll(bool complete = false);
     /// True while some tween is keyed by target (for a scene object: or by one of its components).
     static bool IsTweening(const Object* target);
-    /// Kill and IsTweening through a handle; safe when the object already died.
+    /// Kill through a handle; safe when the object already died.
     template <class T>
     static int Kill(const Ref<T>& target, bool complete = false) {
         if (T* live = target.Get())
@@ -153,6 +160,7 @@ class Tween {
         return engine ? engine->GetModule<TweenModule>().KillToken(target.Token().get(), complete)
                       : 0;
     }
+    /// IsTweening through a handle; safe when the object already died.
     template <class T>
     static bool IsTweening(const Ref<T>& target) {
         if (T* live = target.Get())

@@ -119,12 +119,14 @@ class TweenOptions {
 /// Handle to a tween, a delayed call or (converted) a sequence.
 class TweenHandle : public TweenOptions<TweenHandle> {
   public:
+    /// An empty handle, or one over a running tween.
     using TweenOptions<TweenHandle>::TweenOptions;
 };
 
 /// Handle to a sequence: builds its timeline, then behaves as a tween handle.
 class SequenceHandle : public TweenOptions<SequenceHandle> {
   public:
+    /// An empty handle, or one over a sequence.
     using TweenOptions<SequenceHandle>::TweenOptions;
 
     /// Adds a tween after everything so far.

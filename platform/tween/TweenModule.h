@@ -23,6 +23,7 @@ class Engine;
 /// The engine's tween runner (Engine::GetModule<TweenModule>()).
 class TweenModule : public EngineModule {
   public:
+    /// Registers the tween step of an engine.
     explicit TweenModule(Engine& engine);
     /// Drops every tween without callbacks (the engine is going).
     ~TweenModule() override;

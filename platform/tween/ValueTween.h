@@ -32,11 +32,13 @@ T Interpolate(const T& start, const T& change, double s) {
     }
 }
 
+/// Tweens a value read and written through functions toward an end value.
 template <class T>
 class ValueTween final : public TweenCore {
     static_assert(kTweenable<T>, "Tween::To supports float, int, Vector2, Vector3 and Color");
 
   public:
+    /// Tweens what getter reads toward endValue, writing through setter.
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue)
         : getter_(std::move(getter)), setter_(std::move(setter)), endValue_(endValue) {}
 

@@ -11,6 +11,7 @@ namespace engine {
 /// A clickable control.
 class Button : public Selectable, public IPointerClickHandler {
   public:
+    /// An interactable button with no listeners.
     Button() = default;
 
     /// Raised by a click; designers bind persistent listeners, code adds its own.
@@ -18,6 +19,7 @@ class Button : public Selectable, public IPointerClickHandler {
 
     /// Raises onClick when interactable (the click handler, also usable from code).
     void Press();
+    /// A left click presses the button.
     void OnPointerClick(PointerEventData& eventData) override;
 
     /// The declared fields, in saved order.

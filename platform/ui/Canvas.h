@@ -19,7 +19,11 @@ class Camera;
 class UiTransform;
 
 /// How a canvas is placed.
-enum class RenderMode : int { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+enum class RenderMode : int {
+    ScreenSpaceOverlay = 0,  ///< Drawn over everything, in screen pixels.
+    ScreenSpaceCamera = 1,   ///< Placed planeDistance in front of the world camera.
+    WorldSpace = 2           ///< A rect in the world, like any object.
+};
 
 /// The names of RenderMode values, as data files and texts spell them.
 inline constexpr EnumName<RenderMode> kRenderModeNames[] = {
@@ -35,22 +39,28 @@ constexpr std::span<const EnumName<RenderMode>> EnumNames(RenderMode) {
 /// The root of a UI tree.
 class Canvas : public Component {
   public:
+    /// An overlay canvas, sorting order 0, scale factor 1.
     Canvas() = default;
 
     /// Placement mode (default ScreenSpaceOverlay).
     RenderMode GetRenderMode() const { return renderMode_; }
+    /// Sets the placement mode; the next layout places the rect anew.
     void SetRenderMode(RenderMode mode);
     /// Draw and hit order among canvases: higher is on top (default 0).
     int SortingOrder() const { return sortingOrder_; }
+    /// Sets the sorting order.
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     /// A nested canvas with this set uses its own sortingOrder (default false).
     bool OverrideSorting() const { return overrideSorting_; }
+    /// Sets whether a nested canvas uses its own sorting order.
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     /// The camera of a camera or world-space canvas (none by default).
     Camera* WorldCamera() const { return worldCamera_.Get(); }
+    /// Sets the camera (may be none).
     void SetWorldCamera(Camera* camera);
     /// Distance of a camera canvas in front of its camera, world units (default 100).
     float PlaneDistance() const { return planeDistance_; }
+    /// Sets the distance in front of the camera, world units.
     void SetPlaneDistance(float distance) { planeDistance_ = distance; }
     /// Scale factor without a UiScaler (default 1).
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }
@@ -72,6 +82,7 @@ class Canvas : public Component {
     /// Sets a root screen-space canvas's rect from the screen, then lays out its tree.
     void UpdateLayout();
 
+    /// Engine callbacks: ensure a UiTransform, register and lay out, unregister.
     void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;

@@ -50,6 +50,7 @@ struct DrawEntry {
 /// The UI event system of an engine.
 class EventSystem : public EngineModule {
   public:
+    /// Creates the event system of an engine, enabled, with the default threshold.
     explicit EventSystem(Engine& engine);
     /// The event system of the current engine (created on first use).
     static EventSystem& Current();
@@ -59,11 +60,13 @@ class EventSystem : public EngineModule {
 
     /// Drag threshold in reference pixels of a 1920-wide screen (default 10).
     float DragThreshold() const { return dragThreshold_; }
+    /// Sets the drag threshold in reference pixels.
     void SetDragThreshold(float referencePixels) { dragThreshold_ = referencePixels; }
     /// The threshold in pixels of the current screen.
     float DragThresholdPixels() const;
     /// Off: fingers are not routed to UI (the canvases still lay out). Default on.
     bool Enabled() const { return enabled_; }
+    /// Turning it off cancels every finger in progress (up, end-drag and exit).
     void SetEnabled(bool enabled);
 
     /// True when the finger (or, for -1, any finger) is over a UI graphic this frame; a finger
@@ -77,8 +80,9 @@ class EventSystem : public EngineModule {
     /// Every graphic hit at a screen point, top-most first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
 
-    /// Canvases register themselves while enabled.
+    /// Registers a canvas (once, however often it is called); canvases do it while enabled.
     void AddCanvas(Canvas& canvas);
+    /// Forgets a canvas; one never added is ignored.
     void RemoveCanvas(Canvas& canvas);
     /// Lays out every enabled root canvas.
     void UpdateCanvases();

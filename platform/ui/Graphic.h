@@ -17,16 +17,20 @@ class UiTransform;
 /// Base of UI graphics.
 class Graphic : public Component {
   public:
+    /// An opaque white graphic that catches pointers.
     Graphic() = default;
 
     /// Tint colour with alpha (default opaque white).
     const Color& GetColor() const { return color_; }
+    /// Sets the tint colour with alpha.
     void SetColor(const Color& color) { color_ = color; }
     /// Catches pointers (default true).
     bool RaycastTarget() const { return raycastTarget_; }
+    /// Sets whether the graphic catches pointers.
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
     /// Name of the material the renderer uses ("" for the default UI material).
     const std::string& MaterialName() const { return material_; }
+    /// Sets the material by name ("" for the default UI material).
     void SetMaterialName(std::string name) { material_ = std::move(name); }
 
     /// The object's UiTransform (null until the object has one).
@@ -40,6 +44,7 @@ class Graphic : public Component {
     /// does not look at raycastTarget or activity (the event system does).
     bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
 
+    /// Engine callback: gives the object a UiTransform.
     void OnCreate() override;
 
     /// The declared fields, in saved order.

@@ -15,7 +15,11 @@ class Canvas;
 class Graphic;
 
 /// Which button a pointer event comes from (touches are always Left).
-enum class PointerButton : int { Left = 0, Right = 1, Middle = 2 };
+enum class PointerButton : int {
+    Left = 0,   ///< The primary button; every touch.
+    Right = 1,  ///< The secondary button.
+    Middle = 2  ///< The middle button.
+};
 
 /// One UI element found under a screen point.
 struct RaycastResult {

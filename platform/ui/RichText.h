@@ -22,15 +22,15 @@ namespace engine {
 
 /// Where text sits in its rect.
 enum class TextAnchor : int {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8
+    UpperLeft = 0,     ///< Top edge, left.
+    UpperCenter = 1,   ///< Top edge, centred.
+    UpperRight = 2,    ///< Top edge, right.
+    MiddleLeft = 3,    ///< Vertical middle, left.
+    MiddleCenter = 4,  ///< Vertical middle, centred.
+    MiddleRight = 5,   ///< Vertical middle, right.
+    LowerLeft = 6,     ///< Bottom edge, left.
+    LowerCenter = 7,   ///< Bottom edge, centred.
+    LowerRight = 8     ///< Bottom edge, right.
 };
 
 /// The names of TextAnchor values, as data files and texts spell them.

@@ -11,17 +11,21 @@ namespace engine {
 /// Base of UI controls.
 class Selectable : public Component {
   public:
+    /// An interactable control with no target graphic yet.
     Selectable() = default;
 
     /// Own interactable flag (default true).
     bool Interactable() const { return interactable_; }
+    /// Sets the own interactable flag.
     void SetInteractable(bool value) { interactable_ = value; }
     /// The graphic that shows the control (its image); may be none.
     Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
+    /// Sets the graphic that shows the control.
     void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = Ref<Graphic>(graphic); }
     /// Interactable, active and enabled, and allowed by the canvas groups above.
     bool IsInteractable() const;
 
+    /// Engine callback: ensures a UiTransform and takes the object's graphic as default target.
     void OnCreate() override;
 
     /// The declared fields, in saved order.

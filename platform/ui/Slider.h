@@ -16,10 +16,10 @@ class UiTransform;
 
 /// Axis and sense along which a slider grows.
 enum class SliderDirection : int {
-    LeftToRight = 0,
-    RightToLeft = 1,
-    BottomToTop = 2,
-    TopToBottom = 3
+    LeftToRight = 0,  ///< Minimum at the left.
+    RightToLeft = 1,  ///< Minimum at the right.
+    BottomToTop = 2,  ///< Minimum at the bottom.
+    TopToBottom = 3   ///< Minimum at the top.
 };
 
 /// The names of SliderDirection values, as data files and texts spell them.
@@ -40,6 +40,7 @@ class Slider : public Selectable,
                public IInitializePotentialDragHandler,
                public IDragHandler {
   public:
+    /// Starts at 0 between 0 and 1, left to right.
     Slider() = default;
 
     /// The value (default 0).
@@ -50,18 +51,23 @@ class Slider : public Selectable,
     void SetValueWithoutNotify(float value);
     /// Lower limit (default 0).
     float MinValue() const { return minValue_; }
+    /// Sets the lower limit and re-clamps the value (notifying when it moved).
     void SetMinValue(float value);
     /// Upper limit (default 1).
     float MaxValue() const { return maxValue_; }
+    /// Sets the upper limit and re-clamps the value (notifying when it moved).
     void SetMaxValue(float value);
     /// Values are rounded to integers (default false).
     bool WholeNumbers() const { return wholeNumbers_; }
+    /// Turns rounding on or off and re-applies it to the value (notifying when it moved).
     void SetWholeNumbers(bool value);
     /// The value as 0..1 between the limits (0 when the limits coincide).
     float NormalizedValue() const;
+    /// Sets the value from 0..1 (clamped) between the limits, notifying when it changed.
     void SetNormalizedValue(float value);
     /// Growth direction (default LeftToRight).
     SliderDirection Direction() const { return direction_; }
+    /// Sets the growth direction; the rects follow at the next value change.
     void SetDirection(SliderDirection direction) { direction_ = direction; }
     /// Rect stretched from the start to the value (may be none).
     void SetFillRect(UiTransform* rect);
@@ -70,9 +76,11 @@ class Slider : public Selectable,
     /// Raised with the new value.
     Event<float>& OnValueChanged() { return onValueChanged_; }
 
+    /// Pointer callbacks: a press or drag moves the value to the pointer, with no drag threshold.
     void OnPointerDown(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
+    /// Engine callback: clamps the loaded value without notifying and places the rects.
     void OnActivate() override;
 
     /// The declared fields, in saved order.

@@ -28,9 +28,11 @@ class Sprite : public Asset {
     const std::string& File() const { return file_; }
     /// Nine-slice borders in pixels: left, bottom, right, top (default zero).
     Vector4 Border() const { return border_; }
+    /// Sets the nine-slice borders in pixels.
     void SetBorder(Vector4 border) { border_ = border; }
     /// Pixels per world unit (default 100).
     float PixelsPerUnit() const { return pixelsPerUnit_; }
+    /// Sets the pixels per world unit.
     void SetPixelsPerUnit(float value) { pixelsPerUnit_ = value; }
 
     /// Registers the sprite loader with the asset store.

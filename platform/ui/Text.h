@@ -12,7 +12,10 @@
 namespace engine {
 
 /// What a line longer than the rect does.
-enum class HorizontalWrapMode : int { Wrap = 0, Overflow = 1 };
+enum class HorizontalWrapMode : int {
+    Wrap = 0,     ///< Long lines wrap inside the rect.
+    Overflow = 1  ///< Long lines run past the rect.
+};
 
 /// The names of HorizontalWrapMode values, as data files and texts spell them.
 inline constexpr EnumName<HorizontalWrapMode> kHorizontalWrapModeNames[] = {
@@ -27,25 +30,32 @@ constexpr std::span<const EnumName<HorizontalWrapMode>> EnumNames(HorizontalWrap
 /// A UI text.
 class Text : public Graphic {
   public:
+    /// An empty text of size 14 in the default font, wrapping, reading tags.
     Text() = default;
 
     /// The source text, tags included.
     const std::string& GetText() const { return text_; }
+    /// Sets the source text (tags are read when RichText is on).
     void SetText(std::string text) { text_ = std::move(text); }
     /// Font size in canvas units (default 14).
     int FontSize() const { return fontSize_; }
+    /// Sets the font size in canvas units (not checked).
     void SetFontSize(int size) { fontSize_ = size; }
     /// Placement in the rect (default UpperLeft).
     TextAnchor Alignment() const { return alignment_; }
+    /// Sets the placement in the rect.
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
     /// Tags are read (default true); off shows them literally.
     bool RichText() const { return richText_; }
+    /// Sets whether tags are read.
     void SetRichText(bool value) { richText_ = value; }
     /// Wrapping of long lines (default Wrap).
     HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
+    /// Sets the wrapping of long lines.
     void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
     /// Font name ("" for the default font).
     const std::string& FontName() const { return font_; }
+    /// Sets the font by name ("" for the default font).
     void SetFontName(std::string name) { font_ = std::move(name); }
 
     /// The parsed characters and links of the current text.

@@ -11,13 +11,16 @@ namespace engine {
 /// A UI texture.
 class TextureImage : public Graphic {
   public:
+    /// A graphic with no texture yet: a plain rectangle in the colour.
     TextureImage() = default;
 
     /// Name of the texture ("" draws the colour).
     const std::string& TextureName() const { return texture_; }
+    /// Sets the texture by name ("" draws the colour).
     void SetTextureName(std::string name) { texture_ = std::move(name); }
     /// Shown part of the texture in 0..1 units (default the whole texture).
     const Rect& UvRect() const { return uvRect_; }
+    /// Sets the shown part of the texture in 0..1 units.
     void SetUvRect(const Rect& rect) { uvRect_ = rect; }
 
     /// The declared fields, in saved order.

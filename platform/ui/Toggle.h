@@ -11,6 +11,7 @@ namespace engine {
 /// An on/off control.
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
+    /// A toggle that is on.
     Toggle() = default;
 
     /// The state (default true).
@@ -21,11 +22,14 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void SetIsOnWithoutNotify(bool value);
     /// The checkmark graphic (may be none).
     Graphic* CheckGraphic() const { return graphic_.Get(); }
+    /// Sets the checkmark graphic, shown while on.
     void SetCheckGraphic(Graphic* graphic);
     /// Raised with the new state.
     Event<bool>& OnValueChanged() { return onValueChanged_; }
 
+    /// A left click on an interactable toggle flips it.
     void OnPointerClick(PointerEventData& eventData) override;
+    /// Engine callback: shows or hides the checkmark.
     void OnActivate() override;
 
     /// The declared fields, in saved order.

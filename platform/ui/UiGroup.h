@@ -10,19 +10,24 @@ namespace engine {
 /// Alpha and input gating for a UI subtree.
 class UiGroup : public Component, public ICanvasRaycastFilter {
   public:
+    /// A fully opaque group that passes input and blocks pointers.
     UiGroup() = default;
 
     /// Opacity multiplier of the subtree, 0..1 (default 1).
     float Alpha() const { return alpha_; }
+    /// Sets the opacity multiplier, clamped to 0..1.
     void SetAlpha(float alpha) { alpha_ = MathUtil::Clamp01(alpha); }
     /// Controls below take input (default true).
     bool Interactable() const { return interactable_; }
+    /// Sets whether controls below take input.
     void SetInteractable(bool value) { interactable_ = value; }
     /// Graphics below catch pointers (default true); false lets touches pass through.
     bool BlocksRaycasts() const { return blocksRaycasts_; }
+    /// Sets whether graphics below catch pointers.
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     /// Stops the groups above from applying (default false).
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
+    /// Sets whether the groups above stop applying.
     void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
     /// The filter view of blocksRaycasts.

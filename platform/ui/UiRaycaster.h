@@ -9,6 +9,7 @@ namespace engine {
 /// Lets the event system hit the graphics of the canvas on this object.
 class UiRaycaster : public Component {
   public:
+    /// Makes the canvas on this object hittable while enabled.
     UiRaycaster() = default;
 
     /// No saved fields of its own.

@@ -10,7 +10,10 @@
 namespace engine {
 
 /// How a UiScaler chooses the scale.
-enum class ScaleMode : int { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+enum class ScaleMode : int {
+    ConstantPixelSize = 0,   ///< A fixed scale factor.
+    ScaleWithScreenSize = 1  ///< Scales the reference resolution to the screen.
+};
 
 /// The names of ScaleMode values, as data files and texts spell them.
 inline constexpr EnumName<ScaleMode> kScaleModeNames[] = {
@@ -25,16 +28,20 @@ constexpr std::span<const EnumName<ScaleMode>> EnumNames(ScaleMode) {
 /// Chooses the scale factor of the canvas on its object.
 class UiScaler : public Component {
   public:
+    /// Scales a 1920 x 1080 reference to the screen, matching the width.
     UiScaler() = default;
 
     /// Scale mode (default ScaleWithScreenSize).
     ScaleMode UiScaleMode() const { return uiScaleMode_; }
+    /// Sets the scale mode.
     void SetUiScaleMode(ScaleMode mode) { uiScaleMode_ = mode; }
     /// Reference resolution in canvas units (default 1920 x 1080).
     Vector2 ReferenceResolution() const { return referenceResolution_; }
+    /// Sets the reference resolution in canvas units.
     void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
     /// 0 matches the width, 1 the height (default 0).
     float MatchWidthOrHeight() const { return matchWidthOrHeight_; }
+    /// Sets the width/height blend; the scale uses it clamped to 0..1.
     void SetMatchWidthOrHeight(float match) { matchWidthOrHeight_ = match; }
     /// Scale for ConstantPixelSize (default 1).
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }

@@ -41,9 +41,11 @@ class UiTestDriver {
     /// Drags between screen points in `moves` equal steps (at least one).
     static void DragAt(Vector2 from, Vector2 to, int moves = 5, int fingerId = 0);
 
-    /// Single steps: each queues one event and runs one frame.
+    /// Puts a finger down, then runs one frame.
     static void Press(Vector2 screenPoint, int fingerId = 0);
+    /// Moves a finger that is down, then runs one frame.
     static void Move(Vector2 screenPoint, int fingerId = 0);
+    /// Lifts a finger, then runs one frame.
     static void Release(int fingerId = 0);
     /// Runs frames of kFrameSeconds.
     static void Step(int frames = 1);

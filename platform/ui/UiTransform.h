@@ -24,11 +24,15 @@ namespace engine {
 class Canvas;
 
 /// Which edge or axis a size is set along.
-enum class RectAxis : int { Horizontal = 0, Vertical = 1 };
+enum class RectAxis : int {
+    Horizontal = 0,  ///< The x axis.
+    Vertical = 1     ///< The y axis.
+};
 
 /// Transform of a UI element.
 class UiTransform : public Transform {
   public:
+    /// A 100 x 100 rect centred on its parent's centre.
     UiTransform() = default;
 
     /// The UiTransform of an object, converting its plain transform on first use.
@@ -38,26 +42,33 @@ class UiTransform : public Transform {
 
     /// Lower-left anchor as fractions of the parent rect (default (0.5, 0.5)).
     Vector2 AnchorMin() const { return anchorMin_; }
+    /// Sets the lower-left anchor, keeping the upper-right one.
     void SetAnchorMin(Vector2 anchor);
     /// Upper-right anchor as fractions of the parent rect (default (0.5, 0.5)).
     Vector2 AnchorMax() const { return anchorMax_; }
+    /// Sets the upper-right anchor, keeping the lower-left one.
     void SetAnchorMax(Vector2 anchor);
     /// Sets both anchors at once (one layout pass).
     void SetAnchors(Vector2 anchorMin, Vector2 anchorMax);
     /// Pivot as fractions of the own rect (default (0.5, 0.5)); the anchored position stays.
     Vector2 Pivot() const { return pivot_; }
+    /// Sets the pivot, keeping the anchored position.
     void SetPivot(Vector2 pivot);
     /// Position of the pivot relative to the anchor reference point, in parent units.
     Vector2 AnchoredPosition() const;
+    /// Moves the pivot relative to the anchor reference point.
     void SetAnchoredPosition(Vector2 position);
     /// Size beyond the anchors' span (the plain size when both anchors coincide).
     Vector2 SizeDelta() const { return sizeDelta_; }
+    /// Sets the size beyond the anchors' span.
     void SetSizeDelta(Vector2 size);
     /// Lower-left corner relative to the lower-left anchor.
     Vector2 OffsetMin() const;
+    /// Moves the lower-left corner, keeping the upper-right one.
     void SetOffsetMin(Vector2 offset);
     /// Upper-right corner relative to the upper-right anchor.
     Vector2 OffsetMax() const;
+    /// Moves the upper-right corner, keeping the lower-left one.
     void SetOffsetMax(Vector2 offset);
     /// Sets the size along one axis, keeping the anchors (sizeDelta is adjusted).
     void SetSizeWithCurrentAnchors(RectAxis axis, float size);
