@@ -13,6 +13,7 @@
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
+#include "interaction/orther/O_ReturnToOriginalPosition.h"
 #include "interaction/orther/O_SetParent.h"
 #include "platform/data/Data.h"
 
@@ -36,4 +37,5 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<Drop_Item>("Drop_Item");
     registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
     registry.Component<O_SetParent>("O_SetParent");
+    registry.Component<O_ReturnToOriginalPosition>("O_ReturnToOriginalPosition");
 }

@@ -21,6 +21,10 @@ class Targeted_Character : public InteractiveActionTargeted {
     bool CanShowAnimBar() const { return !hideActionBar; }
     /// Reloads the character's animation (counts the reloads until the animation system exists).
     void ReloadAnim() { ++reloadCount_; }
+    /// Sets the main posture (stand, sit, lie down); kept until the animation system exists.
+    void SetMainAnimType(MainAnimType type) { mainAnimType_ = type; }
+    /// The main posture last set.
+    MainAnimType mainAnimType() const { return mainAnimType_; }
     /// How many times ReloadAnim ran.
     int reloadCount() const { return reloadCount_; }
     /// The body size (index of the per-size sound clips).
@@ -43,4 +47,5 @@ class Targeted_Character : public InteractiveActionTargeted {
 
   private:
     int reloadCount_ = 0;
+    MainAnimType mainAnimType_ = MainAnimType::Stand;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/character/CharacterRequestType.h"
+#include "foundation/game/GameEnums.h"
 #include "interaction/core/InteractiveActionDrop.h"
 
 class Targeted_CharacterHand;
@@ -29,11 +30,14 @@ class Drop_Item : public InteractiveActionDrop {
     CharacterRequestType ignoreRequest() const { return _requestType; }
     /// Animation groups the item offers while held.
     const std::vector<int>& animGroupIDs() const { return _animGroupIDs; }
+    /// Clothing slot of a worn item.
+    CustomType itemType() const { return _itemType; }
 
     int _ItemInHandID = -1;
     int _handSlot = 1;
     CharacterRequestType _requestType = CharacterRequestType::None;
     std::vector<int> _animGroupIDs;
+    CustomType _itemType = CustomType::Backpack;
 
     /// Saved fields.
     template <class V>
@@ -42,5 +46,6 @@ class Drop_Item : public InteractiveActionDrop {
         v("_handSlot", _handSlot);
         v("_requestType", _requestType);
         v("_animGroupIDs", _animGroupIDs);
+        v("_itemType", _itemType);
     }
 };
