@@ -2,74 +2,15 @@
 // the opening, the town and a building come up as a player would see them, screenshots come out
 // at the asked size, and script or command-line mistakes fail the run with their reason.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/desktop/PngImage.h"
-#include "support/EngineTest.h"
+#include "AppRun.h"
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-class AppEndToEndTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-
-    RunResult Run(const std::string& arguments) {
-        std::string command = Quote(TOWNLET_EXE) + " --headless --data-dir " +
-                              Quote((dir_.Path() / "data").string()) + " " + arguments + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return result;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            result.output.append(buffer, n);
-        int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
-    std::string Script(const std::string& text) {
-        auto path = dir_.Path() / "script.txt";
-        std::ofstream(path) << text;
-        return Quote(path.string());
-    }
-    std::filesystem::path Shots() const { return dir_.Path() / "shots"; }
-
-    engine::testing::TempDir dir_;
-};
-
-// Pixels that differ between two frames of the same size.
-int ChangedPixels(const engine::PngImage& a, const engine::PngImage& b) {
-    int changed = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            changed += a.At(x, y) != b.At(x, y);
-    return changed;
-}
 
 TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
     RunResult run =

@@ -1,0 +1,77 @@
+#pragma once
+// Runs the game executable headless with an input script in a fresh data folder, for the
+// end-to-end tests: each test file holds one area of the game as a player sees it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/desktop/PngImage.h"
+#include "support/EngineTest.h"
+
+namespace townlet_e2e {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+inline std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+class AppEndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    RunResult Run(const std::string& arguments) {
+        std::string command = Quote(TOWNLET_EXE) + " --headless --data-dir " +
+                              Quote((dir_.Path() / "data").string()) + " " + arguments + " 2>&1";
+        RunResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return result;
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            result.output.append(buffer, n);
+        int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+    std::string Script(const std::string& text) {
+        auto path = dir_.Path() / "script.txt";
+        std::ofstream(path) << text;
+        return Quote(path.string());
+    }
+    std::filesystem::path Shots() const { return dir_.Path() / "shots"; }
+
+    engine::testing::TempDir dir_;
+};
+
+// Pixels that differ between two frames of the same size.
+inline int ChangedPixels(const engine::PngImage& a, const engine::PngImage& b) {
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            changed += a.At(x, y) != b.At(x, y);
+    return changed;
+}
+
+}  // namespace townlet_e2e
+
+using townlet_e2e::AppEndToEndTest;
+using townlet_e2e::ChangedPixels;
+using townlet_e2e::Quote;
+using townlet_e2e::RunResult;
