@@ -16,6 +16,7 @@
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/services/Services.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
     if (options.offline)
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     PointAssetsFolder();
+    // The sample answers of the simulated services ship with the game; a data-folder copy wins.
+    engine::services::ServiceHub::Current().SetShippedSettings(
+        engine::AssetStore::Current().Root() / "settings" /
+        engine::services::ServiceHub::kSettingsFile);
     RegisterAllTypes(engine::TypeRegistry::Current(), engine::AssetStore::Current());
     engine::Debug::Log("Townlet " + engine::Application::Version() + " started; data folder " +
                        engine::Application::PersistentDataPath().string());

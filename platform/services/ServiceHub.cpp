@@ -188,11 +188,18 @@ std::string ServiceHub::SettingsWhere(std::string_view service, std::string_view
     return where;
 }
 
+void ServiceHub::SetShippedSettings(std::filesystem::path file) {
+    shippedSettings_ = std::move(file);
+    ReloadSettings();
+}
+
 void ServiceHub::ReloadSettings() {
     settings_ = Json::object();
-    const std::filesystem::path path = engine_.App().persistentDataPath / kSettingsFile;
+    std::filesystem::path path = engine_.App().persistentDataPath / kSettingsFile;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
+        path = shippedSettings_;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
         return;  // no file: every service answers as its code defaults say
     const FileResult read = Files::ReadAllText(path);
     if (!read) {

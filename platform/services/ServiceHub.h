@@ -64,7 +64,7 @@ namespace engine::services {
 /// The per-engine base of the simulated outside services.
 class ServiceHub : public EngineModule {
   public:
-    /// The settings file, in the persistent data folder.
+    /// The settings file, in the persistent data folder (a copy there wins over the shipped one).
     static constexpr const char* kSettingsFile = "SimulatedServices.json";
 
     /// A hub for engine; reads the settings file.
@@ -114,6 +114,9 @@ class ServiceHub : public EngineModule {
     static std::string SettingsWhere(std::string_view service, std::string_view key);
     /// Reads the settings file again (clients made before keep what they read).
     void ReloadSettings();
+    /// Sets the file read when the data folder has no settings file (the game's shipped sample;
+    /// empty: none), then reads the settings again.
+    void SetShippedSettings(std::filesystem::path file);
 
   private:
     struct Delivery {
@@ -138,6 +141,7 @@ class ServiceHub : public EngineModule {
     std::vector<Held> held_;
     std::vector<std::thread> workers_;
     Json settings_;
+    std::filesystem::path shippedSettings_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> clients_;
 };
 

@@ -35,9 +35,16 @@ class AppEndToEndTest : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
+    // Runs the game; unless the test asked for the shipped service answers (or wrote its own
+    // settings file), the simulated services answer with their defaults (no ad ever fills).
     RunResult Run(const std::string& arguments) {
+        const std::filesystem::path settings = DataFolder() / "SimulatedServices.json";
+        if (!shippedServices_ && !std::filesystem::exists(settings)) {
+            std::filesystem::create_directories(DataFolder());
+            std::ofstream(settings) << "{}\n";
+        }
         std::string command = Quote(TOWNLET_EXE) + " --headless --data-dir " +
-                              Quote((dir_.Path() / "data").string()) + " " + arguments + " 2>&1";
+                              Quote(DataFolder().string()) + " " + arguments + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe)
@@ -56,8 +63,12 @@ class AppEndToEndTest : public ::testing::Test {
         return Quote(path.string());
     }
     std::filesystem::path Shots() const { return dir_.Path() / "shots"; }
+    std::filesystem::path DataFolder() const { return dir_.Path() / "data"; }
+    // Lets the shipped sample answers of the simulated services (assets/settings/) apply.
+    void UseShippedServices() { shippedServices_ = true; }
 
     engine::testing::TempDir dir_;
+    bool shippedServices_ = false;
 };
 
 // Pixels that differ between two frames of the same size.

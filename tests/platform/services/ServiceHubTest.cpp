@@ -199,5 +199,24 @@ TEST_F(ServiceHubTest, UnreadableSettingsFileKeepsTheDefaults) {
     }
 }
 
+// The shipped settings answer only while the data folder has no settings file of its own.
+TEST_F(ServiceHubTest, ADataFolderCopyWinsOverTheShippedSettings) {
+    auto& hub = ServiceHub::Current();
+    const std::filesystem::path shipped = Application::PersistentDataPath() / "shipped.json";
+    Files::WriteAllText(shipped, R"({"Demo": {"from": "shipped"}})");
+    hub.SetShippedSettings(shipped);
+    ASSERT_NE(hub.Settings("Demo"), nullptr);
+    EXPECT_EQ((*hub.Settings("Demo"))["from"], "shipped");
+
+    Files::WriteAllText(ServiceHub::kSettingsFile, R"({"Demo": {"from": "data folder"}})");
+    hub.ReloadSettings();
+    EXPECT_EQ((*hub.Settings("Demo"))["from"], "data folder");
+
+    hub.SetShippedSettings({});
+    std::filesystem::remove(Application::PersistentDataPath() / ServiceHub::kSettingsFile);
+    hub.ReloadSettings();
+    EXPECT_EQ(hub.Settings("Demo"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::services
