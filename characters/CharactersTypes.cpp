@@ -13,6 +13,7 @@
 #include "characters/character/Targeted_Character.h"
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
+#include "characters/devices/Targeted_Mannequin.h"
 #include "platform/data/Data.h"
 
 namespace {
@@ -35,6 +36,7 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_Character>("Targeted_Character");
     registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
+    registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");
     registry.Record<ClothingInfor>("ClothingInfor");
     registry.Enum<HandType>();
