@@ -1,5 +1,6 @@
 #include "interaction/InteractionTypes.h"
 
+#include "interaction/cdrop/CDrop_BaseDrop.h"
 #include "interaction/click/Click_ToggleObject.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
@@ -8,9 +9,12 @@
 #include "interaction/core/ObjectAudio.h"
 #include "interaction/core/ObjectTransform.h"
 #include "interaction/core/TargetedEventType.h"
+#include "interaction/drag/Drag_GetChildFromParent.h"
+#include "interaction/drag/Drag_OrtherAction.h"
 #include "interaction/drag/Drag_ShowPoint.h"
 #include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
+#include "interaction/drop/Drop_OrtherAction.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "interaction/orther/O_ActionWithTarget.h"
@@ -21,7 +25,11 @@
 #include "interaction/orther/O_StopParticle.h"
 #include "interaction/orther/O_ToggleCollider.h"
 #include "interaction/receivers/TPoint.h"
+#include "interaction/receivers/Targeted_Effects.h"
 #include "interaction/receivers/Targeted_Parent.h"
+#include "interaction/receivers/Targeted_PlayAnimation.h"
+#include "interaction/receivers/Targeted_SetParentAndPlayAnimation.h"
+#include "interaction/receivers/Targeted_ShowPoint.h"
 #include "interaction/tween/ObjectRotate.h"
 #include "interaction/tween/PlayTweenAnim.h"
 #include "platform/data/Data.h"
@@ -45,6 +53,11 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<Drag_ShowPoint>("Drag_ShowPoint");
     registry.Component<Drop_Item>("Drop_Item");
     registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
+    registry.Component<Drag_OrtherAction>("Drag_OrtherAction");
+    registry.Component<Drop_OrtherAction>("Drop_OrtherAction");
+    registry.Component<Drag_GetChildFromParent>("Drag_GetChildFromParent");
+    registry.Component<CDrop_BaseDrop>("CDrop_BaseDrop");
+    registry.Component<CDrop_Character>("CDrop_Character");
     registry.Component<O_SetParent>("O_SetParent");
     registry.Component<O_ReturnToOriginalPosition>("O_ReturnToOriginalPosition");
     registry.Component<O_ToggleCollider>("O_ToggleCollider");
@@ -56,6 +69,19 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     // Receivers.
     registry.Component<Targeted_Parent>("Targeted_Parent");
     registry.Component<TPoint>("TPoint");
+    registry.Component<Targeted_ShowPoint>("Targeted_ShowPoint");
+    registry.Enum<StackType>();
+    registry.Component<Targeted_PlayAnimation>("Targeted_PlayAnimation");
+    registry.Component<Targeted_PlayParticles>("Targeted_PlayParticles");
+    registry.Component<Targeted_PlayTweenAnim>("Targeted_PlayTweenAnim");
+    registry.Component<Targeted_SetMaterial>("Targeted_SetMaterial");
+    registry.Component<Targeted_SwitchMaterial>("Targeted_SwitchMaterial");
+    registry.Component<Targeted_SpawnObject>("Targeted_SpawnObject");
+    registry.Component<Targeted_ToggleObject>("Targeted_ToggleObject");
+    registry.Component<Targeted_OrtherAction>("Targeted_OrtherAction");
+    registry.Component<Targeted_SetParentAndPlayAnimation>("Targeted_SetParentAndPlayAnimation");
+    registry.Component<Targeted_FruitHolder>("Targeted_FruitHolder");
+    registry.Component<Targeted_AddChildFormStack>("Targeted_AddChildFormStack");
 
     // Tweens and rotation.
     registry.Component<ObjectRotate>("ObjectRotate");

@@ -7,6 +7,7 @@
 
 #include "InteractionTest.h"
 #include "foundation/framework/AudioManager.h"
+#include "interaction/core/TweenAnim.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/input/InputState.h"
 #include "interaction/orther/O_ActionWithTarget.h"
@@ -43,6 +44,30 @@ class AlwaysAction : public O_ActionWithTarget {
 class TakingPile : public Drop_ObjectOntoStack {
   public:
     bool CanAddStack() override { return true; }
+};
+
+/// A reaction that journals "<label>:play" and "<label>:stop".
+class RecReaction : public OrtherAction {
+  public:
+    void OnPlay() override { g_journal.push_back(_label + ":play"); }
+    void OnStop() override { g_journal.push_back(_label + ":stop"); }
+    template <class V>
+    void VisitFields(V& v) {
+        v("_label", _label);
+    }
+    std::string _label;
+};
+
+/// A tween action that journals "<label>:tween".
+class RecTween : public TweenAnim {
+  public:
+    void PlayTween() override { g_journal.push_back(_label + ":tween"); }
+    void StopTween() override {}
+    template <class V>
+    void VisitFields(V& v) {
+        v("_label", _label);
+    }
+    std::string _label;
 };
 
 /// Records every published copy of T.
@@ -162,6 +187,8 @@ class PlacementTest : public InteractionTest {
         registry.Component<PingProbe>("PingProbe");
         registry.Component<AlwaysAction>("AlwaysAction");
         registry.Component<TakingPile>("TakingPile");
+        registry.Component<RecReaction>("RecReaction");
+        registry.Component<RecTween>("RecTween");
         for (const char* name : {"Sounds/Tap", "Sounds/Cup"})
             engine::AssetStore::Current().Add(name,
                                               std::make_unique<engine::AudioClip>(name, 30.0f));
