@@ -37,6 +37,8 @@ void ReadUnit(const Json& json, const std::string& where, MaxUnitScript& script)
         ReadScriptedAnswer(json["load"], where + ".load", script.load);
     if (json.contains("show"))
         ReadScriptedAnswer(json["show"], where + ".show", script.show);
+    if (json.contains("close"))
+        ReadScriptedAnswer(json["close"], where + ".close", script.close);
     if (json.contains("rewarded")) {
         if (json["rewarded"].is_boolean())
             script.rewarded = json["rewarded"].get<bool>();
@@ -260,12 +262,13 @@ void MaxClient::Close(bool earned) {
     MaxFormatEvents* events = &Events(format);
     const bool pays = earned && format == MaxAdFormat::Rewarded && script.rewarded;
     const MaxRewardInfo reward{script.rewardLabel, script.rewardAmount};
-    hub_.Post(kService, std::string("Close") + FormatName(format),
-              [events, unit, info, pays, reward] {
-                  if (pays)
-                      events->rewardReceived.Raise(unit, reward, info);
-                  events->hidden.Raise(unit, info);
-              });
+    hub_.Answer(
+        script.close.Timing(), kService, std::string("Close") + FormatName(format), [] {},
+        [events, unit, info, pays, reward] {
+            if (pays)
+                events->rewardReceived.Raise(unit, reward, info);
+            events->hidden.Raise(unit, info);
+        });
 }
 
 void MaxClient::CreateBanner(const std::string& unit, MaxAdViewPosition position, bool adaptive,

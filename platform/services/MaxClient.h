@@ -4,7 +4,8 @@
 // per unit, in code by tests or in the "AppLovinMax" section of the services settings file:
 //   "AppLovinMax": {"countryCode": "VN", "initialize": {"error": {"code": 1, "message": "x"}},
 //                   "units": {"5123456789abcdef": {"load": {"mode": "WorkerThread", "times": 2},
-//                                                  "show": {}, "rewarded": true,
+//                                                  "show": {}, "close": {"times": 2},
+//                                                  "rewarded": true,
 //                                                  "revenue": 0.0015}},
 //                   "default": {"load": {"mode": "Delayed", "delaySeconds": 1}}}
 // A unit without its own entry uses "default"; without a "default" a load never answers (no
@@ -118,8 +119,10 @@ struct MaxFormatEvents {
 
 /// The scripted answers of one ad unit.
 struct MaxUnitScript {
-    ScriptedAnswer<ServiceError> load;     ///< A load: fills, or fails with the error.
-    ScriptedAnswer<ServiceError> show;     ///< A show: displayed, or display failed with the error.
+    ScriptedAnswer<ServiceError> load;  ///< A load: fills, or fails with the error.
+    ScriptedAnswer<ServiceError> show;  ///< A show: displayed, or display failed with the error.
+    /// A close of the shown ad: its reward (when earned) and hidden, as often as scripted.
+    ScriptedAnswer<ServiceError> close;
     bool rewarded = true;                  ///< A rewarded ad pays when closed after being earned.
     double revenue = 0.001;                ///< Revenue of one impression.
     std::string networkName = "AppLovin";  ///< The network that fills.

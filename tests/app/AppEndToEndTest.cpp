@@ -168,6 +168,7 @@ TEST_F(AppEndToEndTest, HeadlessWithoutScriptRunsItsFramesAndQuits) {
 }
 
 TEST_F(AppEndToEndTest, TheDemoShowsACharacterWithItsFaceInTheHomeBuilding) {
+    UseShippedServices();  // the demo meets the sample advertisements
     const char* assets = std::getenv("TOWNLET_ASSETS");
     ASSERT_NE(assets, nullptr);
     const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
@@ -198,6 +199,7 @@ TEST_F(AppEndToEndTest, TheDemoShowsACharacterWithItsFaceInTheHomeBuilding) {
 }  // namespace
 
 TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold) {
+    UseShippedServices();  // the demo meets the sample advertisements
     const char* assets = std::getenv("TOWNLET_ASSETS");
     ASSERT_NE(assets, nullptr);
     const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
