@@ -129,6 +129,8 @@ void GameManager::OnCreate() {
     _timeTracking.callTime = 0;
     _timeTracking.timeFlag = 0;
     LoadUserData();
+    // Once per run: a later LoadUserData call must not queue a second checkpoint log.
+    CheckTracking();
 }
 
 void GameManager::OnFirstFrame() {
@@ -143,7 +145,6 @@ void GameManager::LoadUserData() {
     _afterLoadDataEvent.Invoke();
     if (testMode)
         UserDataService::AddGold(20000);
-    CheckTracking();
 }
 
 void GameManager::CheckTracking() {
@@ -159,10 +160,14 @@ void GameManager::CheckTracking() {
 }
 
 void GameManager::LogTracking() {
-    if (_timeTracking.LogTracking())
+    if (_timeTracking.LogTracking()) {
         CheckTracking();
-    else
-        CallLater(&GameManager::LogTracking, kTrackingRetrySeconds);
+        return;
+    }
+    // The retry's wait belongs to the scheduled interval: when the checkpoint is finally sent,
+    // the whole time since the schedule's start is counted, so the next one falls on time.
+    _timeTracking.callTime += kTrackingRetrySeconds;
+    CallLater(&GameManager::LogTracking, kTrackingRetrySeconds);
 }
 
 void GameManager::SaveUserData(const std::string& str) {

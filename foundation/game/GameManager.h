@@ -74,8 +74,8 @@ class GameManager : public Tessik::Singleton<GameManager> {
     /// Runs every before-save listener now (the pause and quit saves call it first).
     static void RaiseBeforeSave();
 
-    /// Loads the record and runs the start-up checks (daily check, after-load event, test gold,
-    /// checkpoint schedule).
+    /// Loads and checks the record (daily check, after-load event, test gold); the checkpoint
+    /// schedule starts once, in the creation step, not here.
     void LoadUserData();
     /// Schedules the next play-time checkpoint, if any is left.
     void CheckTracking();
@@ -84,7 +84,7 @@ class GameManager : public Tessik::Singleton<GameManager> {
     /// Logs str, then writes the whole record under "UserData" and into "UserData.json".
     void SaveUserData(const std::string& str);
 
-    /// Creation step: registration, then the loading at launch.
+    /// Creation step: registration, the loading at launch, then the checkpoint schedule.
     void OnCreate() override;
     /// First frame: the frame-rate target becomes 61.
     void OnFirstFrame() override;

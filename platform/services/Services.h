@@ -2,6 +2,9 @@
 // Public header of the simulated outside services.
 
 #include "platform/services/AdmobClient.h"
+#include "platform/services/AnalyticsClient.h"
+#include "platform/services/AnalyticsJournal.h"
+#include "platform/services/AttributionClient.h"
 #include "platform/services/ClientEvent.h"
 #include "platform/services/ConsentClient.h"
 #include "platform/services/ConsentTypes.h"

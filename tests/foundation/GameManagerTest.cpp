@@ -273,6 +273,32 @@ TEST_F(GameManagerTest, ACheckpointNotSentIsTriedAgainWithoutMovingTheStep) {
     EXPECT_NEAR(UserData::Instance().playTime, 70.2f, 0.05f);  // nothing counted twice or lost
 }
 
+// The schedule starts once per run: loading the record again queues no second checkpoint log.
+TEST_F(GameManagerTest, ASecondLoadQueuesNoSecondCheckpoint) {
+    GAManager::SetStartedForTesting(true);
+    GameManager* gm = MakeManager(false, {60, 300}, {5, 6});
+    gm->LoadUserData();
+    StepSeconds(60.2);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"checkpoint_01_05"});
+    EXPECT_EQ(UserDataService::PlayTimeTrackingStep(), 1);
+}
+
+// A checkpoint sent on a retry counts the time since the schedule's start, so the next one
+// still falls at its total play time.
+TEST_F(GameManagerTest, ARetriedCheckpointCountsFromTheSchedule) {
+    MakeManager(false, {60, 300}, {5, 6});
+    StepSeconds(60.1);  // not sent: the gate is closed
+    GAManager::SetStartedForTesting(true);
+    StepSeconds(10.1);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"checkpoint_01_05"});
+    EXPECT_NEAR(UserDataService::GetPlayTime(), 70.0f, 0.05f);
+    StepSeconds(229.6);  // 299.8 s of play
+    EXPECT_EQ(Sent().size(), 1u);
+    StepSeconds(0.5);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"checkpoint_01_05", "checkpoint_01_06"}));
+    EXPECT_FLOAT_EQ(UserDataService::GetPlayTime(), 300.0f);
+}
+
 TEST_F(GameManagerTest, APauseCountsThePlayTimeAndRetimesThePendingCheckpoint) {
     GAManager::SetStartedForTesting(true);
     MakeManager(false, {60}, {5});

@@ -1,8 +1,9 @@
 #pragma once
 // How a remote value becomes a settings field's value, by the field's type: texts, doubles and
-// 64-bit integers as read; 32-bit integers keep the low 32 bits of the 64-bit value; floats are
-// the double narrowed; byte lists are the text's bytes; anything else is the text read as JSON
-// into that type. A value that does not hold the type leaves the field unchanged.
+// 64-bit integers as read; 32-bit integers only when the value lies in their range (a cut-down
+// value would be a different setting); floats are the double narrowed; byte lists are the text's
+// bytes; anything else is the text read as JSON into that type. A value that does not hold the type
+// leaves the field unchanged.
 
 #include <cstdint>
 #include <limits>
@@ -70,10 +71,11 @@ bool ConvertRemoteValue(const ConfigValue& value, F& field) {
         return number.has_value();
     } else if constexpr (std::is_same_v<F, std::int32_t>) {
         auto number = value.LongValue();
-        // The low 32 bits, as the service's clients narrow (2^32 + 20 gives 20).
-        if (number)
-            field = static_cast<std::int32_t>(static_cast<std::uint32_t>(*number));
-        return number.has_value();
+        const bool fits = number && *number >= std::numeric_limits<std::int32_t>::min() &&
+                          *number <= std::numeric_limits<std::int32_t>::max();
+        if (fits)
+            field = static_cast<std::int32_t>(*number);
+        return fits;
     } else {
         engine::JsonParseResult parsed = engine::ParseJson(value.StringValue());
         if (!parsed.ok)

@@ -51,6 +51,8 @@ TEST_F(RemoteConfigTest, AnalyticsSuccessStartsTheServiceWhichCopiesTheRemoteVal
         "RemoteConfigManager:ParseData",
         Update("dev_inter_ad_countdown", "Int32", "inter_ad_countdown", "RemoteValue"),
         Update("dev_appopen_ad_countdown", "Int32", "appopen_ad_countdown", "RemoteValue"),
+        "RemoteConfigManager:UpdateFieldValue: dev_appopen_ad_countdown: \"4294967316\" is not "
+        "a valid Int32; appopen_ad_countdown keeps its value",
         Update("dev_inter_ad_countdown_after_reward", "Int32", "inter_ad_countdown_after_reward",
                "StaticValue"),
         Update("dev_inter_ad_countdown_after_aoa", "Int32", "inter_ad_countdown_after_aoa",
@@ -70,9 +72,10 @@ TEST_F(RemoteConfigTest, AnalyticsSuccessStartsTheServiceWhichCopiesTheRemoteVal
         "RemoteSettings was finished",
     };
     EXPECT_EQ(ServiceLines(), expected);
-    // One line, every field, the development keys applied (2^32 + 20 keeps its low bits: 20).
+    // One line, every field, the development keys applied (2^32 + 20 is out of an int's range:
+    // the designer's 30 stays).
     EXPECT_EQ(ReadText(SettingsFile()),
-              R"({"inter_ad_countdown":33,"appopen_ad_countdown":20,)"
+              R"({"inter_ad_countdown":33,"appopen_ad_countdown":30,)"
               R"("inter_ad_countdown_after_reward":90,"inter_ad_countdown_after_aoa":45,)"
               R"("check_internet_connection":true,)"
               R"("can_update_inter_ad_countdown_after_reward":true,)"
@@ -107,7 +110,7 @@ TEST_P(RemoteConfigBuildTest, TheBuildKindPicksTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, RemoteConfigBuildTest,
-                         ::testing::Values(BuildCase{"Development", 33, 20, false, true},
+                         ::testing::Values(BuildCase{"Development", 33, 30, false, true},
                                            BuildCase{"Production", 99, 7, true, false}));
 
 TEST_F(RemoteConfigTest, TheDefaultsAreTheCurrentSettingsUnderTheirPlainNames) {
@@ -201,7 +204,7 @@ TEST_F(RemoteConfigTest, TheSavedFileAppliesAtTheNextLaunchBeforeAnyFetch) {
     EXPECT_TRUE(log_->Contains("GameSettings:OnEnable"));
     EXPECT_TRUE(log_->Contains("LoadFromPersistentData: File content: " + saved));
     EXPECT_EQ(settings->inter_ad_countdown, 33);
-    EXPECT_EQ(settings->appopen_ad_countdown, 20);
+    EXPECT_EQ(settings->appopen_ad_countdown, 30);  // the out-of-range remote value was not taken
     EXPECT_FALSE(settings->break_ad_on_off);
     EXPECT_EQ(settings->break_ad_countdown, 120);
 }

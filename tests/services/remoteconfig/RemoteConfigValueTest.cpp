@@ -33,8 +33,11 @@ std::pair<bool, F> Convert(const std::string& text, F start) {
 
 // Each field type reads the text its own way; a text that does not hold the type changes nothing.
 TEST(RemoteConfigConversion, ByFieldType) {
-    EXPECT_EQ(Convert<int>("4294967316", 5), std::make_pair(true, 20));  // 2^32 + 20
-    EXPECT_EQ(Convert<int>("-4294967297", 5), std::make_pair(true, -1));
+    EXPECT_EQ(Convert<int>("4294967316", 5), std::make_pair(false, 5));  // 2^32 + 20
+    EXPECT_EQ(Convert<int>("-4294967297", 5), std::make_pair(false, 5));
+    EXPECT_EQ(Convert<int>("2147483647", 5), std::make_pair(true, 2147483647));
+    EXPECT_EQ(Convert<int>("-2147483648", 5), std::make_pair(true, -2147483647 - 1));
+    EXPECT_EQ(Convert<int>("2147483648", 5), std::make_pair(false, 5));
     EXPECT_EQ(Convert<int>("-7", 5), std::make_pair(true, -7));
     EXPECT_EQ(Convert<int>("20.5", 5), std::make_pair(false, 5));
     EXPECT_EQ(Convert<int>("", 5), std::make_pair(false, 5));
