@@ -4,6 +4,7 @@
 #include "PlacementScene.h"
 #include "interaction/drag/Drag_OrtherAction.h"
 #include "interaction/drop/Drop_OrtherAction.h"
+#include "interaction/orther/O_SpawnObject.h"
 #include "interaction/orther/O_ToggleCollider.h"
 #include "interaction/receivers/Targeted_Effects.h"
 #include "interaction/receivers/Targeted_PlayAnimation.h"
@@ -96,6 +97,22 @@ TEST_F(ReceiversTest, SwitchMaterialStepsRoundTheList) {
         shown.push_back(Comp<engine::MeshRenderer>("Sign").SharedMaterial()->Name());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"M1", "M2", "M0", "M1"}));
+}
+
+TEST_F(ReceiversTest, SetMaterialAndSpawnObjectActOnTheirEvent) {
+    engine::AssetStore::Current().Add("Lit", std::make_unique<engine::Material>("Lit"));
+    Open(Slot("Lamp", 1000, 50, {0, 0, 0}, "", 0, "1090, 1092",
+              R"(, {"type": "MeshRenderer", "id": 1091},
+                 {"type": "Targeted_SetMaterial", "id": 1090, "fields": {"_material": "Lit",
+                    "_targetMesh": 1091}},
+                 {"type": "O_SpawnObject", "id": 1093},
+                 {"type": "Targeted_SpawnObject", "id": 1092, "fields": {"_spawnObject": 1093}})"));
+    Obj("Lamp").TargetedEvent(TargetedEventType::SwitchMaterial);
+    Obj("Lamp").TargetedEvent(TargetedEventType::SpawnObject);
+    EXPECT_FALSE(Comp<engine::MeshRenderer>("Lamp").SharedMaterial());
+    EXPECT_EQ(Comp<O_SpawnObject>("Lamp").playCount(), 1);
+    Obj("Lamp").TargetedEvent(TargetedEventType::SetMaterial);
+    EXPECT_EQ(Comp<engine::MeshRenderer>("Lamp").SharedMaterial()->Name(), "Lit");
 }
 
 TEST_F(ReceiversTest, ParticlesPlayOnceWithTheSoundUntilTheyStop) {

@@ -115,6 +115,30 @@ TEST_F(SlotPlacementTest, ARefusedTargetRecordsNothingAndTheItemFalls) {
         EXPECT_EQ(ChildName(SlotOf("Stack")), "Mug");
         EXPECT_EQ(ChildName(SlotOf("Mug")), "-");
     }
+    // A slot without a seat is reported and refuses too; a pile action that takes the item
+    // keeps it from falling ("check1").
+    Placer("Plate").StopMove();
+    for (engine::Scene* scene : engine::Engine::Current().LoadedScenes())
+        for (engine::SceneObject* root : scene->GetRootObjects())
+            engine::Destroy(root);
+    Step();
+    PlacementTest::Open(Slot("Seatless", 1000, 30, {0, 0, 0}, R"("_parent": null)") + ",\n" +
+                        Plate("Plate", 5000, 40, {1, 4, 1}, R"("_objectIDs": [30])") + ",\n" +
+                        Plate("Other", 6000, 40, {3, 4, 1},
+                              R"("_objectIDs": [30], "_ontoStack": 6090)",
+                              R"(, {"type": "TakingPile", "id": 6090})"));
+    Hold("Plate");
+    Over("Seatless");
+    Placer("Plate").OnPlay();
+    EXPECT_EQ(Outcome(), "fall");
+    EXPECT_EQ(ChildName(SlotOf("Seatless")), "-");
+    EXPECT_TRUE(
+        Logged(engine::LogLevel::Warning, "Targeted_Parent: _parent missing on 'Seatless'"));
+    Hold("Other");
+    EXPECT_FALSE(Placer("Other").SetParent(TargetedEventType::GetNewParent, Obj("Seatless")));
+    EXPECT_FALSE(Placer("Other").fall().IsActive());
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "check1"));
+
     // A pile of another kind is taken when its kind is listed.
     Placer("Plate").StopMove();
     for (engine::Scene* scene : engine::Engine::Current().LoadedScenes())
@@ -280,6 +304,30 @@ TEST_F(SlotPlacementTest, AFallingPlateComesToRestOnTheGround) {
     EXPECT_NEAR(y, 0.25f, 0.2f);
     StepSeconds(0.5);
     EXPECT_NEAR(FindObject("Plate")->GetTransform().Position().y, y, 1e-4);
+}
+
+TEST_F(SlotPlacementTest, TheUncheckedSeatFormsAndTheTimedColliderSwitch) {
+    Open(R"("_objectIDs": [30], "_timeReturn": 0.5)");
+    O_SetParent& plate = Placer("Plate");
+    // Seating without checks leaves the holder to the caller.
+    plate.SetParent(Obj("Table"));
+    EXPECT_EQ(ParentName("Plate"), "TableSeat");
+    EXPECT_EQ(ChildName(SlotOf("Table")), "Plate");
+    EXPECT_FALSE(plate.parent());
+    // Recording only: the holder and the slot's child, no move.
+    SlotOf("Table").SetChild(nullptr);
+    plate.NormalSetParent(Obj("Shelf"));
+    EXPECT_EQ(plate.parent().Get(), &Obj("Shelf"));
+    EXPECT_EQ(ChildName(SlotOf("Shelf")), "Plate");
+    EXPECT_EQ(ParentName("Plate"), "TableSeat");
+    // Colliders off, and on again after the return time.
+    auto& toggle = Comp<O_ToggleCollider>("Plate");
+    plate.DisableColliderWhenSetParent();
+    EXPECT_EQ(toggle.state(), O_ToggleCollider::StateType::Disable);
+    StepSeconds(0.45);
+    EXPECT_EQ(toggle.state(), O_ToggleCollider::StateType::Disable);
+    StepSeconds(0.1);
+    EXPECT_EQ(toggle.state(), O_ToggleCollider::StateType::Enable);
 }
 
 }  // namespace

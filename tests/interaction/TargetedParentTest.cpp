@@ -131,6 +131,25 @@ TEST_F(TargetedParentTest, ADeactivatedPointSlotDestroysItsChildrenAndItsPointsA
     EXPECT_NE(FindObject("Cup"), nullptr);
 }
 
+TEST_F(PlacementTest, ASlotPlaysItsTweensOnlyWhileItHoldsAChild) {
+    Open(Slot("Stand", 2000, 35, {0, 5, 0}, "", 0, "",
+              R"(, {"type": "RecTween", "id": 2090, "fields": {"_label": "T"}},
+                 {"type": "RecReaction", "id": 2091, "fields": {"_label": "A"}},
+                 {"type": "RecReaction", "id": 2092, "fields": {"_label": "B"}},
+                 {"type": "ObjectAudio", "fields": {"_clipType": "Tap"}},
+                 {"type": "PlayTweenAnim", "fields": {"_tweenAnims": [2090, null],
+                    "_ortherActionsOnPlay": [2091], "_ortherActionsOnStop": [2092],
+                    "_audio": true, "_subClip": "CocChen"}})") +
+         ",\n" + Plate("Vase", 6000, 40, {0, 6, 0}));
+    Obj("Stand").TargetedEvent(TargetedEventType::PlayTweenAnim);
+    EXPECT_TRUE(g_journal.empty());
+    SlotOf("Stand").SetChild(&Obj("Vase"));
+    Obj("Stand").TargetedEvent(TargetedEventType::PlayTweenAnim);
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "Play tween animation on child: Vase"));
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"T:tween", "A:play", "B:stop"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"Sounds/Tap", "Sounds/Cup"}));
+}
+
 TEST_F(PlacementTest, ASlotWithoutASeatIsReportedAndAPileThatLoopsIsRefused) {
     Open(Slot("NoSeat", 3000, 36, {0, -5, 0}, R"("_parent": null)") + ",\n" +
          Slot("Loop", 3100, 37, {2, -5, 0}, R"("_stack": true, "_child": 3103)"));

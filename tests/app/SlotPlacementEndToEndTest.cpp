@@ -1,0 +1,65 @@
+// End to end: in the home building a plate is put on the shelf, the other falls to the floor and
+// the mug, let go over the floor, goes back to its place on the table.
+
+#include "AppRun.h"
+
+namespace {
+
+// Pixels that differ between two frames inside a square of half-size r around (cx, cy)
+// (image pixels, origin top-left).
+int ChangedAround(const engine::PngImage& a, const engine::PngImage& b, int cx, int cy, int r) {
+    int changed = 0;
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            if (x >= 0 && y >= 0 && x < a.width && y < a.height)
+                changed += a.At(x, y) != b.At(x, y);
+    return changed;
+}
+
+TEST_F(AppEndToEndTest, PlatesGoOnTheShelfAndToTheFloorAndTheMugGoesHome) {
+    // The pan first leaves the camera at the right end of its rail, where the coordinates hold.
+    RunResult run =
+        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
+            Script("wait 10\n"
+                   "tap HomeBuildingButton\n"
+                   "wait 3\n"
+                   "press 1300 250\nmove 1200 250\nmove 1100 250\nmove 1000 250\n"
+                   "move 900 250\nmove 800 250\nmove 700 250\nrelease\n"
+                   "wait 1\n"
+                   "screenshot plates\n"
+                   "press 667 655\nmove 700 690\nmove 780 740\nmove 860 783\n"
+                   "release\n"
+                   "wait 1\n"
+                   "screenshot shelf\n"
+                   "press 747 655\nmove 740 560\nmove 730 470\nmove 725 420\n"
+                   "release\n"
+                   "wait 1\n"
+                   "screenshot fell\n"
+                   "press 867 455\nmove 800 420\nmove 700 380\nmove 583 354\n"
+                   "release\n"
+                   "wait 1\n"
+                   "screenshot mug\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Drop_ReturnToOriginalPosition: OnPlay called."), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Disabling colliders for 1 colliders."), std::string::npos)
+        << run.output;
+
+    std::string error;
+    auto plates = engine::ReadPngFile(Shots() / "plates.png", error);
+    auto shelf = engine::ReadPngFile(Shots() / "shelf.png", error);
+    auto fell = engine::ReadPngFile(Shots() / "fell.png", error);
+    auto mug = engine::ReadPngFile(Shots() / "mug.png", error);
+    ASSERT_TRUE(plates && shelf && fell && mug) << error;
+    // The first plate now stands on the shelf, and the floor under the finger is untouched.
+    EXPECT_GT(ChangedAround(*plates, *shelf, 270, 95, 15), 30);
+    EXPECT_EQ(ChangedAround(*plates, *shelf, 242, 220, 15), 0);
+    // The second plate lies on the floor where it was let go.
+    EXPECT_GT(ChangedAround(*shelf, *fell, 242, 220, 15), 30);
+    // The mug is back on the table: its old place and the table slot both changed.
+    EXPECT_GT(ChangedAround(*fell, *mug, 289, 207, 10), 20);
+    EXPECT_GT(ChangedAround(*fell, *mug, 249, 140, 10), 10);
+}
+
+}  // namespace
