@@ -1,6 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
 #include "interaction/click/Click_ToggleObject.h"
+#include "interaction/consume/Food.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/core/InteractiveSubObject.h"
@@ -9,12 +10,16 @@
 #include "interaction/core/ObjectTransform.h"
 #include "interaction/core/TargetedEventType.h"
 #include "interaction/drag/Drag_ShowPoint.h"
+#include "interaction/drop/Drop_DestroyObject.h"
 #include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
+#include "interaction/orther/O_GetItemInHand.h"
+#include "interaction/orther/O_PlayAnimation.h"
 #include "interaction/orther/O_ReturnToOriginalPosition.h"
 #include "interaction/orther/O_SetParent.h"
+#include "interaction/orther/O_UnequipItem.h"
 #include "platform/data/Data.h"
 
 void RegisterInteractionTypes(engine::TypeRegistry& registry) {
@@ -38,4 +43,13 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
     registry.Component<O_SetParent>("O_SetParent");
     registry.Component<O_ReturnToOriginalPosition>("O_ReturnToOriginalPosition");
+
+    // Held, worn and eaten items.
+    registry.Record<LocalObjectOffset>("LocalObjectOffset");
+    registry.Record<AnimSFX>("AnimSFX");
+    registry.Component<Food>("Food");
+    registry.Component<Drop_DestroyObject>("Drop_DestroyObject");
+    registry.Component<O_UnequipItem>("O_UnequipItem");
+    registry.Component<O_GetItemInHand>("O_GetItemInHand");
+    registry.Component<O_PlayAnimation>("O_PlayAnimation");
 }
