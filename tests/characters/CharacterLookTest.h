@@ -32,7 +32,9 @@ struct Recorder {
     engine::SubscriptionToken token;
 };
 
-inline const char* kKidNode = R"({"name": "Kid", "id": 1000, "components": [
+/// The character node; characterFields adds fields of its Targeted_Character (", ..." JSON).
+inline std::string KidNode(const std::string& characterFields) {
+    return R"({"name": "Kid", "id": 1000, "components": [
     {"type": "CharacterReference", "id": 1001, "fields": {
         "_itemParent": {"dicts": [{"Key": "Hair", "Value": 1011}, {"Key": "Shirt", "Value": 1012},
                                   {"Key": "Pant", "Value": 1013}, {"Key": "Dress", "Value": 1014}]},
@@ -43,7 +45,8 @@ inline const char* kKidNode = R"({"name": "Kid", "id": 1000, "components": [
         "_leftHand": 1032, "_rightHand": 1042, "_head": 1051, "_eyeMesh": 1061,
         "_bodyMesh": 1063, "_bottomMesh": 1070, "_dropItemPos": 1080}},
     {"type": "Targeted_Character", "id": 1002, "fields": {"_characterReference": 1001,
-        "_defaultEye": "Test/Eye"}}],
+        "_defaultEye": "Test/Eye")" +
+           characterFields + R"(}}],
   "children": [
     {"name": "HairPoint", "id": 1011}, {"name": "ShirtPoint", "id": 1012},
     {"name": "PantPoint", "id": 1013}, {"name": "DressPoint", "id": 1014},
@@ -73,6 +76,7 @@ inline const char* kKidNode = R"({"name": "Kid", "id": 1000, "components": [
         "fields": {"materials": ["Test/Skin0", "Test/Skin1"]}}]},
     {"name": "Bottom", "id": 1070},
     {"name": "DropPoint", "id": 1080, "transform": {"position": {"x": 3, "y": 0, "z": 0}}}]})";
+}
 
 inline const char* kWorldNodes = R"(
     {"name": "Map", "components": [{"type": "MapInfor", "id": 1101}]},
@@ -127,7 +131,7 @@ class CharacterLookTest : public CharacterTest {
             {"type": "InteractiveObjects", "id": 1, "fields": {"_interactiveAction": 2}},
             {"type": "InteractiveAction", "id": 2, "fields": {"_actionCharacterDrop": [3]}},
             {"type": "RecCharacterDrop", "id": 3, "fields": {"_label": "ShirtWorld"}}]})");
-        AddPrefab("Test/Cup", ItemNode("Cup", 0, 3, 1, "Drink", "[1]"));
+        AddPrefab("Test/Cup", ItemNode("Cup", 10, 3, 1, "Drink", "[1]"));
         store.Add<engine::Material>("Test/Dye", std::make_unique<engine::Material>("Test/Dye"));
         store.Add<engine::Material>("Test/Eye_4", std::make_unique<engine::Material>("Eye_4"));
 
@@ -178,9 +182,12 @@ class CharacterLookTest : public CharacterTest {
         engine::AssetStore::Current().Add<engine::Prefab>(
             name, std::make_unique<engine::Prefab>(name, name, engine::Json::parse(text)));
     }
-    /// Builds the character and the world (extra: more root nodes).
-    Targeted_Character& BuildKid(const std::vector<std::string>& extra = {}) {
-        std::string text = std::string(R"({"objects": [)") + kKidNode + "," + kWorldNodes;
+    /// Builds the character and the world (extra: more root nodes; characterFields: more
+    /// fields of the character).
+    Targeted_Character& BuildKid(const std::vector<std::string>& extra = {},
+                                 const std::string& characterFields = "") {
+        std::string text =
+            std::string(R"({"objects": [)") + KidNode(characterFields) + "," + kWorldNodes;
         for (const std::string& node : extra)
             text += ", " + node;
         text += "]}";
