@@ -3,6 +3,7 @@
 #include "characters/character/BaseItem.h"
 #include "characters/character/CharacterAnimationSO.h"
 #include "characters/character/CharacterDataAssets.h"
+#include "characters/character/CharacterOnStateEvent.h"
 #include "characters/character/CharacterReference.h"
 #include "characters/character/CharecterEmotionSystem.h"
 #include "characters/character/ClothingManager.h"
@@ -11,6 +12,7 @@
 #include "characters/character/HandType.h"
 #include "characters/character/PreviewModel.h"
 #include "characters/character/Targeted_Character.h"
+#include "characters/character/Targeted_CharacterGetAnimation.h"
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
 #include "characters/devices/Targeted_Mannequin.h"
@@ -37,6 +39,8 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
+    registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
+    registry.Enum<CharacterOnStateEventType>();
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");
     registry.Record<ClothingInfor>("ClothingInfor");
     registry.Enum<HandType>();

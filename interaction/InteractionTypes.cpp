@@ -2,6 +2,7 @@
 
 #include "interaction/cdrop/CDrop_BaseDrop.h"
 #include "interaction/click/Click_ToggleObject.h"
+#include "interaction/consume/Food.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/core/InteractiveSubObject.h"
@@ -12,18 +13,22 @@
 #include "interaction/drag/Drag_GetChildFromParent.h"
 #include "interaction/drag/Drag_OrtherAction.h"
 #include "interaction/drag/Drag_ShowPoint.h"
+#include "interaction/drop/Drop_DestroyObject.h"
 #include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/drop/Drop_OrtherAction.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "interaction/orther/O_ActionWithTarget.h"
+#include "interaction/orther/O_GetItemInHand.h"
 #include "interaction/orther/O_ObjectAnimation.h"
+#include "interaction/orther/O_PlayAnimation.h"
 #include "interaction/orther/O_ReturnToOriginalPosition.h"
 #include "interaction/orther/O_SetParent.h"
 #include "interaction/orther/O_SpawnObject.h"
 #include "interaction/orther/O_StopParticle.h"
 #include "interaction/orther/O_ToggleCollider.h"
+#include "interaction/orther/O_UnequipItem.h"
 #include "interaction/receivers/TPoint.h"
 #include "interaction/receivers/Targeted_Effects.h"
 #include "interaction/receivers/Targeted_Parent.h"
@@ -86,4 +91,13 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     // Tweens and rotation.
     registry.Component<ObjectRotate>("ObjectRotate");
     registry.Component<PlayTweenAnim>("PlayTweenAnim");
+
+    // Held, worn and eaten items.
+    registry.Record<LocalObjectOffset>("LocalObjectOffset");
+    registry.Record<AnimSFX>("AnimSFX");
+    registry.Component<Food>("Food");
+    registry.Component<Drop_DestroyObject>("Drop_DestroyObject");
+    registry.Component<O_UnequipItem>("O_UnequipItem");
+    registry.Component<O_GetItemInHand>("O_GetItemInHand");
+    registry.Component<O_PlayAnimation>("O_PlayAnimation");
 }

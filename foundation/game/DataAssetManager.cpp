@@ -64,6 +64,16 @@ engine::Color DataAssetManager::GetItemColor(int index) {
     return color ? *color : engine::Color::White();
 }
 
+int DataAssetManager::BodyColorCount() const {
+    const CharacterFormSO* asset = _characterFormSO.Get();
+    return asset ? static_cast<int>(asset->color.size()) : 0;
+}
+
+int DataAssetManager::ItemColorCount() const {
+    const CharacterFormSO* asset = _characterFormSO.Get();
+    return asset ? static_cast<int>(asset->itemColor.size()) : 0;
+}
+
 std::optional<EmotionOffsetInfor> DataAssetManager::GetEmotionOffsetInfor(EmotionType emotionType) {
     EmotionOffsetSO* asset = _emotionOffsetSO.Get();
     if (!asset) {

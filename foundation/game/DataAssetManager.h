@@ -23,6 +23,10 @@ class DataAssetManager : public Tessik::Singleton<DataAssetManager> {
     engine::Color GetBodyColor(int index);
     /// Hair colour index; transparent black for -1 (white when out of range).
     engine::Color GetItemColor(int index);
+    /// How many body colours there are (0 without the asset).
+    int BodyColorCount() const;
+    /// How many hair colours there are (0 without the asset).
+    int ItemColorCount() const;
     /// The face offsets of emotionType, or nothing when the asset does not list it.
     std::optional<EmotionOffsetInfor> GetEmotionOffsetInfor(EmotionType emotionType);
     /// The reference of hand-held item id (an empty reference when out of range).

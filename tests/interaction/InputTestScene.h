@@ -185,7 +185,7 @@ inline std::string InputScene(const std::string& inputFields, const std::string&
                     "_actionDrops": [163], "_actionTargeted": [164]}},
                   {"type": "RecDrag", "id": 162, "fields": {"_label": "kid"}},
                   {"type": "RecDrop", "id": 163, "fields": {"_label": "kid"}},
-                  {"type": "Targeted_Character", "id": 164, "fields": {"size": "Small"}})") +
+                  {"type": "Targeted_Character", "id": 164, "fields": {"_size": "Small"}})") +
            ",\n" +
            Box("Blind", 180, kBlindLayer, R"({"x": 3, "y": 3, "z": 0})",
                R"({"x": 1, "y": 1, "z": 1})", "") +
