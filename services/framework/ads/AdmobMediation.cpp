@@ -309,7 +309,7 @@ void AdmobMediation::OnNativeLoadFailedEvent(
 void AdmobMediation::OnNativeLoadedEvent(
     const std::shared_ptr<engine::services::NativeAdLoader>& loader,
     const std::shared_ptr<engine::services::NativeAd>& nativeAd) {
-    if (!loader)
+    if (!loader || !nativeAd)
         return;
     const std::string adUnitId = loader->Unit();
     AdEventCallbacks& r = NativeCallbacks();
