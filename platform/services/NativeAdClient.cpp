@@ -144,12 +144,18 @@ void NativeAd::Impression() {
             return;
         paid_ = true;
     }
-    // An ad nobody holds any more pays nobody.
+    // Registration runs inside a drain of the game's dispatcher; queueing for the delivery
+    // straight away would take the delivery queue's lock under the dispatcher's (the opposite of
+    // the order of a delivery that hands work to the dispatcher). An answer due at once arrives
+    // at the next delivery instead. An ad nobody holds any more pays nobody.
+    constexpr double kAtTheNextDelivery = 1e-9;
     const AdmobAdValue value{script_.revenueMicros, script_.currencyCode};
-    hub_.Post(NativeAdClient::kService, "NativePaid", [ad = weak_from_this(), value] {
-        if (std::shared_ptr<NativeAd> live = ad.lock())
-            live->paid.Raise(value);
-    });
+    hub_.Answer(
+        {AnswerMode::Delayed, kAtTheNextDelivery}, NativeAdClient::kService, "NativePaid", [] {},
+        [ad = weak_from_this(), value] {
+            if (std::shared_ptr<NativeAd> live = ad.lock())
+                live->paid.Raise(value);
+        });
 }
 
 void NativeAdLoader::LoadAd() {
