@@ -194,7 +194,17 @@ void AdmobClient::Close(bool earned) {
 
 std::shared_ptr<AdmobBannerView> AdmobClient::CreateBanner(const std::string& unit) {
     ++bannersCreated_;
-    return std::make_shared<AdmobBannerView>(unit);
+    auto view = std::make_shared<AdmobBannerView>(unit);
+    banners_.push_back(view);
+    return view;
+}
+
+std::vector<std::shared_ptr<AdmobBannerView>> AdmobClient::BannerViews() const {
+    std::vector<std::shared_ptr<AdmobBannerView>> live;
+    for (const auto& weak : banners_)
+        if (auto view = weak.lock(); view && !view->destroyed)
+            live.push_back(std::move(view));
+    return live;
 }
 
 void AdmobClient::LoadBanner(const std::shared_ptr<AdmobBannerView>& view) {
@@ -206,7 +216,11 @@ void AdmobClient::LoadBanner(const std::shared_ptr<AdmobBannerView>& view) {
     if (script.load.error)
         error = ToAdmobError(*script.load.error);
     hub_.Answer(
-        script.load.Timing(), kService, "LoadBanner", [] {},
+        script.load.Timing(), kService, "LoadBanner",
+        [view, ok = !error.has_value()] {
+            if (ok)
+                view->filled_ = true;
+        },
         [view, error] {
             if (error)
                 view->loadFailed.Raise(*error);

@@ -12,12 +12,14 @@
 // callback on the main thread through the services hub's delivery; the main-thread flag of
 // MobileAdsSettings is recorded and handed over, and changes nothing about that.
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/services/ClientEvent.h"
 #include "platform/services/ScriptedAnswer.h"
@@ -107,11 +109,15 @@ class AdmobBannerView {
     ClientEvent<> closed;                         ///< It closed it again.
     bool shown = false;                           ///< On screen.
     bool destroyed = false;                       ///< Destroyed.
+    /// True once its ad arrived (set when the answer arrives, on whatever thread).
+    bool Filled() const { return filled_.load(); }
     /// The unit it was created for.
     const std::string& Unit() const { return unit_; }
 
   private:
+    friend class AdmobClient;
     std::string unit_;
+    std::atomic<bool> filled_{false};
 };
 
 /// The simulated AdMob library of one services hub.
@@ -153,6 +159,8 @@ class AdmobClient {
     std::shared_ptr<AdmobBannerView> CreateBanner(const std::string& unit);
     /// Banner views created so far.
     int BannersCreated() const { return bannersCreated_; }
+    /// The banner views created and not destroyed whose owner still holds them.
+    std::vector<std::shared_ptr<AdmobBannerView>> BannerViews() const;
     /// Asks view for its ad as unit's script says.
     void LoadBanner(const std::shared_ptr<AdmobBannerView>& view);
 
@@ -173,6 +181,7 @@ class AdmobClient {
     std::shared_ptr<AdmobAd> onScreen_;
     std::function<void(const AdmobReward&)> onScreenReward_;
     int bannersCreated_ = 0;
+    std::vector<std::weak_ptr<AdmobBannerView>> banners_;
 };
 
 }  // namespace engine::services

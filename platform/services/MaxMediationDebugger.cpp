@@ -1,26 +1,35 @@
 #include "platform/services/MaxMediationDebugger.h"
 
-#include <atomic>
-
 #include "platform/core/Debug.h"
+#include "platform/services/ServiceHub.h"
 
 namespace engine::services {
 
 namespace {
-std::atomic<int> g_shown{0};
+
+// The debugger's count, one per hub.
+struct DebuggerState {
+    explicit DebuggerState(ServiceHub&) {}
+    int shown = 0;
+};
+
+DebuggerState& State() {
+    return ServiceHub::Current().Client<DebuggerState>();
+}
+
 }  // namespace
 
 void MaxMediationDebugger::Show() {
-    ++g_shown;
+    ++State().shown;
     Debug::Log("MAX mediation debugger opened");
 }
 
 int MaxMediationDebugger::TimesShown() {
-    return g_shown.load();
+    return State().shown;
 }
 
 void MaxMediationDebugger::Reset() {
-    g_shown = 0;
+    State().shown = 0;
 }
 
 }  // namespace engine::services

@@ -12,5 +12,6 @@
 #include "platform/services/MaxClient.h"
 #include "platform/services/MaxMediationDebugger.h"
 #include "platform/services/MobileAdsSettings.h"
+#include "platform/services/NativeAdClient.h"
 #include "platform/services/ScriptedAnswer.h"
 #include "platform/services/ServiceHub.h"

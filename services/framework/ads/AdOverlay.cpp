@@ -182,16 +182,32 @@ void AdOverlay::CloseShown() {
 }
 
 void AdOverlay::UpdateBanners() {
-    MaxClient* max = ServiceHub::Current().FindClient<MaxClient>();
+    ServiceHub& hub = ServiceHub::Current();
+    // One strip per shown, filled banner: network label, screen row (0 top, 1 centre, 2 bottom)
+    // and column (0 left, 1 centre, 2 right).
+    struct Strip {
+        std::string label;
+        int row = 0;
+        int column = 1;
+    };
+    std::vector<Strip> strips;
     std::string key;
-    std::vector<std::pair<std::string, MaxAdViewPosition>> strips;
-    if (max) {
+    if (MaxClient* max = hub.FindClient<MaxClient>()) {
         for (const std::string& unit : max->ViewUnits()) {
             auto view = max->View(unit);
             if (!view || view->format != MaxAdFormat::Banner || !view->shown || !view->loaded)
                 continue;
-            strips.emplace_back(unit, view->position);
-            key += unit + "@" + std::to_string(static_cast<int>(view->position)) + ";";
+            const int position = static_cast<int>(view->position);
+            strips.push_back({max->Script(unit).networkName, position / 3, position % 3});
+            key += "max:" + unit + "@" + std::to_string(position) + ";";
+        }
+    }
+    if (AdmobClient* admob = hub.FindClient<AdmobClient>()) {
+        for (const auto& view : admob->BannerViews()) {
+            if (!view->shown || !view->Filled())
+                continue;
+            strips.push_back({"AdMob", 2, 1});  // the library's standard banner: bottom centre
+            key += "admob:" + view->Unit() + ";";
         }
     }
     if (key == bannerKey_)
@@ -205,15 +221,18 @@ void AdOverlay::UpdateBanners() {
     UiTransform* root =
         MakeCanvas("AdBannerCanvas", &GetSceneObject().GetTransform(), kBannerOrder);
     banners_ = &root->GetSceneObject();
-    for (const auto& [unit, position] : strips) {
-        const int row = static_cast<int>(position) / 3;  // 0 top, 1 centre, 2 bottom
-        const float height = 0.06f;
-        const float top = row == 0 ? 1.f : row == 1 ? 0.5f + height / 2 : height;
-        Image* strip =
-            MakeImage("AdBanner", root, {0, top - height}, {1, top}, Color(0.15f, 0.15f, 0.2f, 1));
+    // A banner is a leaderboard-sized strip (about 728 x 65 of the 1920-wide reference), so the
+    // HUD corners beside a top-centre banner stay free.
+    const float width = 0.38f;
+    const float height = 0.06f;
+    for (const Strip& s : strips) {
+        const float top = s.row == 0 ? 1.f : s.row == 1 ? 0.5f + height / 2 : height;
+        const float left = s.column == 0 ? 0.f : s.column == 1 ? 0.5f - width / 2 : 1.f - width;
+        Image* strip = MakeImage("AdBanner", root, {left, top - height}, {left + width, top},
+                                 Color(0.15f, 0.15f, 0.2f, 1));
         strip->SetRaycastTarget(false);
         MakeText("Label", &strip->GetSceneObject().GetTransform(), {0, 0}, {1, 1},
-                 max->Script(unit).networkName + " - Banner", 45, Color::White());
+                 s.label + " - Banner", 45, Color::White());
     }
 }
 

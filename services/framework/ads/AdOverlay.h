@@ -3,8 +3,8 @@
 // client is on screen it draws a top-most canvas naming network, format and placement with a
 // countdown; when the countdown ends a close button "AdCloseButton" appears, and pressing it closes
 // the ad through the client as earned (so a rewarded ad pays only after its countdown). A shown,
-// loaded MAX banner is a strip at its position. The overlay reads the clients each frame and keeps
-// no state outside its own object.
+// loaded banner is a strip: a MAX banner at its position, an AdMob banner at the bottom. The
+// overlay reads the clients each frame and keeps no state outside its own object.
 
 #include <string>
 

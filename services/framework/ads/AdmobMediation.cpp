@@ -7,6 +7,8 @@
 
 #include "services/framework/ads/AdMediationNetworkList.h"
 #include "services/framework/ads/AdOverlay.h"
+#include "services/framework/ads/NativeAdView.h"
+#include "services/framework/utilities/MainThreadDispatcher.h"
 
 namespace Orvik::Ads {
 
@@ -147,6 +149,7 @@ engine::Routine AdmobMediation::LoadAppOpenAd(std::string adUnitId) {
 // --- Banner ---
 
 void AdmobMediation::CreateBannerView(const std::string& adUnitId) {
+    AdOverlay::Ensure();
     _bannerView = Client().CreateBanner(adUnitId);
     RegisterBannerAdEventHandlers(adUnitId);
     Client().LoadBanner(_bannerView);
@@ -258,11 +261,98 @@ engine::Routine AdmobMediation::ShowMRec(std::string, bool) {
 engine::Routine AdmobMediation::LoadNativeAd(engine::Ref<NativeAdView> adView, std::string adUnitId,
                                              std::function<void()> onLoaded,
                                              std::function<void()> onLoadFailed) {
-    co_await AdsMediation::LoadNativeAd(std::move(adView), adUnitId, std::move(onLoaded),
-                                        onLoadFailed);
+    co_await AdsMediation::LoadNativeAd(adView, adUnitId, onLoaded, onLoadFailed);
     Debug::Log("AdmobMediation:LoadNativeAd: loading $" + adUnitId);
-    if (onLoadFailed)
-        onLoadFailed();
+    using engine::services::NativeAd;
+    using engine::services::NativeAdLoader;
+    std::shared_ptr<NativeAdLoader> loader = engine::services::ServiceHub::Current()
+                                                 .Client<engine::services::NativeAdClient>()
+                                                 .MakeLoader(adUnitId);
+    engine::Ref<AdmobMediation> self(this);
+    // The loader's events hold it only weakly: it must not keep itself alive.
+    std::weak_ptr<NativeAdLoader> weak = loader;
+    loader->failedToLoad.Subscribe([self, weak, adUnitId, onLoadFailed](const AdmobAdError& e) {
+        AdmobMediation* m = self.Get();
+        if (!m)
+            return;
+        m->OnNativeLoadFailedEvent(weak.lock(), adUnitId, e);
+        if (onLoadFailed)
+            onLoadFailed();
+    });
+    loader->adLoaded.Subscribe([self, weak, onLoaded](const std::shared_ptr<NativeAd>& ad) {
+        AdmobMediation* m = self.Get();
+        if (!m)
+            return;
+        m->OnNativeLoadedEvent(weak.lock(), ad);
+        if (onLoaded)
+            onLoaded();
+    });
+    loader->clicked.Subscribe([self, adUnitId] {
+        AdmobMediation* m = self.Get();
+        if (m && !m->NativeCallbacks()._onAdClickedEvent.Empty())
+            m->NativeCallbacks()._onAdClickedEvent.Invoke(adUnitId);
+    });
+    viewsMap[loader] = adView;
+    loader->LoadAd();
+}
+
+void AdmobMediation::OnNativeLoadFailedEvent(
+    const std::shared_ptr<engine::services::NativeAdLoader>& loader, const std::string& adUnitId,
+    const AdmobAdError& error) {
+    if (loader)
+        viewsMap.erase(loader);
+    AdEventCallbacks& r = NativeCallbacks();
+    if (!r._onAdLoadFailedEvent.Empty())
+        r._onAdLoadFailedEvent.Invoke(adUnitId, AdErrorInfo::FromAdmob(error));
+}
+
+void AdmobMediation::OnNativeLoadedEvent(
+    const std::shared_ptr<engine::services::NativeAdLoader>& loader,
+    const std::shared_ptr<engine::services::NativeAd>& nativeAd) {
+    if (!loader || !nativeAd)
+        return;
+    const std::string adUnitId = loader->Unit();
+    AdEventCallbacks& r = NativeCallbacks();
+    if (!r._onAdLoadedEvent.Empty())
+        r._onAdLoadedEvent.Invoke(adUnitId);
+    auto waiting = viewsMap.find(loader);
+    if (waiting == viewsMap.end())
+        return;  // a later answer of the same load: its view took the first ad
+    engine::Ref<NativeAdView> view = waiting->second;
+    viewsMap.erase(waiting);
+    if (!view) {
+        Debug::LogWarning("AdmobMediation:HandleAdLoadedEvent: ad view destroyed");
+        return;
+    }
+    engine::Ref<AdmobMediation> self(this);
+    nativeAd->paid.Subscribe([self, adUnitId](const AdmobAdValue& value) {
+        AdmobMediation* m = self.Get();
+        if (m && !m->NativeCallbacks()._onAdImpressionEvent.Empty())
+            m->NativeCallbacks()._onAdImpressionEvent.Invoke(
+                adUnitId, GetAdRevenueInfo(value, adUnitId, "NATIVE"));
+    });
+    Orvik::Utilities::MainThreadDispatcher::Instance()->RunOnMainThread(
+        [self, view, nativeAd, adUnitId] {
+            NativeAdView* live = view.Get();
+            if (!live)
+                return;
+            try {
+                live->AdRender(nativeAd);
+                live->GetSceneObject().SetActive(true);
+            } catch (const RegisterNativeAdviewException& refused) {
+                if (AdmobMediation* m = self.Get())
+                    m->OnRegisterNativeAdViewFailed(adUnitId, refused.what());
+            }
+        });
+}
+
+void AdmobMediation::OnRegisterNativeAdViewFailed(const std::string& adUnitId,
+                                                  const std::string& viewName) {
+    const std::string text = "Can't register " + viewName + " view";
+    Debug::LogError("AdmobMediation: " + text);
+    AdEventCallbacks& r = NativeCallbacks();
+    if (!r._onAdFailedToDisplayEvent.Empty())
+        r._onAdFailedToDisplayEvent.Invoke(adUnitId, AdErrorInfo{0, text, text});
 }
 
 // --- Rewarded ---

@@ -1,11 +1,13 @@
 #pragma once
 // AdmobMediation: the AdMob back-end. Unlike the MAX back-end it holds the ads itself: at most
 // one loaded ad per full-screen format and one banner view, whatever units are asked for, and it
-// attaches its handlers to each ad when that ad arrives. Medium rectangles are not offered;
-// native requests fail after the start wait until a native view is there to fill.
+// attaches its handlers to each ad when that ad arrives. Medium rectangles are not offered. A
+// native ad is loaded into the NativeAdView the caller names.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -64,7 +66,9 @@ class AdmobMediation : public AdsMediation {
     engine::Routine ShowMRec(std::string mRecAdUnitId, bool isShow) override;
     /// Nothing.
     void SetupNativeAds() override {}
-    /// The start wait, then onLoadFailed (no native view to fill yet).
+    /// The start wait, then a native-ad loader for the unit whose first ad adView renders (on
+    /// the main-thread dispatcher, activating the view); onLoaded or onLoadFailed follow the
+    /// loader's answer.
     engine::Routine LoadNativeAd(engine::Ref<NativeAdView> adView, std::string adUnitId,
                                  std::function<void()> onLoaded,
                                  std::function<void()> onLoadFailed) override;
@@ -92,6 +96,9 @@ class AdmobMediation : public AdsMediation {
         return _bannerView;
     }
 
+    /// Views waiting for their loader's first answer.
+    std::size_t WaitingViewCount() const { return viewsMap.size(); }
+
     /// Destroys the held app-open, rewarded, interstitial ads and the banner view, in that order.
     void OnQuit() override;
 
@@ -110,11 +117,18 @@ class AdmobMediation : public AdsMediation {
     void DestroyBannerAd();
     void DestroyInterAd();
     void DestroyRewardedAd();
+    void OnNativeLoadedEvent(const std::shared_ptr<engine::services::NativeAdLoader>& loader,
+                             const std::shared_ptr<engine::services::NativeAd>& nativeAd);
+    void OnNativeLoadFailedEvent(const std::shared_ptr<engine::services::NativeAdLoader>& loader,
+                                 const std::string& adUnitId,
+                                 const engine::services::AdmobAdError& error);
+    void OnRegisterNativeAdViewFailed(const std::string& adUnitId, const std::string& viewName);
 
     std::shared_ptr<engine::services::AdmobAd> _appOpenAd;
     std::chrono::system_clock::time_point appOpenAdExpireTime{};
     std::shared_ptr<engine::services::AdmobBannerView> _bannerView;
     std::shared_ptr<engine::services::AdmobAd> _interAd;
+    std::map<std::shared_ptr<engine::services::NativeAdLoader>, engine::Ref<NativeAdView>> viewsMap;
     std::shared_ptr<engine::services::AdmobAd> _rewardedAd;
 };
 

@@ -12,6 +12,7 @@
 #include "services/framework/ads/AdsManager.h"
 #include "services/framework/ads/LevelPlayMediation.h"
 #include "services/framework/ads/MaxMediation.h"
+#include "services/framework/ads/MySimpleNativeAdView.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
 
 void RegisterOrvikAdsTypes(engine::TypeRegistry& registry) {
@@ -23,6 +24,7 @@ void RegisterOrvikAdsTypes(engine::TypeRegistry& registry) {
     registry.Component<LevelPlayMediation>("LevelPlayMediation");
     registry.Component<MaxMediation>("MaxMediation");
     registry.Component<AdmobMediation>("AdmobMediation");
+    registry.Component<MySimpleNativeAdView>("MySimpleNativeAdView");
     registry.Record<AdUnitInfo>("AdUnitInfo");
     registry.Record<AdErrorInfo>("AdErrorInfo");
     registry.Record<AdRevenueInfo>("AdRevenueInfo");

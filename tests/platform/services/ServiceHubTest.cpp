@@ -125,6 +125,8 @@ TEST_F(ServiceHubTest, TwoEnginesSideBySideShareNothing) {
         ASSERT_NE(&hubA, &hubB);
         ASSERT_NE(&consentA, &consentB);
         MobileAdsSettings::SetRaiseAdEventsOnMainThread(false);
+        MaxMediationDebugger::Show();
+        EXPECT_EQ(MaxMediationDebugger::TimesShown(), 1);
 
         consentA.RequestConsentInfoUpdate({}, [&](auto&) { ++answeredA; });
         consentB.RequestConsentInfoUpdate({}, [&](auto&) { ++answeredB; });
@@ -144,6 +146,7 @@ TEST_F(ServiceHubTest, TwoEnginesSideBySideShareNothing) {
         EXPECT_EQ(consentA.DeliverDelayed(), 0);
     }
     EXPECT_TRUE(MobileAdsSettings::RaiseAdEventsOnMainThread());  // B's setting went with B
+    EXPECT_EQ(MaxMediationDebugger::TimesShown(), 0);
     Step();
     EXPECT_EQ(answeredA, 1);
     EXPECT_EQ(answeredB, 1);

@@ -1,8 +1,11 @@
 // The ad overlay over the simulated MAX client: the full-screen canvas with its countdown and close
-// button, a rewarded ad paying only through a close after the countdown, and banner strips.
+// button, a rewarded ad paying only through a close after the countdown, and banner strips of
+// both networks.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 namespace {
 
 using namespace Orvik::Ads;
+using engine::services::AdmobClient;
 using engine::services::AnswerMode;
 using engine::services::MaxAdFormat;
 using engine::services::MaxAdInfo;
@@ -124,6 +128,56 @@ TEST_F(AdOverlayTest, ShownBannerIsAStripAtItsPosition) {
     Client().SetViewShown("banner", false);
     Step(2);
     EXPECT_FALSE(engine::UiTestDriver::Find("AdBanner"));
+}
+
+TEST_F(AdOverlayTest, BannersOfBothNetworksAreStripsAtTheirPlaces) {
+    struct Row {
+        const char* name;
+        std::function<void()> show;
+        std::function<void()> hide;
+        float bottom, top, left, right;  // anchors the strip must lie within
+    };
+    const float background[4] = {0, 0, 0, 1};
+    engine::services::AdmobClient& admob = ServiceHub::Current().Client<AdmobClient>();
+    std::shared_ptr<engine::services::AdmobBannerView> admobView;
+    const std::vector<Row> rows = {
+        {"MAX top left",
+         [&] {
+             Client().Script("max").load.mode = AnswerMode::Immediate;
+             Client().CreateBanner("max", MaxAdViewPosition::TopLeft, false, background);
+             Client().SetViewShown("max", true);
+         },
+         [&] { Client().SetViewShown("max", false); }, 0.9f, 1, 0, 0.5f},
+        {"MAX top centre leaves the corners free",
+         [&] {
+             Client().CreateBanner("max", MaxAdViewPosition::TopCenter, false, background);
+             Client().SetViewShown("max", true);
+         },
+         [&] { Client().SetViewShown("max", false); }, 0.9f, 1, 0.25f, 0.75f},
+        {"AdMob at the bottom",
+         [&] {
+             admob.Script("admob").load.mode = AnswerMode::Immediate;
+             admobView = admob.CreateBanner("admob");
+             admobView->shown = true;
+             admob.LoadBanner(admobView);
+         },
+         [&] { admobView->shown = false; }, 0, 0.1f, 0.25f, 0.75f},
+    };
+    for (const Row& row : rows) {
+        row.show();
+        Step(3);
+        engine::Ref<engine::SceneObject> strip = engine::UiTestDriver::Find("AdBanner");
+        ASSERT_TRUE(strip) << row.name;
+        auto* rect = dynamic_cast<engine::UiTransform*>(&strip->GetTransform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GE(rect->AnchorMin().y, row.bottom) << row.name;
+        EXPECT_LE(rect->AnchorMax().y, row.top) << row.name;
+        EXPECT_GE(rect->AnchorMin().x, row.left) << row.name;
+        EXPECT_LE(rect->AnchorMax().x, row.right) << row.name;
+        row.hide();
+        Step(2);
+        EXPECT_FALSE(engine::UiTestDriver::Find("AdBanner")) << row.name;
+    }
 }
 
 }  // namespace

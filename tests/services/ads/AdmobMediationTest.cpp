@@ -1,5 +1,6 @@
 // The AdMob back-end over the simulated AdMob client: load answers per format, the one held ad
-// per format, the app-open lifetime, revenue, the banner view, rewards, MRecs and the quit order.
+// per format, the app-open lifetime, revenue, the banner view, rewards, MRecs, the quit order and
+// native ads rendered into their view.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "platform/physics/Physics.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Ui.h"
 #include "services/framework/ads/AdmobMediation.h"
+#include "services/framework/ads/MySimpleNativeAdView.h"
+#include "services/framework/utilities/MainThreadDispatcher.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -22,6 +27,7 @@ using namespace Orvik::Ads;
 using engine::services::AdmobAdValue;
 using engine::services::AdmobClient;
 using engine::services::AnswerMode;
+using engine::services::NativeUnitScript;
 using engine::services::ServiceError;
 using engine::services::ServiceHub;
 
@@ -252,6 +258,147 @@ TEST_F(AdmobMediationTest, QuittingDestroysAppOpenRewardedInterAndBannerInOrder)
                                                    "AdmobMediation: Destroying rewarded ad.",
                                                    "AdmobMediation: Destroying inter ad.",
                                                    "AdmobMediation: Destroying banner ad."}));
+}
+
+// --- Native ads ---
+
+// A panel with the four required slots, inactive until a render shows it.
+MySimpleNativeAdView* MakeNativeView() {
+    engine::SceneObject* root = engine::SceneObject::Create("NativeAd");
+    root->SetActive(false);
+    auto* view = root->AddComponent<MySimpleNativeAdView>();
+    auto slot = [root](const char* name) {
+        engine::SceneObject* object =
+            &engine::UiTransform::Create(name, &root->GetTransform())->GetSceneObject();
+        object->AddComponent<engine::BoxCollider>();
+        return object;
+    };
+    view->icon = slot("Icon")->AddComponent<engine::TextureImage>();
+    view->headline = slot("Headline")->AddComponent<engine::Text>();
+    view->adChoises = slot("AdChoices")->AddComponent<engine::TextureImage>();
+    engine::SceneObject* cta = slot("CallToAction");
+    view->callToAction = cta->AddComponent<engine::Button>();
+    view->callToActionText = cta->AddComponent<engine::Text>();
+    return view;
+}
+
+TEST_F(AdmobMediationTest, ANativeAnswerRendersIntoItsViewOrSaysWhyNot) {
+    const std::string native = "ca-app-pub-0000000000000000/0000000009";
+    struct Row {
+        const char* name;
+        std::function<void(NativeUnitScript&)> script;
+        bool destroyViewMeanwhile;
+        std::vector<std::string> events;
+        std::string log;
+        bool shown;  // rendered and activated
+        int loaded;
+        int failed;
+    };
+    const std::vector<Row> rows = {
+        {"fills",
+         [](NativeUnitScript&) {},
+         false,
+         {"Loaded:" + native, "Impression:" + native + ":NATIVE"},
+         "",
+         true,
+         1,
+         0},
+        {"fails",
+         [](NativeUnitScript& s) {
+             s.load.error = ServiceError{3, "No fill"};
+         },
+         false,
+         {"LoadFailed:" + native + ":3:No fill"},
+         "",
+         false,
+         0,
+         1},
+        {"view destroyed meanwhile",
+         [](NativeUnitScript& s) { s.load.mode = AnswerMode::Delayed; },
+         true,
+         {"Loaded:" + native},
+         "AdmobMediation:HandleAdLoadedEvent: ad view destroyed",
+         false,
+         1,
+         0},
+        {"headline refused",
+         [](NativeUnitScript& s) { s.refuse = {engine::services::NativeAsset::Headline}; },
+         false,
+         {"Loaded:" + native, "FailedToDisplay:" + native + ":0:Can't register headline view",
+          "Impression:" + native + ":NATIVE"},
+         "AdmobMediation: Can't register headline view",
+         false,
+         1,
+         0},
+        {"twice from a worker",
+         [](NativeUnitScript& s) {
+             s.load.mode = AnswerMode::WorkerThread;
+             s.load.times = 2;
+         },
+         false,
+         {"Loaded:" + native, "Loaded:" + native, "Impression:" + native + ":NATIVE"},
+         "",
+         true,
+         2,
+         0},
+    };
+    Orvik::Utilities::MainThreadDispatcher::DiscardPending();
+    Start();
+    AdEventCallbacks& r = admob_->NativeCallbacks();
+    r._onAdLoadedEvent += [this](const std::string& u) { events_.push_back("Loaded:" + u); };
+    r._onAdLoadFailedEvent += [this](const std::string& u, const AdErrorInfo& e) {
+        events_.push_back("LoadFailed:" + u + ":" + std::to_string(e.Code) + ":" + e.Message);
+    };
+    r._onAdFailedToDisplayEvent += [this](const std::string& u, const AdErrorInfo& e) {
+        events_.push_back("FailedToDisplay:" + u + ":" + std::to_string(e.Code) + ":" + e.Message);
+    };
+    r._onAdImpressionEvent += [this](const std::string& u, const AdRevenueInfo& info) {
+        events_.push_back("Impression:" + u + ":" + info.AdFormat);
+    };
+    auto& natives = ServiceHub::Current().Client<engine::services::NativeAdClient>();
+    for (const Row& row : rows) {
+        events_.clear();
+        log_->Clear();
+        NativeUnitScript script;
+        script.load.mode = AnswerMode::Immediate;
+        row.script(script);
+        natives.SetScript(native, script);
+        MySimpleNativeAdView* view = MakeNativeView();
+        engine::Ref<MySimpleNativeAdView> viewRef(view);
+        int loaded = 0, failed = 0;
+        bool heldAtLoaded = false;
+        admob_->StartRoutine(admob_->LoadNativeAd(
+            viewRef, native,
+            [&] {
+                ++loaded;
+                heldAtLoaded = heldAtLoaded || (viewRef && viewRef->NativeAd());
+            },
+            [&] { ++failed; }));
+        if (row.destroyViewMeanwhile) {
+            engine::DestroyNow(&view->GetSceneObject());
+            ServiceHub::Current().ReleaseHeld();
+        }
+        for (int i = 0; i < 4; ++i) {
+            ServiceHub::Current().JoinWorkers();
+            Step();
+        }
+        EXPECT_EQ(events_, row.events) << row.name;
+        if (!row.log.empty())
+            EXPECT_TRUE(log_->Contains(row.log)) << row.name;
+        EXPECT_EQ(loaded, row.loaded) << row.name;
+        EXPECT_EQ(failed, row.failed) << row.name;
+        EXPECT_FALSE(heldAtLoaded) << row.name << ": the caller hears of the load first";
+        EXPECT_EQ(admob_->WaitingViewCount(), 0u) << row.name;
+        if (viewRef) {
+            EXPECT_EQ(viewRef->GetSceneObject().ActiveSelf(), row.shown) << row.name;
+            EXPECT_EQ(viewRef->NativeAd() != nullptr &&
+                          viewRef->NativeAd()->Registered(engine::services::NativeAsset::Icon),
+                      row.shown || std::string(row.name) == "headline refused")
+                << row.name;
+            engine::DestroyNow(&viewRef->GetSceneObject());
+        }
+    }
+    Orvik::Utilities::MainThreadDispatcher::DiscardPending();
 }
 
 }  // namespace

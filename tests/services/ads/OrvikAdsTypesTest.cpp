@@ -6,7 +6,10 @@
 #include "platform/data/Data.h"
 #include "platform/data/SceneFile.h"
 #include "platform/data/SceneManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Ui.h"
 #include "services/framework/ads/LevelPlayMediation.h"
+#include "services/framework/ads/MySimpleNativeAdView.h"
 #include "services/framework/ads/OrvikAdsTypes.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +38,41 @@ TEST_F(OrvikAdsTypesTest, ASceneCanHoldALevelPlayBackEndWithItsSettings) {
     Step(2);
     EXPECT_EQ(levelPlay->GetManagerStatus(), Orvik::Utilities::ManagerStatus::Idle);
     EXPECT_NE(engine::TypeRegistry::Current().FindRecord("AdUnitInfo"), nullptr);
+}
+
+TEST_F(OrvikAdsTypesTest, ASceneLaysOutTheExampleNativeAdViewBySlot) {
+    engine::RegisterUiTypes(engine::TypeRegistry::Current());
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Current());
+    RegisterOrvikAdsTypes(engine::TypeRegistry::Current());
+    const std::string scene = R"({"objects": [{"name": "NativeAd", "active": false,
+        "components": [{"type": "MySimpleNativeAdView", "fields": {"icon": 11, "headline": 12,
+            "adChoises": 13, "callToAction": 14, "callToActionText": 15, "imageViews": [6],
+            "bodyText": 17, "ratingView": 8}}],
+        "children": [
+          {"name": "Icon", "components": [{"type": "TextureImage", "id": 11}, {"type": "BoxCollider"}]},
+          {"name": "Headline", "components": [{"type": "Text", "id": 12}, {"type": "BoxCollider"}]},
+          {"name": "AdChoices", "components": [{"type": "TextureImage", "id": 13}]},
+          {"name": "CallToAction", "components": [{"type": "Button", "id": 14},
+                                                  {"type": "Text", "id": 15}]},
+          {"name": "Image", "id": 6},
+          {"name": "Body", "components": [{"type": "Text", "id": 17}]},
+          {"name": "Rating", "id": 8}]}]})";
+    engine::SceneBuildResult result =
+        engine::SceneFile::LoadTextInto(engine::SceneManager::GetActiveScene(), scene, "ads test");
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    auto* view = engine::FindObjectOfType<Orvik::Ads::MySimpleNativeAdView>(true).Get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->icon && view->headline && view->adChoises && view->callToAction &&
+                view->callToActionText && view->bodyText && view->ratingView);
+    EXPECT_EQ(view->icon->GetSceneObject().Name(), "Icon");
+    EXPECT_EQ(view->callToActionText->GetSceneObject().Name(), "CallToAction");
+    ASSERT_EQ(view->imageViews.size(), 1u);
+    EXPECT_EQ(view->imageViews[0]->Name(), "Image");
+    EXPECT_FALSE(view->advertiser);
+    // The ad-choices slot has no collider: shown, the view stops its layout check there.
+    view->GetSceneObject().SetActive(true);
+    Step();
+    EXPECT_TRUE(log_->ContainsFragment("NativeAdView: Missing BoxCollider in adChoises"));
 }
 
 }  // namespace
