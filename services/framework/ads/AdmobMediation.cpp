@@ -20,6 +20,30 @@ using engine::services::AdmobClient;
 using engine::services::AdmobFormat;
 using engine::services::AdmobReward;
 
+namespace {
+
+// The common start of a full-screen load answer: an error, or an answer with neither ad nor
+// error (logged as unexpected), is reported to the format's load-failed event and false comes
+// back; true when the answer holds an ad.
+bool AnswerHoldsAd(AdEventCallbacks& r, const std::string& adUnitId,
+                   const std::shared_ptr<AdmobAd>& ad, const std::optional<AdmobAdError>& error,
+                   const char* emptyAnswerLog, const char* unknownError) {
+    if (error) {
+        if (!r._onAdLoadFailedEvent.Empty())
+            r._onAdLoadFailedEvent.Invoke(adUnitId, AdErrorInfo::FromAdmob(*error));
+        return false;
+    }
+    if (!ad) {
+        Debug::LogError(emptyAnswerLog);
+        if (!r._onAdLoadFailedEvent.Empty())
+            r._onAdLoadFailedEvent.Invoke(adUnitId, AdErrorInfo{0, unknownError, unknownError});
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 engine::services::AdmobClient& AdmobMediation::Client() {
     return engine::services::ServiceHub::Current().Client<AdmobClient>();
 }
@@ -120,21 +144,11 @@ engine::Routine AdmobMediation::LoadAppOpenAd(std::string adUnitId) {
             if (!m)
                 return;
             AdEventCallbacks& r = m->AppOpenCallbacks();
-            if (error) {
-                if (!r._onAdLoadFailedEvent.Empty())
-                    r._onAdLoadFailedEvent.Invoke(adUnitId, AdErrorInfo::FromAdmob(*error));
+            if (!AnswerHoldsAd(r, adUnitId, ad, error,
+                               "AdmobMediation: Unexpected error: App open ad load event fired "
+                               "with  null ad and null error.",
+                               "Admob AppOpen Ad unknown error"))
                 return;
-            }
-            if (!ad) {
-                Debug::LogError(
-                    "AdmobMediation: Unexpected error: App open ad load event fired "
-                    "with  null ad and null error.");
-                if (!r._onAdLoadFailedEvent.Empty())
-                    r._onAdLoadFailedEvent.Invoke(adUnitId,
-                                                  AdErrorInfo{0, "Admob AppOpen Ad unknown error",
-                                                              "Admob AppOpen Ad unknown error"});
-                return;
-            }
             m->DestroyAppOpenAd();  // a second answer replaces the first ad
             m->_appOpenAd = ad;
             m->appOpenAdExpireTime = m->localClock() + m->TIMEOUT;
@@ -224,21 +238,12 @@ engine::Routine AdmobMediation::LoadInterAd(std::string adUnitId) {
             if (!m)
                 return;
             AdEventCallbacks& r = m->InterCallbacks();
-            if (error) {
-                if (!r._onAdLoadFailedEvent.Empty())
-                    r._onAdLoadFailedEvent.Invoke(adUnitId, AdErrorInfo::FromAdmob(*error));
-                return;
-            }
-            if (!ad) {
-                Debug::LogError(
+            if (!AnswerHoldsAd(
+                    r, adUnitId, ad, error,
                     "AdmobMediation:LoadInterAd: Unexpected error: Inter ad load event fired "
-                    "with  null ad and null error.");
-                if (!r._onAdLoadFailedEvent.Empty())
-                    r._onAdLoadFailedEvent.Invoke(adUnitId,
-                                                  AdErrorInfo{0, "Admob Inter Ad unknown error",
-                                                              "Admob Inter Ad unknown error"});
+                    "with  null ad and null error.",
+                    "Admob Inter Ad unknown error"))
                 return;
-            }
             // Loaded is raised before the ad is held.
             if (!r._onAdLoadedEvent.Empty())
                 r._onAdLoadedEvent.Invoke(adUnitId);
@@ -388,21 +393,12 @@ engine::Routine AdmobMediation::LoadRewardedAd(std::string adUnitId) {
             if (!m)
                 return;
             AdEventCallbacks& r = m->RewardedAdCallbacks();
-            if (error) {
-                if (!r._onAdLoadFailedEvent.Empty())
-                    r._onAdLoadFailedEvent.Invoke(adUnitId, AdErrorInfo::FromAdmob(*error));
-                return;
-            }
-            if (!ad) {
-                Debug::LogError(
+            if (!AnswerHoldsAd(
+                    r, adUnitId, ad, error,
                     "AdmobMediation:LoadRewardedAd: Unexpected error: Rewarded ad load event "
-                    "fired with  null ad and null error.");
-                if (!r._onAdLoadFailedEvent.Empty())
-                    r._onAdLoadFailedEvent.Invoke(adUnitId,
-                                                  AdErrorInfo{0, "Admob Rewarded Ad unknown error",
-                                                              "Admob Rewarded Ad unknown error"});
+                    "fired with  null ad and null error.",
+                    "Admob Rewarded Ad unknown error"))
                 return;
-            }
             m->DestroyRewardedAd();  // a second answer replaces the first ad
             m->_rewardedAd = ad;
             m->RegisterAdEventHandlers(ad, r, adUnitId, "REWARDED",
