@@ -106,56 +106,61 @@ void Targeted_Character::LoadClothingFromData(const CharacterInfor& given) {
     CharacterReference* rig = Rig("LoadClothingFromData");
     if (!rig)
         return;
-    // Saved data may name colours and hands that the designer data no longer has.
-    const std::string who = GetSceneObject().Name();
-    if (DataAssetManager* data = DataAssetManager::Instance()) {
-        const int bodyColors = data->BodyColorCount();
-        if (bodyColors > 0 && (record.bodyColorID < 0 || record.bodyColorID >= bodyColors)) {
-            engine::Debug::LogWarning(fmt::format(
-                "LoadClothingFromData: body colour {0} of {1} is not in the colour list; 0 is used",
-                record.bodyColorID, who));
-            record.bodyColorID = 0;
-        }
-        const int hairColors = data->ItemColorCount();
-        if (record.hairColorID != -1 && hairColors > 0 &&
-            (record.hairColorID < 0 || record.hairColorID >= hairColors)) {
-            engine::Debug::LogWarning(
-                fmt::format("LoadClothingFromData: hair colour {0} of {1} is not in the colour "
-                            "list; -1 is used",
-                            record.hairColorID, who));
-            record.hairColorID = -1;
-        }
-    }
+    CheckSavedColours(record);
 
     userCharacter = record.userCharacter;
     rig->InitializeBoneMap();
     SetBodySize(static_cast<int>(record.bodySize));
     SetBodyColor(record.bodyColorID);
     _hairColorIDN = record.hairColorID;
-
-    ClothingManager* catalogue = ClothingManager::Instance();
-    for (const auto& entry : record.clothingDict.dicts) {
-        engine::Debug::LogWarning(
-            fmt::format("Custom Type {0}, ID: {1}", CustomTypeName(entry.Key), entry.Value));
-        const bool worn = entry.Key != CustomType::Emotion && entry.Key != CustomType::BodySize;
-        if (worn && !rig->itemparent().Contains(entry.Key)) {
-            engine::Debug::LogWarning(
-                fmt::format("LoadClothingFromData: {0} has no attach point for {1}; skipped", who,
-                            CustomTypeName(entry.Key)));
-            continue;
-        }
-        std::optional<ClothingInfor> info =
-            catalogue ? catalogue->GetClothingInfor(entry.Key, entry.Value) : std::nullopt;
-        if (!info) {
-            engine::Debug::LogWarning(
-                fmt::format("LoadClothingFromData: no catalogue entry {0} {1}; skipped",
-                            CustomTypeName(entry.Key), entry.Value));
-            continue;
-        }
-        EquipItem(info->assetReference, entry.Key, -1, true);
-    }
+    for (const auto& entry : record.clothingDict.dicts)
+        EquipSaved(*rig, entry.Key, entry.Value);
     if (!_previewModel)
         LoadHandItem(record.leftHandObj, record.rightHandObj);
+}
+
+void Targeted_Character::CheckSavedColours(CharacterInfor& record) const {
+    DataAssetManager* data = DataAssetManager::Instance();
+    if (!data)
+        return;
+    const std::string who = GetSceneObject().Name();
+    const int bodyColors = data->BodyColorCount();
+    if (bodyColors > 0 && (record.bodyColorID < 0 || record.bodyColorID >= bodyColors)) {
+        engine::Debug::LogWarning(fmt::format(
+            "LoadClothingFromData: body colour {0} of {1} is not in the colour list; 0 is used",
+            record.bodyColorID, who));
+        record.bodyColorID = 0;
+    }
+    const int hairColors = data->ItemColorCount();
+    if (record.hairColorID != -1 && hairColors > 0 &&
+        (record.hairColorID < 0 || record.hairColorID >= hairColors)) {
+        engine::Debug::LogWarning(fmt::format(
+            "LoadClothingFromData: hair colour {0} of {1} is not in the colour list; -1 is used",
+            record.hairColorID, who));
+        record.hairColorID = -1;
+    }
+}
+
+void Targeted_Character::EquipSaved(CharacterReference& rig, CustomType slot, int id) {
+    engine::Debug::LogWarning(fmt::format("Custom Type {0}, ID: {1}", CustomTypeName(slot), id));
+    const bool worn = slot != CustomType::Emotion && slot != CustomType::BodySize;
+    if (worn && !rig.itemparent().Contains(slot)) {
+        engine::Debug::LogWarning(
+            fmt::format("LoadClothingFromData: {0} has no attach point for {1}; skipped",
+                        GetSceneObject().Name(), CustomTypeName(slot)));
+        return;
+    }
+    ClothingManager* catalogue = ClothingManager::Instance();
+    std::optional<ClothingInfor> info =
+        catalogue ? catalogue->GetClothingInfor(slot, id) : std::nullopt;
+    if (!info) {
+        engine::Debug::LogWarning(
+            fmt::format("LoadClothingFromData: no catalogue entry {0} {1}; "
+                        "skipped",
+                        CustomTypeName(slot), id));
+        return;
+    }
+    EquipItem(info->assetReference, slot, -1, true);
 }
 
 void Targeted_Character::SaveClothingData(bool previewSave) {

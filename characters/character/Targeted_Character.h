@@ -223,8 +223,14 @@ class Targeted_Character : public InteractiveActionTargeted {
     /// Wears a loaded worn part of a world item (the load's second half).
     void WearLoadedPart(const engine::Prefab& prefab, Drop_Item& world, CustomType slot,
                         const std::function<void()>& callback);
+    /// Replaces saved colour ids that the designer data lacks by neutral ones (with a warning).
+    void CheckSavedColours(CharacterInfor& record) const;
+    /// Puts on one saved clothing entry; a slot without attach point or an unknown id is skipped.
+    void EquipSaved(CharacterReference& rig, CustomType slot, int id);
     /// Loads one hand item into hand.
     void LoadOneHandItem(int id, HandType hand);
+    /// Creates a loaded hand item under the map root and moves it into hand.
+    void TakeHandItem(const engine::Prefab& prefab, HandType hand);
 
     bool _tutUserCharacter = false;
     bool _previewModel = false;

@@ -166,30 +166,31 @@ void Targeted_Character::LoadOneHandItem(int id, HandType hand) {
         .Completed([self, hand](const engine::AssetHandle<engine::Prefab>& done) {
             Targeted_Character* me = self.Get();
             engine::Prefab* prefab = done.Result().Get();
-            if (!me || done.Status() != engine::AsyncOperationStatus::Succeeded || !prefab)
-                return;
-            InputState* state = InputState::Instance();
-            engine::Transform* root = state ? state->mapDefaultParent().Get() : nullptr;
-            engine::SceneObject* made = engine::Instantiate(*prefab, root);
-            if (!made)
-                return;
-            engine::Debug::LogWarning(
-                fmt::format("{0} Hand: {1} CharacterName: {2} CharacterID: {3}",
-                            hand == HandType::Left ? "Left" : "Right", made->Name(),
-                            me->GetSceneObject().Name(), me->_characterID));
-            if (InteractiveObjects* interactive = made->GetComponent<InteractiveObjects>().Get())
-                interactive->DragEvent();
-            if (Drop_DestroyObject* restore = made->GetComponent<Drop_DestroyObject>().Get())
-                restore->_autoRestore = false;
-            CharacterReference* rig = me->Rig("LoadHandItem");
-            Drop_Item* item = made->GetComponent<Drop_Item>().Get();
-            Targeted_CharacterHand* into = rig ? rig->Hand(hand) : nullptr;
-            if (!item || !into) {
-                engine::Debug::LogWarning("LoadHandItem: " + made->Name() +
-                                          " cannot go into a hand of " +
-                                          me->GetSceneObject().Name());
-                return;
-            }
-            item->SwapHands(*into);
+            if (me && done.Status() == engine::AsyncOperationStatus::Succeeded && prefab)
+                me->TakeHandItem(*prefab, hand);
         });
+}
+
+void Targeted_Character::TakeHandItem(const engine::Prefab& prefab, HandType hand) {
+    InputState* state = InputState::Instance();
+    engine::Transform* root = state ? state->mapDefaultParent().Get() : nullptr;
+    engine::SceneObject* made = engine::Instantiate(prefab, root);
+    if (!made)
+        return;
+    engine::Debug::LogWarning(fmt::format("{0} Hand: {1} CharacterName: {2} CharacterID: {3}",
+                                          hand == HandType::Left ? "Left" : "Right", made->Name(),
+                                          GetSceneObject().Name(), _characterID));
+    if (InteractiveObjects* interactive = made->GetComponent<InteractiveObjects>().Get())
+        interactive->DragEvent();
+    if (Drop_DestroyObject* restore = made->GetComponent<Drop_DestroyObject>().Get())
+        restore->_autoRestore = false;
+    CharacterReference* rig = Rig("LoadHandItem");
+    Drop_Item* item = made->GetComponent<Drop_Item>().Get();
+    Targeted_CharacterHand* into = rig ? rig->Hand(hand) : nullptr;
+    if (!item || !into) {
+        engine::Debug::LogWarning("LoadHandItem: " + made->Name() + " cannot go into a hand of " +
+                                  GetSceneObject().Name());
+        return;
+    }
+    item->SwapHands(*into);
 }

@@ -283,5 +283,54 @@ TEST_F(CharacterBodyTargetsTest, AMadeGarmentKeepsItsMaterialsWhenWorn) {
     }
 }
 
+TEST_F(CharacterBodyTargetsTest, AnItemMovedIntoAHandTakesThatHandsPoseAndIsSaved) {
+    const std::string poses = R"(, "_transformOffset": {"_position": {"x": 0.1, "y": 0, "z": 0},
+        "_rotation": {"x": 0, "y": 90, "z": 0}},
+        "_leftTransformOffset": {"_position": {"x": -0.1, "y": 0, "z": 0}}}}]})";
+    std::string cup = ItemNode("Cup", 1540, 3, 1, "Drink", "[1]");
+    cup.replace(cup.rfind("}}]}"), 4, poses);
+    Targeted_Character& kid = BuildKid({cup});
+    engine::Transform& transform = Require("Cup")->GetTransform();
+    transform.SetLocalScale(engine::Vector3(3, 3, 3));
+
+    Item("Cup").SwapHands(Hand(HandType::Left));
+    EXPECT_EQ(Held(HandType::Left), "Cup");
+    EXPECT_EQ(Require("Cup")->Parent()->Name(), "LeftHold");
+    EXPECT_EQ(transform.LocalPosition(), engine::Vector3(-0.1f, 0, 0));
+    EXPECT_NEAR(transform.LocalScale().x, 3, 1e-4);  // the left hand keeps the scale
+    EXPECT_EQ(Hand(HandType::Left).child().Get(), Item("Cup").baseObj());
+    EXPECT_TRUE(Item("Cup").baseObj()->_isOnHand);
+    EXPECT_EQ(PresetEdits(0)->leftHandObj, 3);
+
+    Item("Cup").SwapHands(Hand(HandType::Right));
+    EXPECT_EQ(Held(HandType::Left), "-");  // the hand it left forgets it
+    EXPECT_FALSE(Hand(HandType::Left).child());
+    EXPECT_EQ(Held(HandType::Right), "Cup");
+    EXPECT_EQ(transform.LocalPosition(), engine::Vector3(0.1f, 0, 0));
+    EXPECT_NEAR(transform.LocalEulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(transform.LocalScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(PresetEdits(0)->leftHandObj, -1);
+    EXPECT_EQ(PresetEdits(0)->rightHandObj, 3);
+    EXPECT_EQ(kid.GetItemSlot(), 1);
+}
+
+TEST_F(CharacterBodyTargetsTest, AStateReportKeepsWhatEarlierReportsWrote) {
+    CharacterOnStateEvent::e = {};
+    Recorder<CharacterOnStateEvent> reports;
+    CharacterOnStateEvent::UnequipItem(CustomType::Hat);
+    CharacterOnStateEvent::StartUpdateTransformOffset("Drink");
+    CharacterOnStateEvent::SwitchEmotion(EmotionType::Emo3, nullptr);
+    CharacterOnStateEvent::OnEvent(CharacterOnStateEventType::EatAndDrink);
+    CharacterOnStateEvent::ReturnUpdateTransformOffset("Eat");
+    CharacterOnStateEvent::PlaySFX(Tessik::AudioClipType::None, nullptr);
+    std::vector<std::string> seen;
+    for (const CharacterOnStateEvent& e : reports.got)
+        seen.push_back(std::to_string(static_cast<int>(e.EventType)) + ":" +
+                       CustomTypeName(e.itemType) + ":" + e.animName + ":" +
+                       std::to_string(static_cast<int>(e.emotionType)));
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:Hat::0", "2:Hat:Drink:0", "4:Hat:Drink:3",
+                                              "0:Hat:Drink:3", "3:Hat:Eat:3", "6:Hat:Eat:3"}));
+}
+
 }  // namespace
 }  // namespace characters_testing

@@ -6,6 +6,8 @@
 
 #include "CharacterLookTest.h"
 #include "characters/character/BaseItem.h"
+#include "foundation/game/events/CharacterAnimationEvent.h"
+#include "foundation/game/events/PreviewModelEvent.h"
 
 namespace characters_testing {
 namespace {
@@ -221,6 +223,139 @@ TEST_F(CharacterClothingTest, ACachedTemplateIsWornInsideTheCall) {
     EXPECT_EQ(ChildNames("ShirtPoint"), std::vector<std::string>{"Shirt_1 (Clone)"});
     Step();  // the taken-off shirt's world object finishes loading
     EXPECT_EQ(ChildNames("Map"), std::vector<std::string>{"ShirtWorld (Clone)"});
+}
+
+TEST_F(CharacterClothingTest, APreviewModelReportsItsChangesInsteadOfReturningWorldItems) {
+    Targeted_Character& kid = BuildKid({}, R"(, "_previewModel": true)");
+    Recorder<PreviewModelEvent> events;
+    const auto Seen = [&] {
+        std::vector<std::string> out;
+        for (const PreviewModelEvent& e : events.got)
+            out.push_back(std::to_string(static_cast<int>(e.EventType)) + ":" +
+                          CustomTypeName(e.itemType) + ":" + std::to_string(e.id));
+        events.got.clear();
+        return out;
+    };
+    using V = std::vector<std::string>;
+    kid.EquipItem(Address("Shirt1"), CustomType::Shirt, -1, false);
+    EXPECT_EQ(Seen(), V{"1:Shirt:1"});  // SelectClothing
+    kid.EquipItem(Address("Dress1"), CustomType::Dress, -1, false);
+    EXPECT_EQ(Seen(), (V{"2:Shirt:1", "1:Dress:1"}));  // the shirt is unselected, not returned
+    EXPECT_TRUE(ChildNames("Map").empty());
+    kid.EquipItem(World("WorldShirt"), WorldShirtPart(), 7);
+    EXPECT_EQ(Seen(), V{"1:Shirt:7"});
+    EXPECT_EQ(Require("WorldShirt")->Parent()->Name(), "ShirtPoint");
+    kid.UnequipItem(CustomType::Shirt);
+    EXPECT_EQ(Seen(), V{"2:Shirt:7"});
+    // A preview model destroys even an item kept on other characters, and returns nothing.
+    EXPECT_TRUE(Require("WorldShirt")->DestroyPending());
+    kid.SetBodySize(1);
+    kid.SetBodyColor(3);
+    kid.SetItemColor(2, CustomType::Hair);
+    EXPECT_EQ(Seen(), (V{"5:Shirt:1", "4:Shirt:3", "6:Shirt:2"}));
+    kid.UnequipAllItem();
+    EXPECT_EQ(Seen(), (V{"4:Shirt:0", "5:Shirt:0", "3:Shirt:0"}));
+}
+
+TEST_F(CharacterClothingTest, TheEyeMaterialIsWornFromItsIdAndEveryCharacterUnselectsTheOldOne) {
+    Targeted_Character& kid = BuildKid();
+    Recorder<PreviewModelEvent> events;
+    kid.EquipEmotion(Address("Eye_4"));
+    EXPECT_EQ(KidRig().eyeMesh()->SharedMaterial()->Name(), "Eye_4");
+    EXPECT_EQ(Clothing(KidRig()), "Emotion:4");
+    ASSERT_EQ(events.got.size(), 1u);  // not a preview model: only the unselect
+    EXPECT_EQ(events.got[0].EventType, PreviewModelEventType::UnselectClothing);
+    EXPECT_EQ(events.got[0].id, 1);  // 1 while no eye was worn
+    kid.EquipEmotion(Address("Eye_4"));
+    EXPECT_EQ(events.got.back().id, 4);
+    EXPECT_EQ(PresetEdits(0)->clothingDict.GetValueByKey(CustomType::Emotion), 4);
+
+    // A second eye requested while the first loads: only the second is worn.
+    AddressedAssets::SetLoadMode(AddressedAssetLoadMode::Manual);
+    for (const char* eye : {"Eye_5", "Eye_6"})
+        engine::AssetStore::Current().Add<engine::Material>(
+            std::string("Test/") + eye, std::make_unique<engine::Material>(eye));
+    kid.EquipEmotion(Address("Eye_5"));
+    kid.EquipEmotion(Address("Eye_6"));
+    ASSERT_TRUE(AddressedAssets::Complete("Test/Eye_6"));
+    ASSERT_TRUE(AddressedAssets::Complete("Test/Eye_5"));  // late: changes nothing
+    EXPECT_EQ(Clothing(KidRig()), "Emotion:6");
+}
+
+TEST_F(CharacterClothingTest, RemovingEverythingDestroysEveryWornItemAndResetsTheBody) {
+    Targeted_Character& kid = BuildKid();
+    kid.EquipItem(World("WorldShirt"), WorldShirtPart(), 7);
+    kid.EquipItem(Address("Pant1"), CustomType::Pant, -1, false);
+    kid.EquipEmotion(Address("Eye_4"));
+    kid.SetBodyColor(1);
+    kid.SetBodySize(1);
+    kid.UnequipAllItem();
+    EXPECT_EQ(Clothing(KidRig()), "");
+    EXPECT_TRUE(KidRig().currentItemEquip().dicts.empty());
+    EXPECT_TRUE(KidRig().currentDropItem().dicts.empty());
+    EXPECT_TRUE(Require("WorldShirt")->DestroyPending());  // world items are not returned
+    EXPECT_TRUE(Require("Pant_1 (Clone)")->DestroyPending());
+    EXPECT_EQ(KidRig().eyeMesh()->SharedMaterial()->Name(), "Test/Eye");
+    EXPECT_EQ(kid.bodyColorID(), 0);
+    EXPECT_EQ(kid.size(), BodySize::Big);
+    EXPECT_EQ(BodySet(KidRig()), "Test/Skin0");
+}
+
+TEST_F(CharacterClothingTest, DraggingAWornItemOffMakesTheWearerForgetItsSlot) {
+    Targeted_Character& kid = BuildKid();
+    kid.EquipItem(World("WorldShirt"), WorldShirtPart(), 7);
+    O_UnequipItem& takeOff = *World("WorldShirt").unequipItem();
+    EXPECT_EQ(takeOff.character().Get(), &kid);
+    EXPECT_EQ(takeOff.itemType(), CustomType::Shirt);
+    EXPECT_EQ(Require("WorldShirt")->GetTransform().LocalPosition(), engine::Vector3(0, 0.1f, 0));
+    takeOff.OnPlay();
+    EXPECT_EQ(Clothing(KidRig()), "");
+    EXPECT_FALSE(KidRig().currentItemEquip().Contains(CustomType::Shirt));
+    EXPECT_FALSE(KidRig().currentDropItem().Contains(CustomType::Shirt));
+    EXPECT_FALSE(takeOff.character());
+    EXPECT_EQ(Require("WorldShirt")->GetTransform().LocalScale(), engine::Vector3(1, 1, 1));
+    g_journal.clear();
+    kid.UnequipItem(CustomType::Shirt);  // nothing worn there any more
+    EXPECT_TRUE(g_journal.empty());
+}
+
+TEST_F(CharacterClothingTest, ReloadAnimOffersTheGroupsOfHandsClothesAndSeat) {
+    struct Case {
+        const char* label;
+        MainAnimType posture;
+        bool holdCup, hideActionBar;
+        std::set<int> groups;
+    };
+    // The cup offers group 1, the hat's take-off group 6, the seat group 9.
+    const std::vector<Case> cases = {
+        {"standing", MainAnimType::Stand, true, false, {1, 6, 9}},
+        {"sitting with a cup", MainAnimType::Sit, true, false, {}},
+        {"sitting, empty hands", MainAnimType::Sit, false, false, {6, 9}},
+        {"action bar hidden", MainAnimType::Stand, true, true, {}},
+    };
+    AddPrefab("Test/Hat6",
+              Garment("Hat_6", "Hat", 6, R"(, "_unequipByAnim": true, "_unequipAnimID": 6)"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Targeted_Character& kid = BuildKid({ItemNode("Cup", 1540, 3, 1, "Drink", "[1]")});
+        KidRig().itemparent().Add(CustomType::Hat, &Require("HairPoint")->GetTransform());
+        kid.EquipItem(Address("Hat6"), CustomType::Hat, -1, false);
+        if (c.holdCup)
+            Hold(KidRig(), "Cup", HandType::Left);
+        kid.SetMainAnimType(c.posture);
+        kid.SetTargetAnimGroup({9});
+        kid.hideActionBar = c.hideActionBar;
+        Recorder<CharacterAnimationEvent> events;
+        kid.ReloadAnim();
+        EXPECT_EQ(kid.animGroupID(), c.groups);
+        ASSERT_EQ(events.got.size(), 2u);
+        EXPECT_EQ(events.got[0].EventType, CharacterAnimationEventType::SelectCharacter);
+        EXPECT_EQ(events.got[0].character.Get(), &kid);
+        EXPECT_EQ(events.got[1].EventType, CharacterAnimationEventType::ReloadCharacterAnim);
+        EXPECT_EQ(events.got[1].animGroupIDs, c.groups);
+        EXPECT_EQ(events.got[1].mainAnimType, c.posture);
+        Reset();
+    }
 }
 
 }  // namespace
