@@ -93,8 +93,13 @@ class AssetHandle {
     void Completed(std::function<void(const AssetHandle<T>&)> callback) const {
         if (!op_ || !callback)
             return;
-        AssetHandle<T> self = *this;
-        op_->OnCompleted([self, callback](AsyncOperation&) { callback(self); });
+        // The load holds its callbacks, so they hold the load only weakly (a load still
+        // pending when the engine ends is freed with it).
+        std::weak_ptr<AssetLoadOperation> weak = op_;
+        op_->OnCompleted([weak, callback](AsyncOperation&) {
+            if (auto op = weak.lock())
+                callback(AssetHandle<T>(std::move(op)));
+        });
     }
     /// The operation, for co_await.
     std::shared_ptr<AsyncOperation> Operation() const { return op_; }

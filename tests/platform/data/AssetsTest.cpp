@@ -99,6 +99,29 @@ TEST_F(AssetsTest, AddressedAssetLoadCompletesOnALaterFrameWithCallbacks) {
     EXPECT_EQ(asker->doneFrame, asker->askedFrame + 1);
 }
 
+// A completion callback does not keep its load alive: a load still pending when its engine ends
+// is freed with the engine's loader, and one that answered is freed once nobody holds its handle.
+TEST_F(AssetsTest, ACompletionCallbackDoesNotKeepItsLoadAlive) {
+    AddressedAssets::SetLoadMode(AddressedAssetLoadMode::Manual);
+    int reward = 0;
+    std::weak_ptr<AsyncOperation> answered, pending;
+    {
+        auto a = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Weekly");
+        a.Completed([&](const AssetHandle<QuestData>& r) { reward = r.Result()->reward; });
+        answered = a.Operation();
+        auto b = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Daily");
+        b.Completed([](const AssetHandle<QuestData>&) {});
+        pending = b.Operation();
+    }
+    EXPECT_TRUE(AddressedAssets::Complete("Quests/Weekly"));
+    EXPECT_EQ(reward, 300);
+    EXPECT_TRUE(answered.expired());
+    EXPECT_FALSE(pending.expired());  // the loader still waits on it
+    TearDown();
+    EXPECT_TRUE(pending.expired());
+    SetUp();
+}
+
 TEST_F(AssetsTest, TestLoaderModes) {
     AddressedAssets::SetLoadMode(AddressedAssetLoadMode::Immediate);
     auto now = AddressedAssets::LoadAssetAsync<QuestData>("Quests/Daily");
