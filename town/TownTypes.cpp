@@ -25,6 +25,11 @@
 #include "town/town/ChangeImagesOverTime.h"
 #include "town/town/ClickBuilding.h"
 #include "town/town/PlayUIAnimation.h"
+#include "town/tutorial/TutAnimation.h"
+#include "town/tutorial/TutRemoteAnimation.h"
+#include "town/tutorial/TutSkeletonAnim.h"
+#include "town/tutorial/TutTriggers.h"
+#include "town/tutorial/TutorialStep.h"
 #include "town/tutorial/TutotialManager.h"
 
 void RegisterTownTypes(engine::TypeRegistry& registry) {
@@ -32,6 +37,19 @@ void RegisterTownTypes(engine::TypeRegistry& registry) {
     registry.Component<ClaimGoldEffect>("ClaimGoldEffect");
     registry.Record<SettingUI>("SettingUI");
     registry.Component<TutotialManager>("TutotialManager");
+    registry.Component<TutorialStep>("TutorialStep");
+    registry.Component<TutMove>("TutMove");
+    registry.Component<TutPath>("TutPath");
+    registry.Component<TutScale>("TutScale");
+    registry.Component<TutSizeDelta>("TutSizeDelta");
+    registry.Component<TutShowUI>("TutShowUI");
+    registry.Component<TutSkeletonAnim>("TutSkeletonAnim");
+    registry.Component<TutRemoteAnimation>("TutRemoteAnimation");
+    registry.Component<TutDestroy>("TutDestroy");
+    registry.Component<ClickDestroyTut>("ClickDestroyTut");
+    registry.Component<ClickShowTut>("ClickShowTut");
+    registry.Component<EasyDestroyTut>("EasyDestroyTut");
+    registry.Component<TutDisableBlockPanel>("TutDisableBlockPanel");
     registry.Component<ClickSFX>("ClickSFX");
     registry.Component<TestModeUI>("TestModeUI");
     registry.Component<HideUI>("HideUI");
