@@ -19,6 +19,9 @@
 #include "town/hud/TestModeUI.h"
 #include "town/map/CameraMoveSystem.h"
 #include "town/map/MapInfor.h"
+#include "town/quests/DailyQuestRow.h"
+#include "town/quests/DailyQuestSystem.h"
+#include "town/quests/PlayInBuildingQuest.h"
 #include "town/town/AnimationBar.h"
 #include "town/town/CarPatrolling.h"
 #include "town/town/CarTurnManager.h"
@@ -53,6 +56,9 @@ void RegisterTownTypes(engine::TypeRegistry& registry) {
     registry.Component<ClickSFX>("ClickSFX");
     registry.Component<TestModeUI>("TestModeUI");
     registry.Component<HideUI>("HideUI");
+    registry.Component<DailyQuestSystem>("DailyQuestSystem");
+    registry.Component<DailyQuestRow>("DailyQuestRow");
+    registry.Component<PlayInBuildingQuest>("PlayInBuildingQuest");
     registry.Component<PlayUIAnimation>("PlayUIAnimation");
     registry.Component<ClickBuilding>("ClickBuilding");
     registry.Component<CarPatrolling>("CarPatrolling");
