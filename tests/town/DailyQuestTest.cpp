@@ -44,7 +44,8 @@ const char* const kPanel = R"({"objects": [
   {"name": "QuestPanel", "components": [{"type": "DailyQuestSystem", "fields": {"_dailyQuestSO": "Test/Quests",
      "_dailyQuestRowTemplate": 201, "_dailyQuestContent": 210, "_notiIcon": 220, "_hideQuestPanel": 230, "_exitBuilding": 240}}],
    "children": [
-    {"name": "RowTemplate", "active": false, "components": [{"type": "DailyQuestRow", "id": 201, "fields": {
+    {"name": "RowTemplate", "active": false, "components": [{"type": "UiTransform", "fields": {"anchoredPosition": {"x": 5, "y": -40}, "sizeDelta": {"x": 300, "y": 80}}},
+       {"type": "DailyQuestRow", "id": 201, "fields": {
        "_questTitleTxt": 202, "_progressTxt": 203, "_rewardTxt": 204, "_progressImg": 205, "_claimBtn": 206, "_adsIcon": 207,
        "_claimSpr": "Town/Sparkle", "_adsClaimSpr": "Town/BuildingSoon"}}],
      "children": [
@@ -54,7 +55,7 @@ const char* const kPanel = R"({"objects": [
       {"name": "Bar", "components": [{"type": "Image", "id": 205}]},
       {"name": "ClaimButton", "components": [{"type": "Image"}, {"type": "Button", "id": 206}],
        "children": [{"name": "AdsIcon", "id": 207}]}]},
-    {"name": "Rows", "id": 210},
+    {"name": "Rows", "id": 210, "components": [{"type": "UiTransform"}]},
     {"name": "Badge", "id": 220, "active": false},
     {"name": "HideButton", "components": [{"type": "Button", "id": 230}]},
     {"name": "ExitButton", "components": [{"type": "Button", "id": 240}]}]}
@@ -139,12 +140,20 @@ class DailyQuestTest : public foundation_testing::ShellTest {
         for (int i = 0; i < stage; ++i)
             UserDataService::UpdateDailyProgress(type, map);
     }
-    /// Names of the rows' quests in sibling order.
+    /// Names of the shown rows' quests from the top down, checking that they stack in sibling
+    /// order one row height apart.
     std::vector<std::string> Order() const {
         std::vector<std::string> names;
-        for (const auto& child : FindObject("Rows")->Children())
-            if (auto row = child->GetComponent<DailyQuestRow>())
-                names.push_back(engine::EnumText(row->QuestInfor().questType));
+        for (const auto& child : FindObject("Rows")->Children()) {
+            auto row = child->GetComponent<DailyQuestRow>();
+            if (!row || !child->ActiveSelf())
+                continue;
+            const float y = -40 - 80 * static_cast<float>(names.size());
+            EXPECT_EQ(child->GetComponent<engine::UiTransform>()->AnchoredPosition(),
+                      engine::Vector2(5, y))
+                << child->Name();
+            names.push_back(engine::EnumText(row->QuestInfor().questType));
+        }
         return names;
     }
 
@@ -311,6 +320,7 @@ TEST_F(DailyQuestTest, ClaimableRowsLeadThePanelAndTheBadgeFollowsThem) {
     TapClaim(Row(0));  // the login's only stage: the row goes
     EXPECT_FALSE(Row(0).GetSceneObject().ActiveSelf());
     EXPECT_TRUE(Badge());
+    EXPECT_EQ(Order(), (std::vector<std::string>{"FeedCharacter", "Online", "StyleHair"}));
     TapClaim(Row(2));
     EXPECT_FALSE(Badge());
 

@@ -124,6 +124,27 @@ void DailyQuestSystem::CheckNotif() {
     }
     if (engine::SceneObject* badge = _notiIcon.Get())
         badge->SetActive(next > 0);
+    Arrange();
+}
+
+void DailyQuestSystem::Arrange() {
+    const engine::Transform* content = _dailyQuestContent.Get();
+    const DailyQuestRow* source = _dailyQuestRowTemplate.Get();
+    if (!content || !source)
+        return;
+    auto templateRect = source->GetSceneObject().GetComponent<engine::UiTransform>();
+    if (!templateRect)
+        return;
+    const engine::Vector2 start = templateRect->AnchoredPosition();
+    const float height = templateRect->SizeDelta().y;
+    int shown = 0;
+    for (const auto& child : content->GetSceneObject().Children()) {
+        if (!child->ActiveSelf() || !child->GetComponent<DailyQuestRow>())
+            continue;
+        if (auto rect = child->GetComponent<engine::UiTransform>())
+            rect->SetAnchoredPosition({start.x, start.y - height * static_cast<float>(shown)});
+        ++shown;
+    }
 }
 
 void DailyQuestSystem::UpdateQuest() {

@@ -9,6 +9,8 @@
 //   asset, are designer errors: logged with the asset and the quest, and no row is made.
 // - InitQuest builds the rows once; a second call logs and changes nothing.
 // - A visit the panel times is not counted again by the building's PlayInBuildingQuest.
+// - The rows stack down from the top of the content in sibling order, one row template's height
+//   apart; a finished row takes no place.
 
 #include <string>
 #include <vector>
@@ -75,6 +77,8 @@ class DailyQuestSystem : public engine::Component {
     void HidePanelClicked();
     /// A row for quest under the content (null when it cannot be made).
     DailyQuestRow* MakeRow(const DailyQuestInfor& quest, const std::string& mapName);
+    /// Stacks the shown rows in sibling order.
+    void Arrange();
     /// The asset's name for messages.
     std::string AssetName() const;
 
