@@ -19,6 +19,21 @@ TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
                    "screenshot loading\n"
                    "wait 9\n"
                    "expect-text Amount 10\n"
+                   // The tutorial: in and back, two pages, the login claim, its last step.
+                   "tap HomeBuildingButton\n"
+                   "wait 3\n"
+                   "tap BackButton\n"
+                   "wait 3\n"
+                   "tap NextButton\n"
+                   "wait 1\n"
+                   "tap NextButton\n"
+                   "wait 1.5\n"
+                   "tap ClaimButton\n"
+                   "wait 1\n"
+                   "tap DailyQuestPanel/Base/CloseButton\n"
+                   "wait 1\n"
+                   "tap-at 960 60\n"
+                   "wait 1\n"
                    "screenshot town\n"
                    "tap HomeBuildingButton\n"
                    "wait 3\n"
@@ -52,6 +67,21 @@ TEST_F(AppEndToEndTest, TheTownsBuildingsComingSoonLockedAndHome) {
     RunResult run =
         Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
             Script("wait 10\n"
+                   // The tutorial: in and back, two pages, the login claim, its last step.
+                   "tap HomeBuildingButton\n"
+                   "wait 3\n"
+                   "tap BackButton\n"
+                   "wait 3\n"
+                   "tap NextButton\n"
+                   "wait 1\n"
+                   "tap NextButton\n"
+                   "wait 1.5\n"
+                   "tap ClaimButton\n"
+                   "wait 1\n"
+                   "tap DailyQuestPanel/Base/CloseButton\n"
+                   "wait 1\n"
+                   "tap-at 960 60\n"
+                   "wait 1\n"
                    "screenshot town\n"
                    "tap ComingSoonBuildingButton\n"
                    "wait 1\n"
@@ -223,6 +253,7 @@ TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold
     ASSERT_TRUE(record.good());
     nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
-    EXPECT_EQ(saved["gold"], 0);
+    // The toy box took the 10 gold there was; the login quest paid its 20 afterwards.
+    EXPECT_EQ(saved["gold"], 20);
     EXPECT_EQ(saved["itemInBuilding"], nlohmann::json::array({1}));
 }

@@ -23,6 +23,8 @@ class MainSceneHudTest : public foundation_testing::ShellTest {
         ShellTest::SetUp();
         ASSERT_TRUE(engine::SceneManager::LoadScene("MainScene"));
         StepSeconds(10, 1.0f / 30.0f);  // the opening
+        CompleteTutorial();
+        Step();
     }
     std::vector<SceneObject*> Coins() const {
         std::vector<SceneObject*> out;

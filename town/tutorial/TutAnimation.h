@@ -39,6 +39,12 @@ class TutMove : public TutAnimation {
         v("_callback", _callback);
     }
 
+    /// Methods callable by name (a designer-bound event may start it).
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Play", &TutMove::Play);
+    }
+
   private:
     engine::Ref<engine::Transform> _mainPos;
     engine::Ref<engine::Transform> _target;
@@ -68,6 +74,12 @@ class TutPath : public TutAnimation {
         v("pauseDuration", pauseDuration);
         v("skeletonAnim", skeletonAnim);
         v("callback", callback);
+    }
+
+    /// Methods callable by name (a designer-bound event may start it).
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Play", &TutPath::Play);
     }
 
   private:
@@ -102,6 +114,12 @@ class TutScale : public TutAnimation {
         v("scale", scale);
     }
 
+    /// Methods callable by name (a designer-bound event may start it).
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Play", &TutScale::Play);
+    }
+
   private:
     engine::Ref<engine::Transform> target;
     float duration = 0;
@@ -124,6 +142,12 @@ class TutSizeDelta : public TutAnimation {
         v("_duration", _duration);
     }
 
+    /// Methods callable by name (a designer-bound event may start it).
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Play", &TutSizeDelta::Play);
+    }
+
   private:
     engine::Ref<engine::UiTransform> _rectTransform;
     engine::Vector2 _size;
@@ -140,6 +164,12 @@ class TutShowUI : public TutAnimation {
     template <class V>
     void VisitFields(V& v) {
         v("uiType", uiType);
+    }
+
+    /// Methods callable by name (a designer-bound event may start it).
+    template <class V>
+    void VisitMethods(V& v) {
+        v("Play", &TutShowUI::Play);
     }
 
   private:
