@@ -69,9 +69,10 @@ const char* const kTutorial = R"({"objects": [
   {"name": "TutorialCanvas", "children": [
     {"name": "Content", "id": 50},
     {"name": "Templates", "active": false, "children": [
-      {"name": "Step0", "components": [{"type": "TutorialStep", "id": 601, "fields": {"step": 1, "checkPoint": 21, "delaycall": 0.5, "animations": [6011]}},
-                                       {"type": "TutScale", "id": 6011, "fields": {"target": 6012, "duration": 0.2, "scale": 2}}],
-       "children": [{"name": "Hand", "id": 6012}]},
+      {"name": "Step0", "components": [{"type": "TutorialStep", "id": 601, "fields": {"step": 1, "checkPoint": 21, "delaycall": 0.5, "animations": [6011, 6013]}},
+                                       {"type": "TutScale", "id": 6011, "fields": {"target": 6012, "duration": 0.2, "scale": 2}},
+                                       {"type": "TutSizeDelta", "id": 6013, "fields": {"_rectTransform": 6014, "_size": {"x": 40, "y": 30}, "_duration": 0.2}}],
+       "children": [{"name": "Hand", "id": 6012}, {"name": "Glow", "components": [{"type": "UiTransform", "id": 6014}]}]},
       {"name": "Step1", "components": [{"type": "TutorialStep", "id": 602, "fields": {"step": 2, "checkPoint": 22, "blockPanel": false, "animations": [6021]}},
                                        {"type": "TutPath", "id": 6021, "fields": {"target": 6022, "_transList": [71, 72], "moveDuration": 0.5, "pauseDuration": 0.1,
                                          "skeletonAnim": 6023, "callback": [{"target": 6024, "method": "DestroyTutorial"}]}},
@@ -364,6 +365,8 @@ TEST_F(TutorialTest, AStepPlaysItsAnimationsAfterItsDelayInUnscaledTime) {
     engine::Time::SetTimeScale(1);
     StepSeconds(0.3);
     EXPECT_EQ(FindObject("Hand")->GetTransform().LocalScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(FindObject("Glow")->GetComponent<engine::UiTransform>()->SizeDelta(),
+              Vector2(40, 30));
 
     // A step finished before its delay is over plays nothing.
     manager_->DestroyTut(false);
@@ -470,6 +473,11 @@ TEST_F(TutorialTest, AStepOfAnotherSceneAddsThatScenesAnimations) {
     EXPECT_EQ(InfoCount("tut anim count1"), 1);
     StepSeconds(0.3);
     EXPECT_EQ(FindObject("RemoteHand")->GetTransform().LocalScale(), Vector3(3, 3, 3));
+    // Played again (a release in the building), the step adds the remote animations once.
+    manager_->PlayTut();
+    Step(2);
+    EXPECT_EQ(InfoCount("tut anim count1"), 2);
+    EXPECT_EQ(manager_->CurrentStep()->animations.size(), 1u);
 
     FindObject("Remote")->GetComponent<TutRemoteAnimation>()->NextStep();
     EXPECT_EQ(UserDataService::GetCurrentTutorialStep(SceneTutorial::Home), 5);

@@ -1,5 +1,6 @@
 #include "town/tutorial/TutorialStep.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/game/UIManager.h"
@@ -21,7 +22,11 @@ void TutorialStep::PlayAnimations() {
         if (TutRemoteAnimation* source = TutRemoteAnimation::Instance())
             remote = source->GetTutAnimations();
         engine::Debug::Log("tut anim count" + std::to_string(remote.size()));
-        animations.insert(animations.end(), remote.begin(), remote.end());
+        // A step played again (every release in a building plays the step on screen) keeps one
+        // entry of each remote animation.
+        for (const engine::Ref<TutAnimation>& animation : remote)
+            if (std::find(animations.begin(), animations.end(), animation) == animations.end())
+                animations.push_back(animation);
     }
     // A copy: an animation's Play may reach back into this step.
     const std::vector<engine::Ref<TutAnimation>> toPlay = animations;

@@ -14,7 +14,7 @@
 class TutorialStep : public engine::Component {
   public:
     /// Sets the block panel active exactly when blockPanel; after delaycall unscaled seconds
-    /// plays the animations in list order.
+    /// plays the animations in list order (with the scene's remote ones, each added once).
     void Play();
     /// True once the manager finished this copy (it goes at the end of the frame).
     bool Finished() const { return finished_; }
