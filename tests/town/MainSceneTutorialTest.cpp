@@ -23,10 +23,13 @@ using Orvik::Ads::ScenarioExample::NewMySimpleAdController;
 
 class MainSceneTutorialTest : public foundation_testing::ShellTest {
   protected:
-    void SetUp() override {
-        ShellTest::SetUp();
+    void SetUp() override { ShellTest::SetUp(); }
+    void Open() {
         ASSERT_TRUE(engine::SceneManager::LoadScene("MainScene"));
         RunFor(10);  // the opening
+    }
+    static engine::Vector2 Strip() {
+        return FindObject("MainUI")->GetComponent<engine::UiTransform>()->OffsetMax();
     }
     void RunFor(double seconds) { StepSeconds(seconds, 1.0f / 30.0f); }
     static int Saved(SceneTutorial track) { return UserDataService::GetCurrentTutorialStep(track); }
@@ -49,10 +52,13 @@ class MainSceneTutorialTest : public foundation_testing::ShellTest {
 };
 
 TEST_F(MainSceneTutorialTest, TheMainTrackLeadsFromTheHomeBuildingToTheDailyQuests) {
-    // The opening's end: the rows are built, the HUD's buttons wait, the hand shows the home.
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // The opening's end: the rows are built, the HUD's buttons wait, the banner's strip is free
+    // and the hand shows the home.
     EXPECT_EQ(Steps(), std::vector<std::string>{"TutHomeBuilding (Clone)"});
     EXPECT_FALSE(Shown(UIType::DailyQuestBtn));
     EXPECT_FALSE(Shown(UIType::CreateCharacterBtn));
+    EXPECT_EQ(Strip(), engine::Vector2(0, 0));
     const DailyQuestSystem* quests =
         FindObject("DailyQuestPanel")->GetComponent<DailyQuestSystem>().Get();
     EXPECT_EQ(quests->Rows().size(), 8u);            // seven quests and the home building's
@@ -107,8 +113,7 @@ TEST_F(MainSceneTutorialTest, TheMainTrackLeadsFromTheHomeBuildingToTheDailyQues
     EXPECT_TRUE(TutotialManager::Instance()->completeMainTut());
     EXPECT_TRUE(Steps().empty());
     EXPECT_TRUE(Shown(UIType::DailyQuestBtn));
-    EXPECT_EQ(FindObject("MainUI")->GetComponent<engine::UiTransform>()->OffsetMax(),
-              engine::Vector2(0, -165));
+    EXPECT_EQ(Strip(), engine::Vector2(0, -165));
 
     const std::vector<std::string> sent = EventNames();
     for (const char* checkpoint :
@@ -116,6 +121,22 @@ TEST_F(MainSceneTutorialTest, TheMainTrackLeadsFromTheHomeBuildingToTheDailyQues
           "checkpoint_01_25", "checkpoint_01_12", "checkpoint_01_13", "checkpoint_01_31"})
         EXPECT_EQ(Count(sent, checkpoint), 1) << checkpoint;
     EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(MainSceneTutorialTest, APlayerWhoFinishedTheTutorialOpensOnTheWholeHud) {
+    engine::PreferenceStore::SetString(
+        "UserData",
+        R"({"tutorialStep": {"dicts": [{"Key": 0, "Value": 5}, {"Key": 1, "Value": 1}]}})");
+    ASSERT_NO_FATAL_FAILURE(Open());
+    RunFor(0.5);
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_TRUE(Shown(UIType::DailyQuestBtn));
+    EXPECT_TRUE(Shown(UIType::CreateCharacterBtn));
+    EXPECT_EQ(Strip(), engine::Vector2(0, -165));
+    EXPECT_FALSE(Active("BlockPanel"));
+    ASSERT_TRUE(engine::UiTestDriver::Tap("SettingsButton"));
+    RunFor(0.5);
+    EXPECT_TRUE(Active("MusicButton"));
 }
 
 }  // namespace
