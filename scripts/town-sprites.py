@@ -141,6 +141,32 @@ def sparkle():
     c.save("Sparkle")
 
 
+def rounded(c, x0, y0, x1, y1, r, col):
+    c.rect(x0 + r, y0, x1 - r, y1, col)
+    c.rect(x0, y0 + r, x1, y1 - r, col)
+    for cx, cy in ((x0 + r, y0 + r), (x1 - r - 1, y0 + r), (x0 + r, y1 - r - 1), (x1 - r - 1, y1 - r - 1)):
+        c.circle(cx, cy, r, col)
+
+
+def hand():
+    """The tutorial's pointing hand, its fingertip at the top left."""
+    c = Canvas(64, 64)
+    for grow, col in ((2, (90, 60, 40, 255)), (0, (255, 214, 170, 255))):
+        rounded(c, 14 - grow, 2 - grow, 28 + grow, 40 + grow, 7 + grow, col)
+        rounded(c, 14 - grow, 28 - grow, 54 + grow, 62 + grow, 10 + grow, col)
+        c.circle(12, 42, 7 + grow, col)
+    c.save("Hand")
+
+
+def claim_button(name, back, play):
+    c = Canvas(160, 64)
+    rounded(c, 0, 0, 160, 64, 16, (60, 60, 60, 255))
+    rounded(c, 3, 3, 157, 61, 14, back)
+    if play:
+        c.polygon([(22, 16), (46, 32), (22, 48)], (255, 255, 255, 255))
+    c.save(name)
+
+
 if __name__ == "__main__":
     town()
     building("BuildingHome", (240, 196, 150, 255), (200, 80, 60, 255), (130, 80, 50, 255))
@@ -154,3 +180,6 @@ if __name__ == "__main__":
     billboard("Billboard1", (60, 160, 200, 255), "stripes")
     billboard("Billboard2", (120, 190, 90, 255), "peak")
     sparkle()
+    hand()
+    claim_button("QuestClaim", (90, 190, 90, 255), False)
+    claim_button("QuestClaimAds", (240, 150, 50, 255), True)

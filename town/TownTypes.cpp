@@ -19,12 +19,20 @@
 #include "town/hud/TestModeUI.h"
 #include "town/map/CameraMoveSystem.h"
 #include "town/map/MapInfor.h"
+#include "town/quests/DailyQuestRow.h"
+#include "town/quests/DailyQuestSystem.h"
+#include "town/quests/PlayInBuildingQuest.h"
 #include "town/town/AnimationBar.h"
 #include "town/town/CarPatrolling.h"
 #include "town/town/CarTurnManager.h"
 #include "town/town/ChangeImagesOverTime.h"
 #include "town/town/ClickBuilding.h"
 #include "town/town/PlayUIAnimation.h"
+#include "town/tutorial/TutAnimation.h"
+#include "town/tutorial/TutRemoteAnimation.h"
+#include "town/tutorial/TutSkeletonAnim.h"
+#include "town/tutorial/TutTriggers.h"
+#include "town/tutorial/TutorialStep.h"
 #include "town/tutorial/TutotialManager.h"
 
 void RegisterTownTypes(engine::TypeRegistry& registry) {
@@ -32,9 +40,25 @@ void RegisterTownTypes(engine::TypeRegistry& registry) {
     registry.Component<ClaimGoldEffect>("ClaimGoldEffect");
     registry.Record<SettingUI>("SettingUI");
     registry.Component<TutotialManager>("TutotialManager");
+    registry.Component<TutorialStep>("TutorialStep");
+    registry.Component<TutMove>("TutMove");
+    registry.Component<TutPath>("TutPath");
+    registry.Component<TutScale>("TutScale");
+    registry.Component<TutSizeDelta>("TutSizeDelta");
+    registry.Component<TutShowUI>("TutShowUI");
+    registry.Component<TutSkeletonAnim>("TutSkeletonAnim");
+    registry.Component<TutRemoteAnimation>("TutRemoteAnimation");
+    registry.Component<TutDestroy>("TutDestroy");
+    registry.Component<ClickDestroyTut>("ClickDestroyTut");
+    registry.Component<ClickShowTut>("ClickShowTut");
+    registry.Component<EasyDestroyTut>("EasyDestroyTut");
+    registry.Component<TutDisableBlockPanel>("TutDisableBlockPanel");
     registry.Component<ClickSFX>("ClickSFX");
     registry.Component<TestModeUI>("TestModeUI");
     registry.Component<HideUI>("HideUI");
+    registry.Component<DailyQuestSystem>("DailyQuestSystem");
+    registry.Component<DailyQuestRow>("DailyQuestRow");
+    registry.Component<PlayInBuildingQuest>("PlayInBuildingQuest");
     registry.Component<PlayUIAnimation>("PlayUIAnimation");
     registry.Component<ClickBuilding>("ClickBuilding");
     registry.Component<CarPatrolling>("CarPatrolling");

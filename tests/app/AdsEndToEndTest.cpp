@@ -37,6 +37,8 @@ TEST_F(AdsEndToEndTest, ARewardedAdAnsweredTwiceFromAWorkerUnlocksTheSalonOnce) 
                    "wait 5\n"
                    "tap AdCloseButton\n"
                    "wait 1\n"
+                   // The first game's tutorial, after which the whole town answers.
+                   + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
                    "screenshot town\n"
                    "tap SalonBuildingButton\n"
                    "wait 1\n"

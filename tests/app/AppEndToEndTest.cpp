@@ -19,6 +19,8 @@ TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
                    "screenshot loading\n"
                    "wait 9\n"
                    "expect-text Amount 10\n"
+                   // The tutorial: in and back, two pages, the login claim, its last step.
+                   + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
                    "screenshot town\n"
                    "tap HomeBuildingButton\n"
                    "wait 3\n"
@@ -52,6 +54,8 @@ TEST_F(AppEndToEndTest, TheTownsBuildingsComingSoonLockedAndHome) {
     RunResult run =
         Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
             Script("wait 10\n"
+                   // The tutorial: in and back, two pages, the login claim, its last step.
+                   + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
                    "screenshot town\n"
                    "tap ComingSoonBuildingButton\n"
                    "wait 1\n"
@@ -225,6 +229,7 @@ TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold
     ASSERT_TRUE(record.good());
     nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
-    EXPECT_EQ(saved["gold"], 0);
+    // The toy box took the 10 gold there was; the login quest paid its 20 afterwards.
+    EXPECT_EQ(saved["gold"], 20);
     EXPECT_EQ(saved["itemInBuilding"], nlohmann::json::array({1}));
 }

@@ -80,9 +80,31 @@ inline int ChangedPixels(const engine::PngImage& a, const engine::PngImage& b) {
     return changed;
 }
 
+// A first game's tutorial as a player finishes it, from the town after the opening: into the home
+// building and back (kTutorialHomeVisit), then two pages, the login claim and its last step
+// (kTutorialAfterHome). Until it ends only the home building answers in town.
+inline constexpr const char* kTutorialHomeVisit =
+    "tap HomeBuildingButton\n"
+    "wait 3\n"
+    "tap BackButton\n"
+    "wait 3\n";
+inline constexpr const char* kTutorialAfterHome =
+    "tap NextButton\n"
+    "wait 1\n"
+    "tap NextButton\n"
+    "wait 1.5\n"
+    "tap ClaimButton\n"
+    "wait 1\n"
+    "tap DailyQuestPanel/Base/CloseButton\n"
+    "wait 1\n"
+    "tap-at 960 60\n"
+    "wait 1\n";
+
 }  // namespace townlet_e2e
 
 using townlet_e2e::AppEndToEndTest;
 using townlet_e2e::ChangedPixels;
+using townlet_e2e::kTutorialAfterHome;
+using townlet_e2e::kTutorialHomeVisit;
 using townlet_e2e::Quote;
 using townlet_e2e::RunResult;

@@ -15,8 +15,13 @@ const char* kEnterHome =
     "wait 10\n"
     "tap HomeBuildingButton\n"
     "wait 3\n"
-    "screenshot home-dressed\n"
-    "quit\n";
+    "screenshot home-dressed\n";
+// The first game's tutorial goes on in town, so the next game can enter the home building again.
+const std::string kFirstGame = std::string(kEnterHome) +
+                               "tap BackButton\n"
+                               "wait 3\n" +
+                               kTutorialAfterHome + "quit\n";
+const std::string kNextGame = std::string(kEnterHome) + "quit\n";
 
 /// "Slot:id" of a saved clothing map, by slot name.
 std::map<std::string, int> ClothingOf(const nlohmann::json& record) {
@@ -30,7 +35,7 @@ std::map<std::string, int> ClothingOf(const nlohmann::json& record) {
 
 TEST_F(AppEndToEndTest, TheHomeCharactersWearTheirPresetsAndTheLooksAreSaved) {
     RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(kEnterHome));
+                        " --script " + Script(kFirstGame));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Su dung du lieu ban dau"), std::string::npos) << run.output;
@@ -70,7 +75,7 @@ TEST_F(AppEndToEndTest, TheHomeCharactersWearTheirPresetsAndTheLooksAreSaved) {
 
     // The next run dresses them from the saved looks.
     RunResult again = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                          " --script " + Script(kEnterHome));
+                          " --script " + Script(kNextGame));
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.output.find("[error]"), std::string::npos) << again.output;
     EXPECT_NE(again.output.find("Su dung du lieu da luu."), std::string::npos) << again.output;

@@ -66,6 +66,8 @@ TEST_F(MainSceneFlowTest, OpeningThenTownThenHomeBuildingAndBack) {
 
 TEST_F(MainSceneFlowTest, SettingsPanelTogglesTheMusicSwitch) {
     RunFor(10.0);
+    CompleteTutorial();
+    RunFor(0.1);
     ASSERT_TRUE(engine::UiTestDriver::Tap("SettingsButton"));
     RunFor(0.5);
     ASSERT_TRUE(Active("MusicButton"));

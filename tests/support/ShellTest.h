@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "AppTypes.h"
+#include "foundation/game/UserDataService.h"
 #include "platform/data/AssetStore.h"
 #include "platform/data/SceneFile.h"
 #include "platform/data/SceneManager.h"
 #include "platform/data/TypeRegistry.h"
 #include "services/framework/firebase/GAManager.h"
 #include "support/FoundationTest.h"
+#include "town/tutorial/TutotialManager.h"
 
 namespace foundation_testing {
 
@@ -74,6 +76,15 @@ class ShellTest : public FoundationTest {
                         out.push_back(e.name + ":" + *text);
         }
         return out;
+    }
+
+    /// Plays on as a player who finished the tutorial: the step on screen goes and every track
+    /// counts as complete (for tests of the town that the tutorial's first step would block).
+    static void CompleteTutorial() {
+        if (TutotialManager* tutorial = TutotialManager::Instance())
+            tutorial->DestroyTut(false);
+        UserDataService::SetTutorialStep(SceneTutorial::MainScene, 5);
+        UserDataService::SetTutorialStep(SceneTutorial::Home, 1);
     }
 
     /// The active object of this name, or null.

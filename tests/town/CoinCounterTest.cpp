@@ -75,11 +75,18 @@ const CountCase kCountCases[] = {
      {{0, 60, 0}},
      {{0.05, 90, 99}, {0.25, 67, 73}, {0.5, 60, 60}},
      60},
-    {"ASpendDuringAnEarnsDelayIsOverruledByTheLaterStart",
+    // The earn's delay ends after the spend's count started: its older total is dropped.
+    {"EarningThenSpendingWithinTheDelayEndsOnTheSpentTotal",
      0,
      {{0, 40, 0.75f}, {0.1, 30, 0}},
-     {{0.6, 30, 30}, {1.0, 30, 40}, {1.25, 40, 40}},
-     40},
+     {{0.6, 30, 30}, {1.0, 30, 30}, {1.25, 30, 30}},
+     30},
+    // A spend after the earn's count started cuts it off from the same start.
+    {"SpendingWhileAnEarnCountsCutsItOff",
+     0,
+     {{0, 40, 0.75f}, {0.9, 25, 0}},
+     {{1.0, 1, 39}, {1.5, 25, 25}},
+     25},
 };
 
 class CoinCounterCases : public CoinCounterTest, public ::testing::WithParamInterface<CountCase> {};

@@ -23,6 +23,8 @@ class MainSceneHudTest : public foundation_testing::ShellTest {
         ShellTest::SetUp();
         ASSERT_TRUE(engine::SceneManager::LoadScene("MainScene"));
         StepSeconds(10, 1.0f / 30.0f);  // the opening
+        CompleteTutorial();
+        Step();
     }
     std::vector<SceneObject*> Coins() const {
         std::vector<SceneObject*> out;
@@ -94,5 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"SoundButton", [] { return UserDataService::GetSoundVolume(); },
                                  [](const Tessik::AudioManager& a) { return a.EffectVolume; }}),
     [](const auto& info) { return std::string(info.param.button); });
+
+}  // namespace
+
+namespace {
+
+// The scene's service hub carries the sound list: the opening's music plays, and a HUD button's
+// tap is heard.
+TEST_F(MainSceneHudTest, TheOpeningsMusicPlaysAndAHudButtonsTapIsHeard) {
+    const auto audio = FindObject("TessikOmnipotent")->GetComponent<Tessik::AudioManager>();
+    const auto playing = [](const std::vector<engine::Ref<engine::AudioSource>>& sources) {
+        std::vector<std::string> clips;
+        for (const auto& source : sources)
+            if (source && source->IsPlaying() && source->Clip())
+                clips.push_back(source->Clip()->Name());
+        return clips;
+    };
+    EXPECT_EQ(playing(audio->MusicAudio), std::vector<std::string>{"Sounds/BackgroundMusic"});
+    ASSERT_TRUE(engine::UiTestDriver::Tap("SettingsButton"));
+    EXPECT_EQ(playing(audio->EffectAudio), std::vector<std::string>{"Sounds/Tap"});
+}
 
 }  // namespace

@@ -31,6 +31,8 @@ class TownSceneTest : public foundation_testing::ShellTest {
         ASSERT_TRUE(engine::SceneManager::LoadScene("MainScene"));
         ASSERT_NO_FATAL_FAILURE(ServeRewardedFromAScriptedBackEnd());
         StepSeconds(10, 1.0f / 30.0f);  // the opening
+        CompleteTutorial();
+        Step();
     }
     // The scene's back-ends never hold an ad. Before the manager starts (so its handlers reach
     // it), a scripted back-end joins it and takes over the controller's rewarded unit; it holds

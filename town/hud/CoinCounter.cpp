@@ -6,11 +6,16 @@ void CoinCounter::UpdateCoins(int newAmount, float duration, float delay) {
     if (!coinText)
         engine::Debug::LogWarning("CoinCounter: coinText is missing on " + GetSceneObject().Name());
     // Owned by the counter: a refresh pending when the HUD goes never fires on a dead object.
-    delayCall = engine::Tween::DelayedCall(
-        *this, delay, [this, newAmount, duration] { StartCount(newAmount, duration); });
+    const unsigned ticket = ++lastTicket_;
+    delayCall = engine::Tween::DelayedCall(*this, delay, [this, newAmount, duration, ticket] {
+        StartCount(newAmount, duration, ticket);
+    });
 }
 
-void CoinCounter::StartCount(int newAmount, float duration) {
+void CoinCounter::StartCount(int newAmount, float duration, unsigned ticket) {
+    if (ticket < startedTicket_)
+        return;
+    startedTicket_ = ticket;
     if (coinTween.IsActive())
         coinTween.Kill();
     // Owned by the counter: nothing of it runs once the counter died.

@@ -3,6 +3,9 @@
 // label from the amount of the last finished count to the new amount. Counts never queue: each
 // refresh starts its own count when its delay ends and kills the one running, and the starting
 // amount changes only when a count finishes, so a count cut short restarts from the same value.
+// A refresh whose delay ends after a later refresh has already started its count is dropped: it
+// carries an older total (earning, then spending before the earn's delay is over, ends on the
+// spent total).
 
 #include "platform/core/Core.h"
 #include "platform/tween/Tween.h"
@@ -27,10 +30,12 @@ class CoinCounter : public engine::Component {
     }
 
   private:
-    void StartCount(int newAmount, float duration);
+    void StartCount(int newAmount, float duration, unsigned ticket);
 
     engine::Ref<engine::Text> coinText;
     int currentCoins = 0;
     engine::TweenHandle coinTween;
     engine::TweenHandle delayCall;
+    unsigned lastTicket_ = 0;     // the number given to the latest refresh
+    unsigned startedTicket_ = 0;  // the number of the latest refresh whose count started
 };
