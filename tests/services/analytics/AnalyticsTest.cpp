@@ -69,6 +69,19 @@ TEST_F(AnalyticsTest, TheGateIsTheAnalyticsStartsSuccess) {
     }
 }
 
+// A library that answers the check twice starts the service once.
+TEST_F(AnalyticsTest, ASecondDependencyAnswerIsIgnored) {
+    AnalyticsClient::Instance().SetScript(
+        {{AnswerMode::Immediate, 0, 2}, DependencyStatus::Available});
+    int succeeded = 0;
+    FirebaseManager* firebase = Make("Firebase")->AddComponent<FirebaseManager>();
+    firebase->AddOnInitSucceedListener([&] { ++succeeded; });
+    Step(3);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_TRUE(firebase->IsInitialized());
+    EXPECT_TRUE(log_->Contains("FirebaseManager: a second dependency answer was ignored"));
+}
+
 // Every subscribed ad-manager event, its log line and what it sends.
 TEST_F(AnalyticsTest, EachAdEventHasItsHandler) {
     GAManager::SetStartedForTesting(true);
