@@ -5,11 +5,10 @@
 #include "services/framework/ads/NewMySimpleAdController.h"
 
 void WatchAdClaimGold::ClaimGold() {
-    engine::Ref<WatchAdClaimGold> self(this);
+    // The amount is fixed at the request: a watched advertisement pays even when the panel's
+    // object died meanwhile.
     Orvik::Ads::ScenarioExample::NewMySimpleAdController::Instance()->NewShowRewardedAd(
-        "Get_More_Coin", [self] {
-            // The reward may come after the panel's object died: the gold is paid regardless.
-            const int gold = self ? self->_gold : 100;
+        "Get_More_Coin", [gold = _gold] {
             UserDataService::AddGold(gold);
             if (UIManager* ui = UIManager::Instance()) {
                 ui->HideUI(UIType::WatchAdClaimGold);

@@ -35,10 +35,9 @@ class AnalyticsEndToEndTest : public AppEndToEndTest {
         }
         return out;
     }
-    int SavedGold() const {
+    nlohmann::json SavedRecord() const {
         std::ifstream in(DataFolder() / "UserData.json");
-        const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
-        return record.is_object() && record.contains("gold") ? record["gold"].get<int>() : -1;
+        return nlohmann::json::parse(in, nullptr, false);
     }
 };
 
@@ -67,7 +66,10 @@ TEST_F(AnalyticsEndToEndTest, TheOpeningsCheckpointAndTheBuildingsReachTheJourna
                                               "Analytics:open_building placement=Town",
                                               "Analytics:open_building placement=Home"}))
         << run.output;
-    EXPECT_EQ(SavedGold(), 10);  // the watch button found no advertisement: nothing paid
+    const nlohmann::json record = SavedRecord();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record.value("gold", -1), 10);  // the watch button found no advertisement
+    EXPECT_EQ(record["checkPoint"], nlohmann::json::array({1}));
 }
 
 TEST_F(AnalyticsEndToEndTest, AFailedAnalyticsStartSendsNothingAndFailsRemoteSettings) {
@@ -81,6 +83,10 @@ TEST_F(AnalyticsEndToEndTest, AFailedAnalyticsStartSendsNothingAndFailsRemoteSet
     EXPECT_NE(run.output.find("RemoteConfigManager init failed"), std::string::npos);
     EXPECT_EQ(run.output.find("RemoteConfigManager: InitializeRemoteConfig"), std::string::npos);
     EXPECT_TRUE(Sent(nullptr).empty());
+    // A checkpoint not sent is not stored: a later run sends it.
+    const nlohmann::json record = SavedRecord();
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record["checkPoint"], nlohmann::json::array());
 }
 
 }  // namespace

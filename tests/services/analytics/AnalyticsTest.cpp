@@ -192,6 +192,23 @@ TEST_F(AnalyticsTest, TheImpressionSet) {
     }
 }
 
+// An impression report without its revenue record sends empty texts and a zero value.
+TEST_F(AnalyticsTest, AnImpressionWithoutRevenueSendsEmptyValues) {
+    GAManager::SetStartedForTesting(true);
+    MakeFacade();
+    ads_->onBannerAdImpression.Invoke(AdReportInfo("u3"));
+    const auto records = AnalyticsJournal::Instance().Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].name, "ad_banner_impression");
+    EXPECT_EQ(records[0].parameters, (P{{"ad_platform", S("")},
+                                        {"ad_source", S("")},
+                                        {"ad_unit_name", S("")},
+                                        {"ad_format", S("")},
+                                        {"value", 0.0},
+                                        {"currency", S("")}}));
+    EXPECT_EQ(records[2].parameters.back(), (AnalyticsParameter{"country_code", S("")}));
+}
+
 TEST_F(AnalyticsTest, UserPropertiesAreTextAndPassTheGate) {
     EXPECT_FALSE(GAManager::SetUserProperty("user_sound_on", true));
     GAManager::SetStartedForTesting(true);
