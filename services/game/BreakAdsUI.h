@@ -21,8 +21,6 @@ class BreakAdsUI : public engine::Component {
     void UpdateUI(int time, std::function<void()> callback);
     /// Ends the countdown where it stands without calling its callback, and closes the panel.
     void StopCountdown();
-    /// True while a countdown runs (its next step is pending).
-    bool Counting() const { return step_.IsActive(); }
 
     /// Saved fields.
     template <class V>
