@@ -1,6 +1,7 @@
 // Analytics as the real game sends it, read back from "analytics.jsonl" in the data folder: the
 // opening's checkpoint and the building events once the analytics start succeeded, nothing when
-// it failed; the gold panel pays nothing while no rewarded advertisement is ready.
+// it failed; the gold panel pays nothing while no rewarded advertisement is ready; a remote break
+// period reaches the break timer.
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,34 @@ TEST_F(AnalyticsEndToEndTest, AFailedAnalyticsStartSendsNothingAndFailsRemoteSet
     const nlohmann::json record = SavedRecord();
     ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record["checkPoint"], nlohmann::json::array());
+}
+
+// A remote break period of 10 s (development key) reaches the break timer: 7 s after the
+// opening's end the warning counts 3, 2, 1; with no advertisement ready a new period starts.
+TEST_F(AnalyticsEndToEndTest, ARemoteBreakPeriodBringsTheWarningEarly) {
+    WriteServices("{}");
+    std::ofstream(DataFolder() / "RemoteConfig.json") << R"({"dev_break_ad_countdown": 10})";
+    RunResult run =
+        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
+            Script("wait 10\n"
+                   "screenshot town\n"
+                   "wait 6.5\n"
+                   "expect-text Count 3\n"
+                   "wait 1\n"
+                   "expect-text Count 2\n"
+                   "wait 1\n"
+                   "expect-text Count 1\n"
+                   "screenshot warning\n"
+                   "wait 2\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("bat dau tinh thoi gian break ad");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("reset thoi gian break ad", started), std::string::npos);
+    std::string error;
+    auto town = engine::ReadPngFile(Shots() / "town.png", error);
+    auto warning = engine::ReadPngFile(Shots() / "warning.png", error);
+    ASSERT_TRUE(town && warning) << error;
+    EXPECT_GT(ChangedPixels(*town, *warning), 640 * 360 / 10);  // the panel covers the town
 }
 
 }  // namespace
