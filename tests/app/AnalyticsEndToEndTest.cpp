@@ -1,8 +1,10 @@
 // Analytics as the real game sends it, read back from "analytics.jsonl" in the data folder: the
 // opening's checkpoint and the building events once the analytics start succeeded, nothing when
-// it failed; the gold panel pays nothing while no rewarded advertisement is ready; a remote break
-// period reaches the break timer.
+// it failed; the gold panel pays nothing while no rewarded advertisement is ready and 100 gold
+// when one is; a remote break period brings the break advertisement; every impression sends its
+// set of events and one attribution record.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,19 +21,22 @@ using engine::services::AnalyticsRecord;
 
 class AnalyticsEndToEndTest : public AppEndToEndTest {
   protected:
-    void WriteServices(const std::string& analyticsSection) {
+    // The services settings: the analytics section, then any others.
+    void WriteServices(const std::string& analyticsSection, const std::string& others = "") {
         std::filesystem::create_directories(DataFolder());
         std::ofstream(DataFolder() / "SimulatedServices.json")
-            << "{\"Analytics\": " << analyticsSection << "}\n";
+            << "{\"Analytics\": " << analyticsSection << others << "}\n";
     }
+    // "service:name", with " placement=<text>" when the record has a placement.
     std::vector<std::string> Sent(std::vector<std::string>* errors) const {
         std::vector<std::string> out;
         for (const AnalyticsRecord& r :
              engine::services::ReadAnalyticsJournal(DataFolder() / "analytics.jsonl", errors)) {
             std::string line = r.service + ":" + r.name;
             for (const auto& p : r.parameters)
-                if (const auto* text = std::get_if<std::string>(&p.value))
-                    line += " " + p.name + "=" + *text;
+                if (const auto* text = std::get_if<std::string>(&p.value);
+                    text && p.name == "placement")
+                    line += " placement=" + *text;
             out.push_back(line);
         }
         return out;
@@ -116,6 +121,59 @@ TEST_F(AnalyticsEndToEndTest, ARemoteBreakPeriodBringsTheWarningEarly) {
     auto warning = engine::ReadPngFile(Shots() / "warning.png", error);
     ASSERT_TRUE(town && warning) << error;
     EXPECT_GT(ChangedPixels(*town, *warning), 640 * 360 / 10);  // the panel covers the town
+}
+
+// True when every line of wanted appears in lines, in this order (others may come between).
+bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+    std::size_t at = 0;
+    for (const std::string& line : lines)
+        if (at < wanted.size() && line == wanted[at])
+            ++at;
+    return at == wanted.size();
+}
+
+// With the simulated MAX network filling the interstitial and rewarded units and a remote break
+// period of 10 s: the first break after the opening is shown and closed, then "+" and the watch
+// button pay 100 gold for a rewarded advertisement; each impression sends its analytics set and
+// one attribution record.
+TEST_F(AnalyticsEndToEndTest, ABreakAndARewardedAdAreSentWithTheirRevenue) {
+    WriteServices(R"({"dependencies": {"mode": "Delayed", "delaySeconds": 0.5}})", R"(,
+        "AppLovinMax": {"units": {
+          "2a6f0e9b4c8d1375": {"load": {"mode": "Immediate"}, "show": {}, "rewarded": true,
+                               "revenue": 0.0015},
+          "e05f8a3c6d91b274": {"load": {"mode": "Immediate"}, "show": {}, "revenue": 0.002}}})");
+    std::ofstream(DataFolder() / "RemoteConfig.json") << R"({"dev_break_ad_countdown": 10})";
+    RunResult run = Run("--size 640x360 --script " + Script("wait 21\n"  // the break is on
+                                                            "wait 5\n"
+                                                            "tap AdCloseButton\n"
+                                                            "wait 1\n"
+                                                            "tap MoreGoldButton\n"
+                                                            "wait 1\n"
+                                                            "tap WatchButton\n"
+                                                            "wait 6\n"
+                                                            "tap AdCloseButton\n"
+                                                            "wait 2\n"
+                                                            "expect-text Amount 110\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> errors;
+    const std::vector<std::string> sent = Sent(&errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(InOrder(
+        sent,
+        {"Analytics:checkpoint_01_01", "Analytics:open_building placement=Town",
+         "Analytics:ad_inter_call placement=Auto_Inter", "Analytics:ad_inter_show_success",
+         "Analytics:ad_inter_impression", "Analytics:ad_impression",
+         "Analytics:ad_impression_quendo_max placement=Auto_Inter",
+         "Attribution:ad_revenue placement=Auto_Inter",
+         "Analytics:ad_rewarded_call placement=Get_More_Coin", "Analytics:ad_rewarded_show_success",
+         "Analytics:ad_rewarded_impression", "Analytics:ad_impression",
+         "Analytics:ad_impression_quendo_max placement=Get_More_Coin",
+         "Attribution:ad_revenue placement=Get_More_Coin"}))
+        << ::testing::PrintToString(sent);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const std::string& l) { return l.rfind("Attribution:", 0) == 0; }),
+              2);
+    EXPECT_EQ(SavedRecord().value("gold", -1), 110);
 }
 
 }  // namespace
