@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/data/Data.h"
+#include "services/framework/firebase/GAManager.h"
 
 namespace Orvik::AF {
 
@@ -13,11 +14,6 @@ using engine::services::MediationNetwork;
 namespace {
 
 constexpr float kRevenueModuleDelay = 0.5f;
-
-// The user's country as the AppLovin MAX back-end reports it; it reports none yet.
-std::string MaxCountryCode() {
-    return {};
-}
 
 }  // namespace
 
@@ -65,7 +61,7 @@ void AppsFlyerManager::MyLogAdRevenue(const Orvik::Ads::AdReportInfo& adReportIn
     data.currency = revenue.Currency;
     data.revenue = revenue.Value;
     const std::vector<std::pair<std::string, std::string>> additional = {
-        {"country", MaxCountryCode()},
+        {"country", Orvik::Firebase::Analytics::GAManager::MaxCountryCode()},
         {"ad_unit", revenue.AdUnitName},
         {"ad_type", revenue.AdFormat},
         {"placement", revenue.Placement},

@@ -53,11 +53,6 @@ std::string Padded(int value) {
     return buffer;
 }
 
-// The user's country as the AppLovin MAX back-end reports it; it reports none yet.
-std::string MaxCountryCode() {
-    return {};
-}
-
 std::vector<Parameter> UnitOnly(const AdReportInfo& info) {
     return {{"ad_unit_name", info.adUnitId}};
 }
@@ -152,6 +147,10 @@ bool GAManager::VirtualCurrencySpent(const std::string& currency, double value,
                                      const std::string& itemName) {
     return Send("spend_virtual_currency",
                 {{"virtual_currency_name", currency}, {"value", value}, {"item_name", itemName}});
+}
+
+std::string GAManager::MaxCountryCode() {
+    return {};  // the AppLovin MAX back-end does not report the user's country yet
 }
 
 bool GAManager::IsStarted() {

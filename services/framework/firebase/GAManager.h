@@ -85,6 +85,10 @@ class GAManager : public Orvik::Utilities::Singleton::SingletonComponent<GAManag
     static bool VirtualCurrencySpent(const std::string& currency, double value,
                                      const std::string& itemName);
 
+    /// The user's country code as the AppLovin MAX back-end reports it; empty while it reports
+    /// none (the impression events and the attribution records carry it).
+    static std::string MaxCountryCode();
+
     /// True when events are sent now (the analytics service succeeded, or a test opened it).
     static bool IsStarted();
     /// Opens or closes the gate on the current engine whatever the service says (tests).

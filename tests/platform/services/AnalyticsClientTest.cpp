@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -42,6 +43,17 @@ TEST_F(AnalyticsClientTest, JournalKeepsOrderAndTypes) {
     std::vector<std::string> errors;
     EXPECT_EQ(FileRecords(&errors), AnalyticsJournal::Instance().Records());
     EXPECT_TRUE(errors.empty());
+}
+
+// A journal that cannot be written keeps the records in memory and says so once.
+TEST_F(AnalyticsClientTest, AnUnwritableJournalIsReportedOnce) {
+    std::filesystem::create_directories(Application::PersistentDataPath() /
+                                        AnalyticsJournal::kFile);  // a folder in its place
+    AnalyticsClient::Instance().LogEvent("a");
+    AnalyticsClient::Instance().LogEvent("b");
+    EXPECT_EQ(AnalyticsJournal::Instance().Records().size(), 2u);
+    EXPECT_EQ(log_->Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log_->ContainsFragment("AnalyticsJournal: could not append to"));
 }
 
 // Lines that are not records are reported by line number and skipped.

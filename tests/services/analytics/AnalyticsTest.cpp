@@ -69,6 +69,19 @@ TEST_F(AnalyticsTest, TheGateIsTheAnalyticsStartsSuccess) {
     }
 }
 
+// A library that answers the check twice starts the service once.
+TEST_F(AnalyticsTest, ASecondDependencyAnswerIsIgnored) {
+    AnalyticsClient::Instance().SetScript(
+        {{AnswerMode::Immediate, 0, 2}, DependencyStatus::Available});
+    int succeeded = 0;
+    FirebaseManager* firebase = Make("Firebase")->AddComponent<FirebaseManager>();
+    firebase->AddOnInitSucceedListener([&] { ++succeeded; });
+    Step(3);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_TRUE(firebase->IsInitialized());
+    EXPECT_TRUE(log_->Contains("FirebaseManager: a second dependency answer was ignored"));
+}
+
 // Every subscribed ad-manager event, its log line and what it sends.
 TEST_F(AnalyticsTest, EachAdEventHasItsHandler) {
     GAManager::SetStartedForTesting(true);
@@ -177,6 +190,23 @@ TEST_F(AnalyticsTest, TheImpressionSet) {
             EXPECT_EQ(records[before + i].parameters, i + 1 == c.events.size() ? max : six);
         }
     }
+}
+
+// An impression report without its revenue record sends empty texts and a zero value.
+TEST_F(AnalyticsTest, AnImpressionWithoutRevenueSendsEmptyValues) {
+    GAManager::SetStartedForTesting(true);
+    MakeFacade();
+    ads_->onBannerAdImpression.Invoke(AdReportInfo("u3"));
+    const auto records = AnalyticsJournal::Instance().Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].name, "ad_banner_impression");
+    EXPECT_EQ(records[0].parameters, (P{{"ad_platform", S("")},
+                                        {"ad_source", S("")},
+                                        {"ad_unit_name", S("")},
+                                        {"ad_format", S("")},
+                                        {"value", 0.0},
+                                        {"currency", S("")}}));
+    EXPECT_EQ(records[2].parameters.back(), (AnalyticsParameter{"country_code", S("")}));
 }
 
 TEST_F(AnalyticsTest, UserPropertiesAreTextAndPassTheGate) {

@@ -93,10 +93,12 @@ TEST_F(AttributionTest, RevenueRecordsPassTheAttributionGateOnly) {
         {"ad_type", std::string("INTER")},
         {"placement", std::string("Auto_Inter")}};
     EXPECT_EQ(AnalyticsJournal::Instance().Records()[0].parameters, expected);
-    EXPECT_TRUE(log_->Contains("AppsFlyerManager: Mote Network: AdMob, Medi Network: "
-                               "applovin_max_sdk, Currency: USD, Revenue: 0.5"));
-    EXPECT_TRUE(log_->Contains("AppsFlyerManager: Additional Parameter: country: , ad_unit: u2, "
-                               "ad_type: INTER, placement: Auto_Inter, "));
+    EXPECT_TRUE(
+        log_->Contains("AppsFlyerManager: Mote Network: AdMob, Medi Network: "
+                       "applovin_max_sdk, Currency: USD, Revenue: 0.5"));
+    EXPECT_TRUE(
+        log_->Contains("AppsFlyerManager: Additional Parameter: country: , ad_unit: u2, "
+                       "ad_type: INTER, placement: Auto_Inter, "));
 }
 
 }  // namespace
