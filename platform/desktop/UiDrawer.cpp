@@ -27,12 +27,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // top-right, bottom-right.
 using Quad = std::array<SDL_FPoint, 4>;
 
-bool ScreenCorners(const Graphic& graphic, const DrawEntry& entry, int screenHeight, Quad& out) {
-    UiTransform* rect = graphic.GetUiTransform();
+bool ScreenCorners(const DrawEntry& entry, int screenHeight, Quad& out) {
     Canvas* canvas = entry.canvas.Get();
-    if (!rect || !canvas)
+    const RectPlacement& placed = entry.Placement();  // kept while the rect stays put
+    if (!placed.valid || !canvas)
         return false;
-    auto world = rect->GetWorldCorners();
+    const auto& world = placed.corners;
     const Camera* camera = nullptr;
     if (!entry.overlay) {
         camera = canvas->EventCamera();
@@ -221,7 +221,7 @@ void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenHe
         if (!graphic || !graphic->IsActiveAndEnabled())
             continue;
         Quad q;
-        if (!ScreenCorners(*graphic, entry, screenHeight, q))
+        if (!ScreenCorners(entry, screenHeight, q))
             continue;
         if (auto* image = dynamic_cast<const Image*>(graphic))
             DrawImage(renderer, textures, *image, q);
