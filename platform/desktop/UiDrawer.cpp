@@ -151,6 +151,16 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     triangles.clear();
     SDL_Color color = ToSdlColor(c);
     const bool whole = image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
+    // A whole sprite on an upright rect is a plain scaled copy: the renderer's blitter fills it
+    // several times faster than the same two triangles.
+    if (whole && texture && q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[2].y &&
+        q[0].y == q[3].y && q[3].x > q[0].x && q[0].y > q[1].y) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_FRect target{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y};
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        return;
+    }
     UvPolygon part;
     if (!whole)
         part = FillPolygon(image);
