@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Core.h"
@@ -180,11 +181,37 @@ double TimeBatch(F&& make) {
     return Seconds(t0, t1) / kBatch;
 }
 
+// What a built tree holds, for comparing the ways: every object's name (clones keep their
+// children's names; the root's " (Clone)" is left out) and component types, in walk order.
+std::string Outline(const SceneObject& root) {
+    std::string out;
+    root.VisitSubtree(true, [&](const SceneObject& o) {
+        out += &o == &root ? std::string("root") : o.Name();
+        for (const auto& c : o.Components())
+            out += " " + std::string(typeid(*c).name());
+        out += "\n";
+        return true;
+    });
+    return out;
+}
+
 void BM_Instantiate(benchmark::State& state) {
     BenchEngine bench;
     std::ofstream(bench.dir / "assets/prefabs/Machine.json") << PrefabJson();
     Ref<Prefab> prefab = Resources::Load<Prefab>("Machine");
     SceneObject* original = BuildDirect();
+    {
+        SceneObject* copied = Instantiate(*original);
+        SceneObject* loaded = prefab ? Instantiate(*prefab) : nullptr;
+        const bool same = copied && loaded && Outline(*copied) == Outline(*original) &&
+                          Outline(*loaded) == Outline(*original);
+        DestroyNow(copied);
+        DestroyNow(loaded);
+        if (!same) {
+            state.SkipWithError("the copy, the prefab instance and the built tree differ");
+            return;
+        }
+    }
     double direct = 0, copy = 0, fromFile = 0;
     for (auto _ : state) {
         direct += TimeBatch([] { return BuildDirect(); });
@@ -265,10 +292,14 @@ void BM_RecordJson(benchmark::State& state) {
         Json parsed = Json::parse(text);
         std::string dumped = parsed.dump(4);
         auto t2 = Clock::now();
-        benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(dumped);
         ours += Seconds(t0, t1);
         raw += Seconds(t1, t2);
+        // Both ways must have read the same document: the record back equals what was written.
+        if (!ok || Json::parse(ToJson(back, true)) != parsed) {
+            state.SkipWithError("the serialiser's round trip and the plain parse disagree");
+            return;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["serialiser_us"] = ours / n * 1e6;

@@ -1,8 +1,9 @@
 // Ray casts against 2,000 colliders of mixed kinds spread over a building-sized area (40 x 12 x 30
 // units, a floor and four walls), measured side by side in one run: the broad phase
-// (PhysicsWorld::Raycast) against testing every collider (RaycastBruteForce). Every ray's two
-// answers must name the same collider at the same distance; one object moves per iteration, as
-// the held item of a drag does, so the broad phase's upkeep is part of the measure.
+// (PhysicsWorld::Raycast) against testing every collider's kept world shape (RaycastBruteForce,
+// so the ratio measures the grid, not shape upkeep). Every ray's two answers must name the same
+// collider at the same distance; one object moves per iteration, as the held item of a drag
+// does, so the broad phase's upkeep is part of the measure.
 // RaycastWhileSixtyMove: one drag ray a frame while 60 colliders move every frame, the upkeep of
 // the moves included, against the same ray cast again at once with nothing moved since (the
 // synced ray); both must give the same answer.

@@ -1,6 +1,7 @@
 #include "platform/core/Debug.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -49,11 +50,22 @@ void Debug::LogError(std::string_view text) {
 
 void Debug::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    // One buffer per line, so a long line is one write to each sink, never a storm of small
+    // unbuffered ones under the lock.
+    thread_local std::string line;
+    line.assign(LevelTag(level));
+    line.append(text);
+    line.push_back('\n');
     std::lock_guard lock(s.mutex);
-    if (s.stderrEnabled && level >= s.stderrLevel)
-        std::cerr << LevelTag(level) << text << '\n';
-    if (s.file.is_open())
-        s.file << LevelTag(level) << text << '\n' << std::flush;
+    if (s.stderrEnabled && level >= s.stderrLevel) {
+        std::cerr.flush();  // keep order with anything streamed to it directly
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    if (s.file.is_open()) {
+        s.file.write(line.data(), static_cast<std::streamsize>(line.size()));
+        if (level >= LogLevel::Warning)
+            s.file.flush();
+    }
     for (LogCapture* capture : s.captures)
         capture->entries_.push_back({level, std::string(text)});
 }
@@ -89,6 +101,13 @@ void Debug::SetStderrEnabled(bool enabled) {
 void Debug::SetStderrLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
     State().stderrLevel = level;
+}
+
+void Debug::Flush() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open())
+        s.file.flush();
 }
 
 void Debug::SetLogFile(const std::filesystem::path& path) {

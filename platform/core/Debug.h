@@ -42,8 +42,12 @@ class Debug {
     static void SetStderrEnabled(bool enabled);
     /// Lowest level written to stderr (default Info).
     static void SetStderrLevel(LogLevel level);
-    /// Also appends every line to this file; an empty path closes the file sink.
+    /// Also appends every line to this file; an empty path closes the file sink. The file is
+    /// buffered: warnings and errors reach it at once, other lines at the latest when the
+    /// frame ends (Engine::Step flushes) or the sink closes.
     static void SetLogFile(const std::filesystem::path& path);
+    /// Writes what the file sink holds to the file.
+    static void Flush();
 };
 
 /// Records every log line written while it lives (nesting is allowed; each capture sees all).

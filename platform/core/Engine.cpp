@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/Component.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -91,6 +92,7 @@ void Engine::RegisterEngineSteps() {
 }
 
 Engine::~Engine() {
+    Debug::Flush();
     FreeEverythingSilently();
     // Modules go last, in reverse creation order: components may talk to them while they die.
     while (!modules_.empty())
@@ -133,6 +135,7 @@ void Engine::Step(float dt) {
             frame_.Run(step);
     }
     inFrame_ = false;
+    Debug::Flush();  // the frame's buffered log lines reach the log file
 }
 
 void Engine::AdvanceClocks() {
@@ -196,6 +199,7 @@ void Engine::Quit() {
         UnloadSceneNow(*scenes_.back());
     lifecycle_->DestroyRoots(*dontDestroy_, true);
     ended_ = true;
+    Debug::Flush();
 }
 
 void Engine::SimulateKilledInBackground() {
@@ -203,6 +207,7 @@ void Engine::SimulateKilledInBackground() {
         return;
     Pause(true);
     ended_ = true;
+    Debug::Flush();  // what was logged before the end is on disk
 }
 
 // Scenes --------------------------------------------------------------------------------------

@@ -117,6 +117,7 @@ void Lifecycle::StopRunning(Component& c) {
 }
 
 void Lifecycle::Activate(SceneObject& root) {
+    SceneObject::NoteStructureChange();
     std::vector<SceneObject*> objects;
     Collect(root, objects);
     std::vector<Ref<SceneObject>> woken;
@@ -142,6 +143,7 @@ void Lifecycle::Activate(SceneObject& root) {
 }
 
 void Lifecycle::Deactivate(SceneObject& root) {
+    SceneObject::NoteStructureChange();
     std::vector<SceneObject*> objects;
     Collect(root, objects);
     std::vector<Ref<SceneObject>> stopped;
@@ -169,6 +171,7 @@ void Lifecycle::Deactivate(SceneObject& root) {
 }
 
 void Lifecycle::EnabledChanged(Component& c) {
+    SceneObject::NoteStructureChange();
     if (!c.owner_->activeInHierarchy_ || c.destroyed_)
         return;
     if (c.enabled_ && !c.runningCallbacks_) {
@@ -187,6 +190,7 @@ void Lifecycle::EnabledChanged(Component& c) {
 void Lifecycle::CloseBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0)
         return;
+    SceneObject::NoteStructureChange();
     auto objects = std::exchange(batchRoots_, {});
     for (auto& ref : objects) {
         SceneObject* o = ref.Get();
@@ -285,6 +289,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
         return;
     std::unique_ptr<Component> dying = std::move(*it);
     owner.components_.erase(it);
+    SceneObject::NoteStructureChange();
     dying->InvalidateHandles();
 }
 

@@ -60,6 +60,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    ++structureEpoch_;
     Lifecycle& life = Engine::Current().Life();
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
     if (!parentActive)
@@ -86,6 +87,7 @@ Component* SceneObject::AddComponentOf(std::unique_ptr<Component> component,
     Component* raw = component.get();
     raw->owner_ = this;
     raw->typeInfo_ = &info;
+    ++structureEpoch_;
     if (info.isTransform) {
         // A derived transform (a UI rect) takes the place of the plain one, keeping the pose and
         // the hierarchy; handles to the old transform read as none.
@@ -115,6 +117,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
         return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
+    ++structureEpoch_;
     parent_ = nullptr;
     scene_ = nullptr;
     return owned;
@@ -122,6 +125,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene) {
     SceneObject* raw = object.get();
+    ++structureEpoch_;
     if (parent) {
         raw->parent_ = parent;
         raw->scene_ = nullptr;

@@ -6,6 +6,7 @@
 // Create objects with SceneObject::Create (the engine owns them; keep a Ref, not the pointer,
 // across frames). Destroy takes effect at the end of the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -159,6 +160,14 @@ class SceneObject : public Object {
     /// True when Destroy was called and has not taken effect yet.
     bool DestroyPending() const { return destroyPending_; }
 
+    /// Incremented whenever any object's place in a hierarchy, sibling order, activity or set of
+    /// components (or a component's enabled flag) may have changed, so views cached over the
+    /// hierarchy (the interface's layout and draw order) rebuild only then. Compare for equality.
+    static std::uint64_t StructureEpoch() { return structureEpoch_; }
+    /// Bumps StructureEpoch for a change the engine cannot see (a setting a cached view reads,
+    /// such as a canvas's sorting order).
+    static void NoteStructureChange() { ++structureEpoch_; }
+
   private:
     friend class Engine;
     friend class Lifecycle;
@@ -183,6 +192,7 @@ class SceneObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
+    static inline std::uint64_t structureEpoch_ = 0;
 };
 
 /// Schedules obj (a scene object or a component) for destruction at the end of the frame, or

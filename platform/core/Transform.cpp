@@ -240,6 +240,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> owned = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(owned));
+    SceneObject::NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() {

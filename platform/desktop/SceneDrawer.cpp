@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -228,6 +229,39 @@ void ForEachIn(const SceneObject& root, F&& visit) {
     });
 }
 
+// The renderers of the loaded scenes in walk order, kept until the hierarchy changes (an
+// object or component added, destroyed, activated or switched: SceneObject::StructureEpoch),
+// so a steady frame draws from the lists instead of searching every object.
+struct RendererLists {
+    const Engine* engine = nullptr;
+    std::uint64_t epoch = ~std::uint64_t{0};
+    std::vector<Ref<MeshRenderer>> meshes;
+    std::vector<Ref<SkinnedMeshRenderer>> skinned;
+    std::vector<Ref<ParticleSystem>> particles;
+
+    void Refresh() {
+        Engine& current = Engine::Current();
+        if (engine == &current && epoch == SceneObject::StructureEpoch())
+            return;
+        engine = &current;
+        epoch = SceneObject::StructureEpoch();
+        meshes.clear();
+        skinned.clear();
+        particles.clear();
+        ForEachRoot([&](const SceneObject& root) {
+            ForEachIn<MeshRenderer>(root, [&](const MeshRenderer& r) {
+                meshes.emplace_back(const_cast<MeshRenderer*>(&r));
+            });
+            ForEachIn<SkinnedMeshRenderer>(root, [&](const SkinnedMeshRenderer& r) {
+                skinned.emplace_back(const_cast<SkinnedMeshRenderer*>(&r));
+            });
+            ForEachIn<ParticleSystem>(root, [&](const ParticleSystem& p) {
+                particles.emplace_back(const_cast<ParticleSystem*>(&p));
+            });
+        });
+    }
+};
+
 // One geometry call per run of items with the same texture and blending.
 void Paint(SDL_Renderer* renderer, Frame& frame) {
     std::vector<SDL_Vertex>& batch = frame.batch;
@@ -275,20 +309,19 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenH
               screenHeight,
               textures,
               frame};
-    ForEachRoot([&](const SceneObject& root) {
-        ForEachIn<MeshRenderer>(root, [&](const MeshRenderer& r) {
-            if (r.IsVisible())
-                AddMesh(r, view);
-        });
-        ForEachIn<SkinnedMeshRenderer>(root, [&](const SkinnedMeshRenderer& r) {
-            if (r.IsVisible())
-                AddMesh(r, view);
-        });
-        ForEachIn<ParticleSystem>(root, [&](const ParticleSystem& p) {
-            if (p.IsActiveAndEnabled() && p.IsAlive())
-                AddParticles(p, view);
-        });
-    });
+    static RendererLists lists;
+    lists.Refresh();
+    // The lists keep the walk's order: all meshes, then skinned meshes, then particles, where
+    // the walk interleaved them root by root (the sort below orders by depth either way).
+    for (const Ref<MeshRenderer>& ref : lists.meshes)
+        if (const MeshRenderer* r = ref.Get(); r && r->IsVisible())
+            AddMesh(*r, view);
+    for (const Ref<SkinnedMeshRenderer>& ref : lists.skinned)
+        if (const SkinnedMeshRenderer* r = ref.Get(); r && r->IsVisible())
+            AddMesh(*r, view);
+    for (const Ref<ParticleSystem>& ref : lists.particles)
+        if (const ParticleSystem* p = ref.Get(); p && p->IsActiveAndEnabled() && p->IsAlive())
+            AddParticles(*p, view);
     // Planes first, then far to near; equal depths keep the order they were found in.
     std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) {
         if (a.ground != b.ground)

@@ -27,12 +27,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // top-right, bottom-right.
 using Quad = std::array<SDL_FPoint, 4>;
 
-bool ScreenCorners(const Graphic& graphic, const DrawEntry& entry, int screenHeight, Quad& out) {
-    UiTransform* rect = graphic.GetUiTransform();
+bool ScreenCorners(const DrawEntry& entry, int screenHeight, Quad& out) {
     Canvas* canvas = entry.canvas.Get();
-    if (!rect || !canvas)
+    const RectPlacement& placed = entry.Placement();  // kept while the rect stays put
+    if (!placed.valid || !canvas)
         return false;
-    auto world = rect->GetWorldCorners();
+    const auto& world = placed.corners;
     const Camera* camera = nullptr;
     if (!entry.overlay) {
         camera = canvas->EventCamera();
@@ -151,6 +151,16 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     triangles.clear();
     SDL_Color color = ToSdlColor(c);
     const bool whole = image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
+    // A whole sprite on an upright rect is a plain scaled copy: the renderer's blitter fills it
+    // several times faster than the same two triangles.
+    if (whole && texture && q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[2].y &&
+        q[0].y == q[3].y && q[3].x > q[0].x && q[0].y > q[1].y) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_FRect target{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y};
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        return;
+    }
     UvPolygon part;
     if (!whole)
         part = FillPolygon(image);
@@ -221,7 +231,7 @@ void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenHe
         if (!graphic || !graphic->IsActiveAndEnabled())
             continue;
         Quad q;
-        if (!ScreenCorners(*graphic, entry, screenHeight, q))
+        if (!ScreenCorners(entry, screenHeight, q))
             continue;
         if (auto* image = dynamic_cast<const Image*>(graphic))
             DrawImage(renderer, textures, *image, q);

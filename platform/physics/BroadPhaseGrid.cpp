@@ -112,6 +112,15 @@ void BroadPhaseGrid::Move(int id, const Bounds& bounds) {
     AddToCells(id, r);
 }
 
+bool BroadPhaseGrid::SameCells(int id, const Bounds& bounds) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= ranges_.size() || !ranges_[id].present)
+        return false;
+    CellRange r = RangeOf(bounds);
+    const CellRange& old = ranges_[id];
+    return r.oversize == old.oversize && std::equal(r.lo, r.lo + 3, old.lo) &&
+           std::equal(r.hi, r.hi + 3, old.hi);
+}
+
 void BroadPhaseGrid::Remove(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= ranges_.size() || !ranges_[id].present)
         return;

@@ -125,7 +125,7 @@ void PhysicsWorld::MoveBody(RigidBody& body, float dt) {
         Transform& t = body.GetTransform();
         t.SetPosition(t.Position() + delta);
         for (int slot : own)
-            Refresh(slot);  // bodies moved later this step see the new pose
+            Refresh(slot, true);  // bodies moved later this step see the new pose
     }
 }
 

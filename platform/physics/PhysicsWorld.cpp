@@ -36,7 +36,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     e.id = collider.GetInstanceID();
     e.live = true;
     slotOf_[e.id] = slot;
-    Refresh(slot);
+    Refresh(slot, true);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -58,6 +58,8 @@ void PhysicsWorld::FreeSlot(int slot) {
     grid_.Remove(slot);
     Unlink(slot);
     slotOf_.erase(e.id);
+    if (e.loose)
+        std::erase(loose_, slot);
     e = Entry{};
     freeSlots_.push_back(slot);
 }
@@ -93,28 +95,53 @@ void PhysicsWorld::Unlink(int slot) {
     e.transformId = 0;
 }
 
-void PhysicsWorld::Refresh(int slot) {
+void PhysicsWorld::Refresh(int slot, bool rebin) {
     Entry& e = entries_[slot];
     Transform& t = e.collider->GetTransform();
     if (t.GetInstanceID() != e.transformId) {  // first look, or a new (derived) transform
         Unlink(slot);
         e.transformId = t.GetInstanceID();
         slotsOfTransform_[e.transformId].push_back(slot);
+        e.transform = Ref<Transform>(&t);
     }
-    e.transform = Ref<Transform>(&t);
     e.changeCount = t.ChangeCount();
     t.WatchMoves(moveLog_);  // hear of its next move
     shapes_[slot] = e.collider->ComputeWorldShape();
-    grid_.Move(slot, shapes_[slot].bounds);
+    if (rebin || e.loose || grid_.SameCells(slot, shapes_[slot].bounds)) {
+        if (!e.loose)
+            grid_.Move(slot, shapes_[slot].bounds);
+        return;  // a loose one is re-binned with the rest of the list
+    }
+    if (loose_.size() >= kMaxLoose)
+        RebinLoose();  // rays test the list one by one: keep it short
+    e.loose = true;
+    loose_.push_back(slot);
 }
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::RebinLoose() {
+    for (int slot : loose_) {
+        Entry& e = entries_[slot];
+        if (!e.loose)
+            continue;  // freed (and maybe reused) since
+        e.loose = false;
+        if (e.live)
+            grid_.Move(slot, shapes_[slot].bounds);
+    }
+    loose_.clear();
+}
+
+void PhysicsWorld::Sync(bool rebin) {
     // Only what moved or changed shape since the last look is brought up to date.
-    if (dirtySlots_.empty() && moveLog_->moved.empty())
-        return;
+    if (!dirtySlots_.empty() || !moveLog_->moved.empty())
+        SyncMoved(rebin);
+    if (rebin && !loose_.empty())
+        RebinLoose();
+}
+
+void PhysicsWorld::SyncMoved(bool rebin) {
     for (int slot : dirtySlots_)
         if (entries_[slot].live && entries_[slot].ref)
-            Refresh(slot);
+            Refresh(slot, rebin);
     dirtySlots_.clear();
     moved_.swap(moveLog_->moved);
     for (ObjectId id : moved_) {
@@ -127,7 +154,7 @@ void PhysicsWorld::Sync() {
             if (!e.live || e.transformId != id)
                 continue;
             if (e.ref)
-                Refresh(slot);  // moved, or its transform was replaced
+                Refresh(slot, rebin);  // moved, or its transform was replaced
             else
                 FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
         }
@@ -142,7 +169,11 @@ RayHit PhysicsWorld::MakeHit(int slot, const Ray& ray, const ShapeHit& hit) cons
     RayHit out;
     out.collider = e.ref;
     out.sceneObject = Ref<SceneObject>(&e.collider->GetSceneObject());
-    out.rigidbody = Ref<RigidBody>(e.collider->AttachedRigidBody());
+    if (e.bodyEpoch != SceneObject::StructureEpoch()) {  // bodies come and go with components
+        e.body = Ref<RigidBody>(e.collider->AttachedRigidBody());
+        e.bodyEpoch = SceneObject::StructureEpoch();
+    }
+    out.rigidbody = e.body;
     out.distance = hit.distance;
     out.point = ray.GetPoint(hit.distance);
     out.normal = hit.normal;
@@ -167,17 +198,38 @@ namespace {
 bool Nearer(float d, ObjectId id, float bestD, ObjectId bestId) {
     return d < bestD || (d == bestD && id < bestId);
 }
+
+// True when the ray (unit direction) may meet the box within maxDistance (a slab test).
+bool RayMayMeet(const Bounds& b, Vector3 origin, Vector3 direction, float maxDistance) {
+    float t0 = 0, t1 = maxDistance;
+    for (int a = 0; a < 3; ++a) {
+        float o = origin[a], d = direction[a];
+        if (d == 0) {
+            if (o < b.min[a] || o > b.max[a])
+                return false;
+            continue;
+        }
+        float ta = (b.min[a] - o) / d, tb = (b.max[a] - o) / d;
+        if (ta > tb)
+            std::swap(ta, tb);
+        t0 = ta > t0 ? ta : t0;
+        t1 = tb < t1 ? tb : t1;
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask,
                                             const QueryOptions& options) {
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return std::nullopt;
-    Sync();
+    Sync(false);
     const Filter filter(layerMask, options);
     int bestSlot = -1;
     ShapeHit best{kInfinity, {}};
-    grid_.CastRay(ray.origin, ray.direction, maxDistance, [&](int slot) {
+    auto test = [&](int slot) {
         const Entry& e = entries_[slot];
         if (!e.ref || !filter.Accepts(*e.collider))
             return best.distance;
@@ -188,7 +240,13 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, i
             best = *hit;
         }
         return best.distance;
-    });
+    };
+    grid_.CastRay(ray.origin, ray.direction, maxDistance, test);
+    for (int slot : loose_)  // a second look at one the grid also found changes nothing
+        if (entries_[slot].loose && entries_[slot].live &&
+            RayMayMeet(shapes_[slot].bounds, ray.origin, ray.direction,
+                       std::min(maxDistance, best.distance)))
+            test(slot);
     if (bestSlot < 0)
         return std::nullopt;
     return MakeHit(bestSlot, ray, best);
@@ -218,10 +276,10 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, 
 }
 
 std::optional<RayHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxDistance,
-                                                      int layerMask,
-                                                      const QueryOptions& options) const {
+                                                      int layerMask, const QueryOptions& options) {
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return std::nullopt;
+    Sync(false);  // the same current world shapes as Raycast, without the grid
     const Filter filter(layerMask, options);
     int bestSlot = -1;
     ShapeHit best{kInfinity, {}};
@@ -229,9 +287,7 @@ std::optional<RayHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxD
         const Entry& e = entries_[slot];
         if (!e.live || !e.ref || !filter.Accepts(*e.collider))
             continue;
-        // The shape as of now, without the cache the broad phase keeps.
-        auto hit =
-            RayShape(e.collider->ComputeWorldShape(), ray.origin, ray.direction, maxDistance);
+        auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance);
         if (hit &&
             (bestSlot < 0 || Nearer(hit->distance, e.id, best.distance, entries_[bestSlot].id))) {
             bestSlot = slot;

@@ -2,9 +2,12 @@
 // PhysicsWorld: the engine module that owns the broad phase, answers queries and steps bodies.
 //
 // Queries first bring the broad phase up to date: every registered collider whose transform
-// ChangeCount moved since the last look, or whose shape was edited (Collider::MarkShapeChanged),
-// gets new bounds; the others cost one integer compare each, so a cast right after a move sees
-// the new pose without any notification from the transform.
+// moved since the last look (the transforms log their moves) or whose shape was edited
+// (Collider::MarkShapeChanged) gets its new world shape; the others cost nothing, so a cast
+// right after a move sees the new pose. A moved collider whose bounds left its grid cells is not
+// re-binned by a ray cast: it waits on a short list that every ray tests directly, and the next
+// fixed step (or any other query) re-bins the list once, so sixty colliders moving every frame
+// cost a ray their shapes only. A hit's rigid body is looked up once per hierarchy change.
 //
 // The fixed step (after every OnFixedStep): each dynamic body gains gravity, moves by its
 // velocity and stops on the top of the highest non-trigger collider below its bounds (other
@@ -76,11 +79,11 @@ class PhysicsWorld : public EngineModule {
     std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius,
                                              int layerMask = kAllLayers,
                                              const QueryOptions& options = {});
-    /// The same answer as Raycast from testing every collider without the broad phase; the
-    /// reference that tests and benchmarks compare against.
+    /// The same answer as Raycast from testing every collider's current world shape without the
+    /// grid; the reference that tests and benchmarks compare against.
     std::optional<RayHit> RaycastBruteForce(const Ray& ray, float maxDistance = kInfinity,
                                             int layerMask = kDefaultRaycastLayers,
-                                            const QueryOptions& options = {}) const;
+                                            const QueryOptions& options = {});
 
     /// Gravity in world units per second squared (default (0, -9.81, 0)).
     Vector3 Gravity() const { return gravity_; }
@@ -116,7 +119,10 @@ class PhysicsWorld : public EngineModule {
         Collider* collider = nullptr;  // valid while ref is alive
         Ref<Collider> ref;
         ObjectId id = 0;
-        ObjectId transformId = 0;  // the transform whose moves this entry hears of
+        ObjectId transformId = 0;     // the transform whose moves this entry hears of
+        bool loose = false;           // its grid cells are stale: rays test it from loose_
+        mutable Ref<RigidBody> body;  // the attached body, as of bodyEpoch
+        mutable std::uint64_t bodyEpoch = ~std::uint64_t{0};
     };
     struct Contact {
         Ref<Collider> a, b;  // a has the lower id
@@ -134,8 +140,12 @@ class PhysicsWorld : public EngineModule {
         const Transform* ignore = nullptr;  // valid for the query: queries run no game code
     };
 
-    void Sync();
-    void Refresh(int slot);
+    /// Brings shapes up to date; rebin also puts every loose collider into its new cells.
+    void Sync(bool rebin = true);
+    void SyncMoved(bool rebin);
+    void RebinLoose();
+    static constexpr std::size_t kMaxLoose = 64;
+    void Refresh(int slot, bool rebin);
     void FreeSlot(int slot);
     void Unlink(int slot);
     RayHit MakeHit(int slot, const Ray& ray, const ShapeHit& hit) const;
@@ -156,6 +166,7 @@ class PhysicsWorld : public EngineModule {
     std::shared_ptr<TransformMoveLog> moveLog_ = std::make_shared<TransformMoveLog>();
     std::vector<ObjectId> moved_;  // the log's contents while Sync works through them
     std::vector<int> movedSlots_;
+    std::vector<int> loose_;  // slots whose grid cells lag behind their shapes
     std::unordered_map<ObjectId, std::vector<int>> slotsOfTransform_;
     std::vector<int> freeSlots_;
     std::unordered_map<ObjectId, int> slotOf_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/EventSystem.h"
@@ -15,10 +16,22 @@ void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
     if (UiTransform* rect = GetUiTransform())
         rect->drivenByCanvas_ = false;
+    SceneObject::NoteStructureChange();  // the next layout places the rect anew
+}
+
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    SceneObject::NoteStructureChange();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    overrideSorting_ = value;
+    SceneObject::NoteStructureChange();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = Ref<Camera>(camera);
+    SceneObject::NoteStructureChange();
 }
 
 float Canvas::ScaleFactor() const {
@@ -89,18 +102,30 @@ void Canvas::PlaceForCamera(UiTransform& rect, const Camera& camera, float scale
 }
 
 void Canvas::UpdateLayout() {
+    UpdateLayout(true);
+}
+
+void Canvas::UpdateLayout(bool full) {
     UiTransform* rect = GetUiTransform();
     if (!rect)
         return;
     bool screenSpace = renderMode_ != RenderMode::WorldSpace;
     if (!screenSpace || !IsRootCanvas()) {
         rect->drivenByCanvas_ = false;
-        rect->ApplyLayoutToSubtree();
+        if (full)
+            rect->ApplyLayoutToSubtree();
         return;
     }
     float scale = ScaleFactor();
     Rect pixels = TargetPixelRect();
     Vector2 size(pixels.width / scale, pixels.height / scale);
+    auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
+    bool resized = !rect->drivenByCanvas_ || !same(rect->sizeDelta_, size) ||
+                   !same(rect->pivot_, Vector2(0.5f, 0.5f)) ||
+                   !same(rect->anchorMin_, Vector2::Zero()) ||
+                   !same(rect->anchorMax_, Vector2::Zero());
+    if (resized)
+        ++UiTransform::layoutEpoch_;
     rect->drivenByCanvas_ = true;
     rect->anchorMin_ = rect->anchorMax_ = Vector2::Zero();
     rect->pivot_ = Vector2(0.5f, 0.5f);
@@ -117,7 +142,8 @@ void Canvas::UpdateLayout() {
             rect->SetLocalScale(Vector3(scale, scale, scale));
     }
     rect->appliedLocal_ = Vector2(rect->LocalPosition());
-    rect->RelayoutChildren(false);  // inactive panels catch up when they are activated
+    if (full || resized)
+        rect->RelayoutChildren(false);  // inactive panels catch up when they are activated
 }
 
 void Canvas::OnCreate() {

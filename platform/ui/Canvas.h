@@ -49,11 +49,11 @@ class Canvas : public Component {
     /// Draw and hit order among canvases: higher is on top (default 0).
     int SortingOrder() const { return sortingOrder_; }
     /// Sets the sorting order.
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     /// A nested canvas with this set uses its own sortingOrder (default false).
     bool OverrideSorting() const { return overrideSorting_; }
     /// Sets whether a nested canvas uses its own sorting order.
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
     /// The camera of a camera or world-space canvas (none by default).
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     /// Sets the camera (may be none).
@@ -99,6 +99,10 @@ class Canvas : public Component {
     }
 
   private:
+    friend class EventSystem;
+    /// Places a root screen-space canvas's rect; lays out the tree when full is set or the
+    /// rect's size changed (every other layout change is applied by the setter that made it).
+    void UpdateLayout(bool full);
     /// Pixel rect the canvas covers (the screen, or its camera's pixel rect).
     Rect TargetPixelRect() const;
     void PlaceForCamera(UiTransform& rect, const Camera& camera, float scale);

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/input/Camera.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRaycaster.h"
+#include "platform/ui/UiTransform.h"
 
 namespace engine {
 
@@ -55,11 +57,43 @@ std::vector<Canvas*> EventSystem::RootCanvases() const {
 }
 
 void EventSystem::UpdateCanvases() {
-    canvases_.erase(
-        std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }),
-        canvases_.end());
-    for (Canvas* c : RootCanvases())
-        c->UpdateLayout();
+    const std::uint64_t epoch = SceneObject::StructureEpoch();
+    const bool changed = epoch != laidOutEpoch_;
+    if (changed) {
+        canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                       [](const Ref<Canvas>& c) { return !c; }),
+                        canvases_.end());
+        roots_.clear();
+        for (Canvas* c : RootCanvases())
+            roots_.emplace_back(c);
+    }
+    laidOutEpoch_ = epoch;  // a layout that changes the hierarchy is redone next time
+    for (const Ref<Canvas>& ref : roots_)
+        if (Canvas* c = ref.Get())
+            c->UpdateLayout(changed);
+}
+
+const RectPlacement& DrawEntry::Placement() const {
+    Graphic* g = graphic.Get();
+    UiTransform* rect = g ? g->GetUiTransform() : nullptr;
+    if (!rect) {
+        placement_.valid = false;
+        placedRect_ = nullptr;
+        return placement_;
+    }
+    const std::uint64_t layout = UiTransform::LayoutEpoch();
+    if (placedRect_ == rect && placedLayout_ == layout && placedChange_ == rect->ChangeCount())
+        return placement_;
+    placement_.rect = rect->GetRect();
+    placement_.corners = rect->GetWorldCorners();
+    placement_.worldToLocal = rect->LocalToWorldMatrix().Inverse();
+    placement_.position = rect->Position();
+    placement_.forward = rect->Forward();
+    placement_.valid = true;
+    placedRect_ = rect;
+    placedLayout_ = layout;
+    placedChange_ = rect->ChangeCount();
+    return placement_;
 }
 
 namespace {
@@ -100,8 +134,11 @@ void Collect(const SceneObject& object, Canvas& root, std::size_t group,
 
 }  // namespace
 
-std::vector<DrawEntry> EventSystem::DrawOrder() {
+const std::vector<DrawEntry>& EventSystem::DrawOrder() {
     UpdateCanvases();
+    if (drawEpoch_ == laidOutEpoch_ && laidOutEpoch_ == SceneObject::StructureEpoch())
+        return draw_;
+    drawEpoch_ = SceneObject::StructureEpoch();
     std::vector<Group> groups;
     for (Canvas* root : RootCanvases()) {
         groups.push_back({root->IsOverlay(), root->SortingOrder(), {}});
@@ -112,33 +149,77 @@ std::vector<DrawEntry> EventSystem::DrawOrder() {
             return !a.overlay;  // overlay draws over the rest
         return a.sortingOrder < b.sortingOrder;
     });
-    std::vector<DrawEntry> out;
+    draw_.clear();
     for (Group& g : groups)
         for (DrawEntry& e : g.entries) {
-            e.depth = static_cast<int>(out.size());
-            out.push_back(e);
+            e.depth = static_cast<int>(draw_.size());
+            draw_.push_back(e);
         }
-    return out;
+    return draw_;
 }
 
+namespace {
+
+// The placement test of Graphic::Raycast without its layout catch-up (the caller's layout pass
+// is current): the screen point's ray meets the rect's plane inside the rect.
+bool PlacementContains(const RectPlacement& placed, Vector2 screenPoint, const Camera* camera) {
+    if (!placed.valid)
+        return false;
+    Vector3 origin(screenPoint.x, screenPoint.y, 0);
+    Vector3 direction = Vector3::Forward();
+    if (camera) {
+        Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0));
+        origin = ray.origin;
+        direction = ray.direction;
+    }
+    float facing = Vector3::Dot(direction, placed.forward);
+    if (std::fabs(facing) < 1e-6f)
+        return false;
+    float t = Vector3::Dot(placed.position - origin, placed.forward) / facing;
+    if (camera && t < 0)
+        return false;
+    Vector3 world = origin + direction * t;
+    return placed.rect.Contains(Vector2(placed.worldToLocal.MultiplyPoint3x4(world)));
+}
+
+}  // namespace
+
 RaycastResult EventSystem::FirstHit(const std::vector<DrawEntry>& draw, Vector2 screenPoint) const {
-    for (auto it = draw.rbegin(); it != draw.rend(); ++it) {
-        Graphic* g = it->graphic.Get();
-        Canvas* canvas = it->canvas.Get();
+    // Placements are trusted only while the layout pass is current (a handler may have
+    // re-parented something since).
+    const bool current = laidOutEpoch_ == SceneObject::StructureEpoch();
+    const Canvas* lastCanvas = nullptr;
+    bool lastHittable = false;
+    const Camera* lastCamera = nullptr;
+    // By index, re-checked: a raycast filter is game code and may refresh the list.
+    for (std::size_t i = draw.size(); i-- > 0;) {
+        if (i >= draw.size())
+            continue;
+        const DrawEntry& entry = draw[i];
+        Graphic* g = entry.graphic.Get();
+        Canvas* canvas = entry.canvas.Get();
         if (!g || !canvas || !g->IsActiveAndEnabled() || !g->RaycastTarget())
             continue;
-        auto* raycaster = canvas->GetSceneObject().FindComponent<UiRaycaster>();
-        if (!raycaster || !raycaster->Enabled())
-            continue;
-        if (!g->Raycast(screenPoint, canvas->EventCamera()))
+        if (canvas != lastCanvas) {
+            auto* raycaster = canvas->GetSceneObject().FindComponent<UiRaycaster>();
+            lastCanvas = canvas;
+            lastHittable = raycaster && raycaster->Enabled();
+            lastCamera = lastHittable ? canvas->EventCamera() : nullptr;
+        }
+        if (!lastHittable)
             continue;
         RaycastResult hit;
-        hit.object = Ref<SceneObject>(&g->GetSceneObject());
-        hit.graphic = it->graphic;
-        hit.canvas = it->canvas;
+        hit.graphic = entry.graphic;
+        hit.canvas = entry.canvas;
+        hit.sortingOrder = entry.sortingOrder;
+        hit.depth = entry.depth;
+        bool inside = current ? PlacementContains(entry.Placement(), screenPoint, lastCamera) &&
+                                    g->FiltersAllow(screenPoint, lastCamera)
+                              : g->Raycast(screenPoint, lastCamera);
+        if (!inside || !hit.graphic)
+            continue;
+        hit.object = Ref<SceneObject>(&hit.graphic->GetSceneObject());
         hit.screenPosition = screenPoint;
-        hit.sortingOrder = it->sortingOrder;
-        hit.depth = it->depth;
         return hit;
     }
     RaycastResult miss;
@@ -147,7 +228,7 @@ RaycastResult EventSystem::FirstHit(const std::vector<DrawEntry>& draw, Vector2 
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<DrawEntry> draw = DrawOrder();
+    std::vector<DrawEntry> draw = DrawOrder();  // a copy: cut below each hit
     std::vector<RaycastResult> out;
     while (true) {
         RaycastResult hit = FirstHit(draw, screenPoint);
@@ -184,7 +265,9 @@ void EventSystem::OnInput() {
         UpdateCanvases();
         return;
     }
-    std::vector<DrawEntry> draw = DrawOrder();
+    // The kept list itself: a handler that asks for the draw order again refreshes it in place,
+    // and the next finger sees that.
+    const std::vector<DrawEntry>& draw = DrawOrder();
     for (const Touch& touch : std::vector<Touch>(touches)) {
         if (!enabled_)
             break;  // a handler switched the event system off

@@ -56,6 +56,7 @@ class Graphic : public Component {
     }
 
   private:
+    friend class EventSystem;  // hit tests against its kept placements
     bool FiltersAllow(Vector2 screenPoint, const Camera* eventCamera) const;
 
     Color color_ = Color::White();

@@ -117,6 +117,7 @@ void UiTransform::SetAnchorMax(Vector2 anchor) {
 }
 
 void UiTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
+    ++layoutEpoch_;
     AdoptExternalMove();
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
@@ -124,6 +125,7 @@ void UiTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
 }
 
 void UiTransform::SetPivot(Vector2 pivot) {
+    ++layoutEpoch_;
     AdoptExternalMove();
     pivot_ = pivot;
     ApplyLayoutToSubtree();
@@ -136,6 +138,7 @@ void UiTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 void UiTransform::SetSizeDelta(Vector2 size) {
+    ++layoutEpoch_;
     AdoptExternalMove();
     sizeDelta_ = size;
     ApplyLayoutToSubtree();
@@ -150,6 +153,7 @@ Vector2 UiTransform::OffsetMax() const {
 }
 
 void UiTransform::SetOffsetMin(Vector2 offset) {
+    ++layoutEpoch_;
     AdoptExternalMove();
     Vector2 change = offset - OffsetMin();
     sizeDelta_ -= change;
@@ -158,6 +162,7 @@ void UiTransform::SetOffsetMin(Vector2 offset) {
 }
 
 void UiTransform::SetOffsetMax(Vector2 offset) {
+    ++layoutEpoch_;
     AdoptExternalMove();
     Vector2 change = offset - OffsetMax();
     sizeDelta_ += change;
@@ -166,6 +171,7 @@ void UiTransform::SetOffsetMax(Vector2 offset) {
 }
 
 void UiTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
+    ++layoutEpoch_;
     AdoptExternalMove();
     int i = static_cast<int>(axis);
     Rect parent = ParentRect();

@@ -15,6 +15,7 @@
 // the anchored position at the first layout.
 
 #include <array>
+#include <cstdint>
 
 #include "platform/core/Transform.h"
 #include "platform/core/math/Math.h"
@@ -96,6 +97,11 @@ class UiTransform : public Transform {
     /// pass skips inactive subtrees).
     void OnActivate() override;
 
+    /// Incremented whenever any rect's size, anchors or pivot may have changed (its own setters,
+    /// a new screen size); with a transform's ChangeCount it tells when a rect cached from
+    /// GetRect and the world matrix is stale. Compare for equality.
+    static std::uint64_t LayoutEpoch() { return layoutEpoch_; }
+
     /// The declared fields, in saved order.
     template <class V>
     void VisitFields(V& v) {
@@ -128,6 +134,7 @@ class UiTransform : public Transform {
     // The local x/y the layout wrote last; a different local position means a direct move.
     Vector2 appliedLocal_;
     bool drivenByCanvas_ = false;  // a root canvas sets this rect from the screen
+    static inline std::uint64_t layoutEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
-// DelayedCalls: the engine's Invoke / CallRepeating queue (game time). A min-heap on the due
-// time, so a frame where nothing is due costs a look at the top only. Cancelled entries stay in
-// the heap, flagged, and are dropped when they surface.
+// DelayedCalls: the engine's Invoke / CallRepeating queue (game time). Pending calls wait in a
+// min-heap on (due time, sequence) whose items carry their keys inline, so ordering never
+// follows a pointer, a frame where nothing is due costs a look at the top only, and moving an
+// item never touches a reference count. A call that comes due again at once (a repeating call
+// whose period is 0 or shorter than the frame, the common case for per-frame work) goes to an
+// ordered run instead of the heap when it sorts after the run's last item: the next frame takes
+// it from the front in O(1), merged with the heap by the same keys, so the due order is the same
+// as with the heap alone. Cancelled entries stay queued, flagged, and are dropped when they
+// surface.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include "platform/core/CallKey.h"
@@ -36,21 +41,34 @@ class DelayedCalls {
                                           std::function<void()> call, float delay, float period);
     /// Step 6: runs every entry that is due now, in due-time order.
     void RunDue();
-    /// Number of entries in the heap (cancelled ones included until they surface).
-    std::size_t QueuedCount() const { return heap_.size(); }
+    /// Number of queued entries (cancelled ones included until they surface).
+    std::size_t QueuedCount() const { return heap_.size() + (soon_.size() - soonHead_); }
 
   private:
-    struct Later {
-        bool operator()(const std::shared_ptr<DelayedCallEntry>& a,
-                        const std::shared_ptr<DelayedCallEntry>& b) const {
-            if (a->due != b->due)
-                return a->due > b->due;
-            return a->sequence > b->sequence;
-        }
+    struct Item {
+        double due;
+        std::uint64_t sequence;
+        std::shared_ptr<DelayedCallEntry> entry;
     };
-    std::priority_queue<std::shared_ptr<DelayedCallEntry>,
-                        std::vector<std::shared_ptr<DelayedCallEntry>>, Later>
-        heap_;
+    static bool Before(const Item& a, const Item& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    }
+    struct Later {
+        bool operator()(const Item& a, const Item& b) const { return Before(b, a); }
+    };
+    void Push(Item item);
+    /// Queues an item for a later RunDue: on the ordered run when it sorts last there.
+    void Requeue(Item&& item) {
+        if (!requeued_.empty() && Before(item, requeued_.back()))
+            Push(std::move(item));  // out of order: the heap sorts it
+        else
+            requeued_.push_back(std::move(item));
+    }
+
+    std::vector<Item> heap_;  // a min-heap by Later
+    std::vector<Item> soon_;  // ordered by Before, consumed from soonHead_
+    std::size_t soonHead_ = 0;
+    std::vector<Item> requeued_;  // this RunDue's re-queued items, in the order they ran
     std::uint64_t nextSequence_ = 0;
 };
 

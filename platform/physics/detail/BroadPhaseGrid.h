@@ -31,6 +31,8 @@ class BroadPhaseGrid {
     void Insert(int id, const Bounds& bounds);
     /// Moves a present proxy to new bounds (cheap when its cells do not change).
     void Move(int id, const Bounds& bounds);
+    /// True when a present proxy's cells are the same for these bounds (a Move would be free).
+    bool SameCells(int id, const Bounds& bounds) const;
     /// Removes a present proxy.
     void Remove(int id);
     /// Removes everything.

@@ -87,6 +87,69 @@ TEST_F(BroadPhaseTest, OnlyMovedCollidersAreResyncedAndEachIsHitWhereItIsNow) {
     EXPECT_EQ(Physics::RaycastAll(downAtMinus40).size(), 2u);
 }
 
+// A ray does not re-bin a collider that left its grid cells (it tests it directly until the next
+// fixed step or another kind of query re-bins it): it must be hit where it is now at every
+// stage, agree with the brute-force answer, and never be found once disabled or destroyed.
+TEST_F(BroadPhaseTest, ACollidersThatLeftItsCellsIsHitWhereItIsNowBeforeAndAfterRebinning) {
+    SceneObject* o = Place("box", {0, 0, 0});
+    BoxCollider* box = AddBox(o);
+    PhysicsWorld& world = Engine::Current().GetModule<PhysicsWorld>();
+    auto downAt = [](float x) { return Ray({x, 10, 0}, {0, -1, 0}); };
+    struct Stage {
+        float x;
+        bool fixedStepFirst;  // a frame with fixed steps before the look
+    };
+    const Stage stages[] = {{30, false}, {-30, false}, {31, false}, {10, true}, {-20, false}};
+    float before = 0;
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE("x " + std::to_string(stage.x));
+        o->GetTransform().SetPosition({stage.x, 0, 0});
+        if (stage.fixedStepFirst)
+            Step();
+        EXPECT_EQ(FirstHit(downAt(stage.x)), "box");
+        EXPECT_EQ(FirstHit(downAt(before)), "");
+        auto brute = world.RaycastBruteForce(downAt(stage.x));
+        ASSERT_TRUE(brute);
+        EXPECT_EQ(brute->collider.Get(), box);
+        before = stage.x;
+    }
+    o->GetTransform().SetPosition({25, 0, 0});
+    box->SetEnabled(false);
+    EXPECT_EQ(FirstHit(downAt(25)), "");
+    box->SetEnabled(true);
+    EXPECT_EQ(FirstHit(downAt(25)), "box");
+
+    o->GetTransform().SetPosition({-25, 0, 0});
+    EXPECT_EQ(FirstHit(downAt(-25)), "box");
+    DestroyNow(o);                                  // while waiting for its new cells
+    SceneObject* next = Place("next", {25, 0, 0});  // may take the freed slot
+    AddBox(next);
+    EXPECT_EQ(FirstHit(downAt(-25)), "");
+    EXPECT_EQ(FirstHit(downAt(25)), "next");
+    Step();
+    EXPECT_EQ(FirstHit(downAt(-25)), "");
+    EXPECT_EQ(FirstHit(downAt(25)), "next");
+}
+
+// The body a hit names is the one attached now: added to a parent, then removed.
+TEST_F(BroadPhaseTest, AHitNamesTheBodyAttachedNow) {
+    SceneObject* parent = Place("parent", {0, 0, 0});
+    SceneObject* child = SceneObject::Create("child", &parent->GetTransform());
+    AddBox(child);
+    auto hit = Physics::Raycast(down_);
+    ASSERT_TRUE(hit);
+    EXPECT_FALSE(hit->rigidbody);
+    auto* body = parent->AddComponent<RigidBody>();
+    body->SetIsKinematic(true);
+    hit = Physics::Raycast(down_);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody.Get(), body);
+    DestroyNow(body);
+    hit = Physics::Raycast(down_);
+    ASSERT_TRUE(hit);
+    EXPECT_FALSE(hit->rigidbody);
+}
+
 TEST_F(BroadPhaseTest, FollowsEnableDisableActivationAndDestroy) {
     SceneObject* o = Place("box", {0, 0, 0});
     BoxCollider* box = AddBox(o);

@@ -75,6 +75,39 @@ TEST_F(UiTransformTest, NestedAnchorsAndPivotsHitAtEveryScreenSize) {
     }
 }
 
+// A finger held across resizes is routed with the hit rectangles the event system keeps between
+// frames: each new size is seen at the next frame, where the grandchild now is.
+TEST_F(UiTransformTest, AHeldFingerHitsTheLayoutOfEachNewScreenSize) {
+    const ScreenCase cases[] = {
+        {1920, 1080, Rect::MinMaxRect(1520, 880, 1570, 930)},
+        {960, 540, Rect::MinMaxRect(760, 440, 785, 465)},
+        {2400, 1080, Rect::MinMaxRect(1900, 830, 1962.5f, 892.5f)},
+    };
+    NestedScene s = Build();
+    SimulatedInput::Press(0, {10, 10});
+    Step();
+    Vector2 before;
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        SimulatedInput::Move(0, c.grandchildOnScreen.Center());
+        Step();
+        const PointerEventData* p = EventSystem::Current().Pointer(0);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->pointerCurrentRaycast.IsValid());
+        EXPECT_EQ(p->pointerCurrentRaycast.object->Name(), "Grandchild");
+        if (before.x > 0) {  // where it was at the last size is not where it is now
+            SimulatedInput::Move(0, before);
+            Step();
+            EXPECT_FALSE(p->pointerCurrentRaycast.IsValid() &&
+                         p->pointerCurrentRaycast.object->Name() == "Grandchild");
+        }
+        before = c.grandchildOnScreen.Center();
+    }
+    SimulatedInput::Release(0);
+    Step();
+}
+
 // The frame's layout pass skips inactive panels: one hidden while the screen changed size is
 // laid out for the new size when it is shown, and hit where it now is.
 TEST_F(UiTransformTest, APanelHiddenDuringAResizeIsLaidOutWhenShown) {
