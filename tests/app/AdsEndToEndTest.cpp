@@ -8,10 +8,19 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
+#include "platform/services/Services.h"
 
 namespace {
 
 class AdsEndToEndTest : public AppEndToEndTest {};
+
+// The text parameter name of a journal record, or "(none)".
+std::string TextOf(const engine::services::AnalyticsRecord& r, const std::string& name) {
+    for (const auto& p : r.parameters)
+        if (const auto* text = std::get_if<std::string>(&p.value); text && p.name == name)
+            return *text;
+    return "(none)";
+}
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -65,6 +74,29 @@ TEST_F(AdsEndToEndTest, ARewardedAdAnsweredTwiceFromAWorkerUnlocksTheSalonOnce) 
     nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_EQ(saved["unlockedMaps"], nlohmann::json::array({"MapHome", "MapSalon"}));
+
+    // Analytics: the app-open impression, the rewarded impression set sent once with the MAX
+    // client's scripted country, and one attribution revenue record an impression.
+    std::vector<std::string> errors;
+    const auto journal =
+        engine::services::ReadAnalyticsJournal(DataFolder() / "analytics.jsonl", &errors);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    int appOpenImpressions = 0, rewardedImpressions = 0, attribution = 0;
+    for (const auto& r : journal) {
+        appOpenImpressions += r.name == "ad_appopen_impression";
+        rewardedImpressions += r.name == "ad_rewarded_impression";
+        if (r.service == "Attribution") {
+            ++attribution;
+            EXPECT_EQ(TextOf(r, "country"), "VN");
+        }
+        if (r.name == "ad_impression_quendo_max") {
+            EXPECT_EQ(TextOf(r, "ad_platform"), "AppLovin");
+            EXPECT_EQ(TextOf(r, "country_code"), "VN");
+        }
+    }
+    EXPECT_EQ(appOpenImpressions, 1);
+    EXPECT_EQ(rewardedImpressions, 1);
+    EXPECT_EQ(attribution, 2);
 
     std::string error;
     auto appOpen = engine::ReadPngFile(Shots() / "app-open.png", error);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/data/Data.h"
+#include "platform/services/Services.h"
 #include "services/framework/ads/AdsManager.h"
 #include "services/framework/appsflyer/AppsFlyerManager.h"
 #include "services/framework/firebase/FirebaseManager.h"
@@ -150,7 +151,9 @@ bool GAManager::VirtualCurrencySpent(const std::string& currency, double value,
 }
 
 std::string GAManager::MaxCountryCode() {
-    return {};  // the AppLovin MAX back-end does not report the user's country yet
+    // The MAX client's configuration; empty before the MAX back-end made its client.
+    auto* max = engine::services::ServiceHub::Current().FindClient<engine::services::MaxClient>();
+    return max ? max->CountryCode() : std::string();
 }
 
 bool GAManager::IsStarted() {
