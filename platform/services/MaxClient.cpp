@@ -256,7 +256,8 @@ void MaxClient::Close(bool earned) {
     }
     if (!shown)
         return;
-    const auto [format, unit] = *shown;
+    const MaxAdFormat format = shown->first;
+    const std::string unit = shown->second;
     const MaxUnitScript script = Script(unit);
     const MaxAdInfo info = Info(format, unit, script, placement);
     MaxFormatEvents* events = &Events(format);
