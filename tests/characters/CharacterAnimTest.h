@@ -125,7 +125,8 @@ class CharacterAnimTest : public CharacterLookTest {
     /// The world, then each character (each its own file, so ids repeat safely).
     void BuildAnimated(const std::vector<std::string>& characters,
                        const std::vector<std::string>& extra = {}) {
-        Build(kAnimWorld);
+        Build(ReplaceOnce(kAnimWorld, R"("_requestTypes": ["Food", "Drink"])",
+                          R"("_requestTypes": )" + requestKinds_));
         for (const std::string& node : characters)
             Build(std::string(R"({"objects": [)") + node + "]}");
         for (const std::string& node : extra)
@@ -159,6 +160,9 @@ class CharacterAnimTest : public CharacterLookTest {
         }
         engine::AssetStore::Current().Add<engine::AnimatorController>(key, std::move(controller));
     }
+
+    /// The map's request kinds (a JSON list) for the next BuildAnimated.
+    std::string requestKinds_ = R"(["Food", "Drink"])";
 
     static Targeted_Character& Character(const std::string& name) {
         return *Require(name)->GetComponent<Targeted_Character>();
