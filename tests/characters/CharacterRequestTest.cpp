@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CharacterAnimTest.h"
+#include "characters/character/O_CharacterIgnoreRequest.h"
 #include "characters/character/Targeted_Request.h"
 #include "foundation/game/UserDataService.h"
 
@@ -320,6 +321,33 @@ TEST_F(CharacterRequestTest, TheRequestTargetMeetsTheHeldCharactersKind) {
     tub->TryRequest(Character("Kid"));
     EXPECT_EQ(Gold(), gold + 1);
     EXPECT_FALSE(tub->CanGetValue(TargetedEventType::GetCharacter));
+}
+
+TEST_F(CharacterRequestTest, AHeldCharacterTakesTheIgnoredKindOfThePlaceItIsSetDownAt) {
+    const std::string kid =
+        ReplaceOnce(AnimatedNode("Kid"), R"({"type": "Animator", "id": 1090,)",
+                    R"({"type": "O_CharacterIgnoreRequest", "id": 1097, "fields": {
+            "_defaultIgnore": "Bath"}},
+        {"type": "Animator", "id": 1090,)");
+    BuildAnimated({kid}, {R"({"name": "Bed", "components": [
+        {"type": "InteractiveObjects", "id": 1, "fields": {"_interactiveAction": 2}},
+        {"type": "InteractiveAction", "id": 2, "fields": {"_actionTargeted": [3]}},
+        {"type": "Targeted_CharacterIgnoreRequest", "id": 3,
+         "fields": {"_ignoreRequest": "Drink"}}]})",
+                          R"({"name": "Floor", "components": [{"type": "InteractiveObjects"}]})"});
+    Targeted_Character& character = Character("Kid");
+    EXPECT_EQ(character.ignoreRequest(), Kind::Food);  // until its first frame
+    Step();
+    EXPECT_EQ(character.ignoreRequest(), Kind::Bath);
+    auto reaction = Require("Kid")->GetComponent<O_CharacterIgnoreRequest>();
+    reaction->OnPlay();  // picked up: ignores nothing
+    EXPECT_EQ(character.ignoreRequest(), Kind::None);
+    State()._targetInteractiveObject = Require("Floor")->GetComponent<InteractiveObjects>();
+    reaction->OnStop();  // a place that tells nothing leaves it
+    EXPECT_EQ(character.ignoreRequest(), Kind::None);
+    State()._targetInteractiveObject = Require("Bed")->GetComponent<InteractiveObjects>();
+    reaction->OnStop();
+    EXPECT_EQ(character.ignoreRequest(), Kind::Drink);
 }
 
 TEST_F(CharacterRequestTest, TheIgnoreTargetTellsItsKindOnlyWhenAsked) {
