@@ -2,19 +2,24 @@
 
 #include "characters/character/BaseItem.h"
 #include "characters/character/CharacterAnimationSO.h"
+#include "characters/character/CharacterAnimationSystem.h"
+#include "characters/character/CharacterAnimationTabNavigation.h"
 #include "characters/character/CharacterDataAssets.h"
 #include "characters/character/CharacterOnStateEvent.h"
 #include "characters/character/CharacterReference.h"
+#include "characters/character/CharacterStateBehaviours.h"
 #include "characters/character/CharecterEmotionSystem.h"
 #include "characters/character/ClothingManager.h"
 #include "characters/character/ClothingSO.h"
 #include "characters/character/EmotionWink.h"
 #include "characters/character/HandType.h"
+#include "characters/character/O_CharacterIgnoreRequest.h"
 #include "characters/character/PreviewModel.h"
 #include "characters/character/Targeted_Character.h"
 #include "characters/character/Targeted_CharacterGetAnimation.h"
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
+#include "characters/character/Targeted_Request.h"
 #include "characters/devices/Targeted_Mannequin.h"
 #include "platform/data/Data.h"
 
@@ -40,7 +45,13 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
+    registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
+    registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");
+    registry.Component<Targeted_Request>("Targeted_Request");
+    registry.Component<Targeted_CharacterIgnoreRequest>("Targeted_CharacterIgnoreRequest");
+    registry.Component<O_CharacterIgnoreRequest>("O_CharacterIgnoreRequest");
     registry.Enum<CharacterOnStateEventType>();
+    RegisterCharacterStateBehaviours();
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");
     registry.Record<ClothingInfor>("ClothingInfor");
     registry.Enum<HandType>();

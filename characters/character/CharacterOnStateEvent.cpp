@@ -28,22 +28,29 @@ CharacterOnStateEvent::CharacterOnStateEvent(CharacterOnStateEventType eventType
       clipType(clipType),
       multiClip(multiClip) {}
 
-void CharacterOnStateEvent::OnEvent(CharacterOnStateEventType kind) {
+void CharacterOnStateEvent::OnEvent(CharacterOnStateEventType kind,
+                                    engine::Ref<engine::Animator> animator) {
+    e.animator = std::move(animator);
     Publish(kind);
 }
 
-void CharacterOnStateEvent::UnequipItem(CustomType slot) {
+void CharacterOnStateEvent::UnequipItem(CustomType slot, engine::Ref<engine::Animator> animator) {
     e.itemType = slot;
+    e.animator = std::move(animator);
     Publish(Kind::UnequipItem);
 }
 
-void CharacterOnStateEvent::StartUpdateTransformOffset(const std::string& name) {
+void CharacterOnStateEvent::StartUpdateTransformOffset(const std::string& name,
+                                                       engine::Ref<engine::Animator> animator) {
     e.animName = name;
+    e.animator = std::move(animator);
     Publish(Kind::StartUpdateTranformOffset);
 }
 
-void CharacterOnStateEvent::ReturnUpdateTransformOffset(const std::string& name) {
+void CharacterOnStateEvent::ReturnUpdateTransformOffset(const std::string& name,
+                                                        engine::Ref<engine::Animator> animator) {
     e.animName = name;
+    e.animator = std::move(animator);
     Publish(Kind::ReturnUpdateTranformOffset);
 }
 

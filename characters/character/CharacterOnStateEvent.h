@@ -2,7 +2,9 @@
 // CharacterOnStateEvent: what a character's animation states report (eating, taking a garment
 // off, moving the held item to a clip's pose and back, faces and sounds). A raiser writes only
 // the fields of its own operation into the shared record `e` (the others keep the values of
-// earlier raises) and publishes a copy of the whole record on the event bus.
+// earlier raises) and publishes a copy of the whole record on the event bus. Every raiser writes
+// the animator that runs the state, so the report reaches that animator's character; a raise
+// without an animator is meant for the selected character.
 
 #include <string>
 
@@ -59,14 +61,18 @@ struct CharacterOnStateEvent {
     /// The shared record the raisers write into.
     static CharacterOnStateEvent e;
 
-    /// Raises kind with whatever the earlier raises left in the other fields.
-    static void OnEvent(CharacterOnStateEventType kind);
-    /// Raises UnequipItem with the slot.
-    static void UnequipItem(CustomType slot);
-    /// Raises StartUpdateTranformOffset with the clip name.
-    static void StartUpdateTransformOffset(const std::string& name);
-    /// Raises ReturnUpdateTranformOffset with the clip name.
-    static void ReturnUpdateTransformOffset(const std::string& name);
+    /// Raises kind with the animator that runs the state (none: the selected character's) and
+    /// whatever the earlier raises left in the other fields.
+    static void OnEvent(CharacterOnStateEventType kind,
+                        engine::Ref<engine::Animator> animator = nullptr);
+    /// Raises UnequipItem with the slot and the animator.
+    static void UnequipItem(CustomType slot, engine::Ref<engine::Animator> animator = nullptr);
+    /// Raises StartUpdateTranformOffset with the clip name and the animator.
+    static void StartUpdateTransformOffset(const std::string& name,
+                                           engine::Ref<engine::Animator> animator = nullptr);
+    /// Raises ReturnUpdateTranformOffset with the clip name and the animator.
+    static void ReturnUpdateTransformOffset(const std::string& name,
+                                            engine::Ref<engine::Animator> animator = nullptr);
     /// Raises SwicthEmotion with the face and the animator.
     static void SwitchEmotion(EmotionType emotion, engine::Ref<engine::Animator> animator);
     /// Raises SwitchEmotionAfterEating with the face and the animator.

@@ -145,8 +145,14 @@ void CharacterReference::Down(bool down) {
 }
 
 void CharacterReference::SwitchEmotion(float eyeX, float eyeY, float mouthX, float mouthY) {
-    _eyeMesh->GetMaterial()->SetMainTextureOffset(engine::Vector2(eyeX, eyeY));
-    _mouthMesh->GetMaterial()->SetMainTextureOffset(engine::Vector2(mouthX, mouthY));
+    // A rig without a face part (or its material) keeps the parts it has.
+    const auto offset = [](const engine::Ref<engine::SkinnedMeshRenderer>& mesh, float x, float y) {
+        if (engine::SkinnedMeshRenderer* renderer = mesh.Get())
+            if (engine::Material* material = renderer->GetMaterial().Get())
+                material->SetMainTextureOffset(engine::Vector2(x, y));
+    };
+    offset(_eyeMesh, eyeX, eyeY);
+    offset(_mouthMesh, mouthX, mouthY);
 }
 
 void CharacterReference::SetBodyColor(int colorId) {

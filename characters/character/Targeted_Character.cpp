@@ -42,7 +42,11 @@ void Targeted_Character::OnFirstFrame() {
     if (CharacterReference* rig = Rig(nullptr))
         rig->InitializeBoneMap();
     EquipDefaultClothing();
+    SetMainAnimType(_mainAnimType);
+    if (!_defaultAnim.empty())
+        PlayState(_defaultAnim, "OnFirstFrame");
     _dataAssetManager = DataAssetManager::Instance();
+    CallRepeating(&Targeted_Character::RandomRequest, 0.5f, 120);
 }
 
 CharacterReference* Targeted_Character::Rig(const char* operation) const {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "characters/character/CharacterOnStateEvent.h"
 #include "characters/character/CharacterRequestType.h"
 #include "characters/character/ClothingSO.h"
+#include "characters/character/EmotionOffsetInfor.h"
 #include "characters/character/EmotionType.h"
 #include "characters/character/HandType.h"
 #include "foundation/game/CharacterInfor.h"
@@ -57,8 +59,36 @@ class Targeted_Character : public InteractiveActionTargeted {
     bool CanGetValue(TargetedEventType type) override;
 
     // Start-up ---------------------------------------------------------------------------------
-    /// Logs "init bone map", builds the rig's bone map and loads the default look.
+    /// Logs "init bone map", builds the rig's bone map, loads the default look, takes its
+    /// posture and default clip, and starts drawing requests (first after 0.5 s, then every
+    /// 120 s).
     void OnFirstFrame() override;
+    /// Starts the idle clip at a random point.
+    void OnActivate() override;
+    /// Logs "start anim" and plays "idle" on layer 0 at a random normalised time, at once.
+    void RandomIdleFrame();
+
+    // Requests and emotions (Targeted_CharacterRequests.cpp) ------------------------------------
+    /// Draws a request kind and shows it unless it is rejected.
+    void RandomRequest();
+    /// Ends the shown request: bubble hidden, request face gone, blink back.
+    void EndRequest();
+    /// A met request of kind pays 1 gold, shows hearts (or the health effect) and a happy face
+    /// and moves the next draw 120 s on; another kind does nothing.
+    void MeetTheRequirements(CharacterRequestType kind);
+    /// Shows the face of offsets (none: the face stays) and plays sound (None: no sound).
+    void SwicthEmotion(const std::optional<EmotionOffsetInfor>& offsets,
+                       Tessik::AudioClipType sound);
+    /// Back to the request face when a request shows, else to the neutral face.
+    void ResetEmotion(Tessik::AudioClipType sound);
+    /// Restarts the heart particles.
+    void PlayHeartParticle();
+    /// Restarts the health particles.
+    void PlayHealthVFX();
+    /// The kind this character never asks for.
+    void SetIgnoreRequest(CharacterRequestType kind) { _ignoreRequest = kind; }
+    /// Does nothing (kept for the seats that call it).
+    void SetParentSwitchEmotion() {}
 
     // Look and record --------------------------------------------------------------------------
     /// With _loadDefaultClothing: loads the preset (or the player's own) record.
@@ -135,12 +165,27 @@ class Targeted_Character : public InteractiveActionTargeted {
     void StateEvent(const CharacterOnStateEvent& event);
 
     // Clips and posture ------------------------------------------------------------------------
-    /// Whether a tap may show the animation bar (not while hideActionBar is set).
-    bool CanShowAnimBar() const { return !hideActionBar; }
+    /// Whether a tap may show the animation bar (false only when both lists stay hidden).
+    bool CanShowAnimBar() const { return !(hideActionBar && hideEmoBar); }
     /// Gathers the clip groups of the hands, the worn items and the seat and reports them.
     void ReloadAnim();
-    /// Sets the main posture (stand, sit, lie down).
-    void SetMainAnimType(MainAnimType type) { _mainAnimType = type; }
+    /// Takes a posture (stand, sit, lie down): the rig's rotation, the clip groups, the bar and
+    /// the posture's controller.
+    void SetMainAnimType(MainAnimType type);
+    /// Leaves the seat and stands at the nearest stand-up point.
+    void EmoAnim();
+    /// Plays a state and keeps its name as the default clip.
+    void PlayAnim(const std::string& state);
+    /// Forgets the default clip.
+    void ResetDefaultAnim() { _defaultAnim.clear(); }
+    /// Plays a state and keeps its name as the special clip.
+    void PlaySpecialAnim(const std::string& state);
+    /// Forgets the special clip.
+    void ResetSpecialAnim() { _specialAnim.clear(); }
+    /// Leaves the character bar.
+    void TakeOut();
+    /// Goes back into the character bar: plays "idle" and ends a request.
+    void PutIn();
     /// The main posture last set.
     MainAnimType mainAnimType() const { return _mainAnimType; }
     /// The seat's animation groups.
@@ -163,6 +208,10 @@ class Targeted_Character : public InteractiveActionTargeted {
     void food(const engine::Ref<Food>& eaten) { _food = eaten; }
     bool isRequesting() const { return _isRequesting; }
     void isRequesting(bool requesting) { _isRequesting = requesting; }
+    CharacterRequestType requestType() const { return _requestType; }
+    CharacterRequestType ignoreRequest() const { return _ignoreRequest; }
+    EmotionType emotionType() const { return _emotionType; }
+    bool useDefaultRequest() const { return _useDefaultRequest; }
     const std::string& defaultAnim() const { return _defaultAnim; }
     const std::string& specialAnim() const { return _specialAnim; }
     int itemSlotMax() const { return _itemSlotMax; }
@@ -227,6 +276,10 @@ class Targeted_Character : public InteractiveActionTargeted {
     void CheckSavedColours(CharacterInfor& record) const;
     /// Puts on one saved clothing entry; a slot without attach point or an unknown id is skipped.
     void EquipSaved(CharacterReference& rig, CustomType slot, int id);
+    /// Plays a state of the rig's animator (with a warning when there is none).
+    void PlayState(const std::string& state, const char* operation);
+    /// Restarts a particle system (stops it when playing, then plays).
+    static void Restart(engine::ParticleSystem* particles);
     /// Loads one hand item into hand.
     void LoadOneHandItem(int id, HandType hand);
     /// Creates a loaded hand item under the map root and moves it into hand.

@@ -193,4 +193,6 @@ void Targeted_Character::TakeHandItem(const engine::Prefab& prefab, HandType han
         return;
     }
     item->SwapHands(*into);
+    if (_mainAnimType == MainAnimType::Down)  // a lying character holds nothing
+        rig->DropItem(hand);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Guard.h"
+#include "platform/media/AnimatorPose.h"
 #include "platform/media/AnimatorSystem.h"
 
 namespace engine {

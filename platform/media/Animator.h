@@ -35,6 +35,7 @@
 #include "platform/core/Ref.h"
 #include "platform/media/AnimationClip.h"
 #include "platform/media/AnimatorController.h"
+#include "platform/media/AnimatorPose.h"
 #include "platform/media/AnimatorStateInfo.h"
 #include "platform/media/StateBehaviour.h"
 
@@ -87,8 +88,9 @@ class Animator : public Component {
     /// True when the bound controller has a parameter of this name.
     bool HasParameter(const std::string& name) const { return FindParam(name) >= 0; }
 
-    /// Advances by deltaTime game seconds (0 applies pending requests only). Ignored, with a
-    /// warning, when called from inside this animator's own behaviour calls.
+    /// Advances by deltaTime game seconds (0 applies pending requests only), then puts the
+    /// playing clips' key poses onto the bones. Ignored, with a warning, when called from inside
+    /// this animator's own behaviour calls.
     void Advance(float deltaTime);
 
     /// Number of layers of the bound controller.
@@ -193,6 +195,7 @@ class Animator : public Component {
     std::optional<Ref<AnimatorController>> pendingController_;
     bool registered_ = false;
     bool resetOnActivate_ = false;
+    std::unique_ptr<AnimatorPose> pose_;  // the clips' key poses on the bones (AnimatorPose.h)
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/media/AnimationKeys.h"
 #include "platform/media/AnimatorController.h"
 #include "platform/media/StateBehaviour.h"
 #include "platform/media/detail/JsonRead.h"
@@ -82,6 +83,12 @@ bool ParseClip(const json& value, const std::string& where, AnimationClip& out,
         return Fail(error, where, "\"length\" must be 0 or more");
     if (!(out.frameRate > 0) || !std::isfinite(out.frameRate))
         return Fail(error, where, "\"frameRate\" must be above 0");
+    if (auto keys = value.find("keys"); keys != value.end()) {
+        auto read = std::make_shared<AnimationKeys>();
+        if (!ReadAnimationKeys(*keys, *read, e))
+            return Fail(error, where, e);
+        out.keys = std::move(read);
+    }
     return true;
 }
 

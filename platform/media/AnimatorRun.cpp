@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Guard.h"
 #include "platform/media/Animator.h"
+#include "platform/media/AnimatorPose.h"
 
 namespace engine {
 
@@ -46,6 +47,9 @@ void Animator::Advance(float deltaTime) {
         controller_ = next;
         Bind();
     }
+    if (!pose_)
+        pose_ = std::make_unique<AnimatorPose>();
+    pose_->Apply(*this);
 }
 
 void Animator::UpdateLayer(int l, float dt) {

@@ -3,8 +3,10 @@
 // the animator with its controllers and state behaviours, audio, and the 2D skeleton player.
 
 #include "platform/media/AnimationClip.h"
+#include "platform/media/AnimationKeys.h"
 #include "platform/media/Animator.h"
 #include "platform/media/AnimatorController.h"
+#include "platform/media/AnimatorPose.h"
 #include "platform/media/AnimatorStateInfo.h"
 #include "platform/media/AnimatorSystem.h"
 #include "platform/media/AudioClip.h"

@@ -302,12 +302,14 @@ TEST_F(InputHandleTest, ATapOnACharacterOpensTheAnimationPanelAndBar) {
         Open();
         auto kid = FindObject("Kid")->GetComponent<Targeted_Character>();
         kid->hideActionBar = hidden;
+        kid->hideEmoBar = hidden;
+        const int reloads = kid->reloadCount();
         BusRecorder<CharacterAnimationEvent> anims;
         Gesture(Screen(kKid), {});
         EXPECT_TRUE(State().firstClickCharacter);
         EXPECT_TRUE(State().animBarActive);
         EXPECT_TRUE(UIManager::Instance()->UIActive(UIType::CharacterAnimationPanel));
-        EXPECT_EQ(kid->reloadCount(), 1);
+        EXPECT_EQ(kid->reloadCount(), reloads + 1);
         const bool shown = std::any_of(anims.got.begin(), anims.got.end(), [](const auto& e) {
             return e.EventType == CharacterAnimationEventType::ShowAnimBar;
         });
