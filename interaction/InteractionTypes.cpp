@@ -10,9 +10,12 @@
 #include "interaction/core/ObjectAudio.h"
 #include "interaction/core/ObjectTransform.h"
 #include "interaction/core/TargetedEventType.h"
+#include "interaction/drag/Drag_Base.h"
 #include "interaction/drag/Drag_GetChildFromParent.h"
+#include "interaction/drag/Drag_GetChildFromParent2.h"
 #include "interaction/drag/Drag_OrtherAction.h"
 #include "interaction/drag/Drag_ShowPoint.h"
+#include "interaction/drag/Drag_UpdatePosition.h"
 #include "interaction/drop/Drop_DestroyObject.h"
 #include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
@@ -24,6 +27,7 @@
 #include "interaction/orther/O_ObjectAnimation.h"
 #include "interaction/orther/O_PlayAnimation.h"
 #include "interaction/orther/O_ReturnToOriginalPosition.h"
+#include "interaction/orther/O_RoutateObject.h"
 #include "interaction/orther/O_SetParent.h"
 #include "interaction/orther/O_SpawnObject.h"
 #include "interaction/orther/O_StopParticle.h"
@@ -37,6 +41,7 @@
 #include "interaction/receivers/Targeted_ShowPoint.h"
 #include "interaction/tween/ObjectRotate.h"
 #include "interaction/tween/PlayTweenAnim.h"
+#include "interaction/tween/TA_Shake.h"
 #include "platform/data/Data.h"
 
 void RegisterInteractionTypes(engine::TypeRegistry& registry) {
@@ -61,6 +66,10 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<Drag_OrtherAction>("Drag_OrtherAction");
     registry.Component<Drop_OrtherAction>("Drop_OrtherAction");
     registry.Component<Drag_GetChildFromParent>("Drag_GetChildFromParent");
+    registry.Component<Drag_GetChildFromParent2>("Drag_GetChildFromParent2");
+    registry.Record<ListSpecialID>("ListSpecialID");
+    registry.Component<Drag_Base>("Drag_Base");
+    registry.Component<Drag_UpdatePosition>("Drag_UpdatePosition");
     registry.Component<CDrop_BaseDrop>("CDrop_BaseDrop");
     registry.Component<CDrop_Character>("CDrop_Character");
     registry.Component<O_SetParent>("O_SetParent");
@@ -70,6 +79,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<O_SpawnObject>("O_SpawnObject");
     registry.Component<O_ObjectAnimation>("O_ObjectAnimation");
     registry.Component<O_StopParticle>("O_StopParticle");
+    registry.Component<O_RoutateObject>("O_RoutateObject");
 
     // Receivers.
     registry.Component<Targeted_Parent>("Targeted_Parent");
@@ -91,6 +101,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     // Tweens and rotation.
     registry.Component<ObjectRotate>("ObjectRotate");
     registry.Component<PlayTweenAnim>("PlayTweenAnim");
+    registry.Component<TA_Shake>("TA_Shake");
 
     // Held, worn and eaten items.
     registry.Record<LocalObjectOffset>("LocalObjectOffset");

@@ -11,6 +11,7 @@
 #include "foundation/game/UIManager.h"
 #include "foundation/game/events/CharacterAnimationEvent.h"
 #include "foundation/game/events/CharacterInteractiveColliderEvent.h"
+#include "interaction/drag/Drag_ShowPoint.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "platform/events/EventBus.h"
@@ -45,6 +46,16 @@ class RecObjects : public InteractiveObjects {
         g_journal.push_back(GetSceneObject().Name() + ":Drop");
         InteractiveObjects::DropEvent();
     }
+};
+
+/// A Drag_ShowPoint that counts the releases it hears.
+class CountingShowPoint : public Drag_ShowPoint {
+  public:
+    void PointerUp() override {
+        ++pointerUps;
+        Drag_ShowPoint::PointerUp();
+    }
+    int pointerUps = 0;
 };
 
 /// What ProbeDrag saw at each drag step: the hand and mannequin targets and the ground point.
@@ -102,7 +113,7 @@ inline std::string InputScene(const std::string& inputFields, const std::string&
            {"type": "RecClick", "id": 102, "fields": {"_label": "toy"}},
            {"type": "RecDrag", "id": 103, "fields": {"_label": "toy"}},
            {"type": "RecDrop", "id": 104, "fields": {"_label": "toy"}},
-           {"type": "Drag_ShowPoint", "id": 105}, {"type": "ProbeDrag", "id": 106})");
+           {"type": "CountingShowPoint", "id": 105}, {"type": "ProbeDrag", "id": 106})");
     auto target = [](const std::string& name, int id, int layer, const std::string& pos,
                      int objectID, const std::string& lock = "") {
         return Box(
@@ -214,6 +225,7 @@ class InputTest : public InteractionTest {
         InteractionTest::SetUp();
         engine::TypeRegistry::Current().Component<RecObjects>("RecObjects");
         engine::TypeRegistry::Current().Component<ProbeDrag>("ProbeDrag");
+        engine::TypeRegistry::Current().Component<CountingShowPoint>("CountingShowPoint");
         g_probes.clear();
         for (const char* name :
              {"Sounds/Tap", "Sounds/Drag", "Sounds/Drop", "Sounds/PickBig", "Sounds/PickSmall"})
