@@ -54,13 +54,14 @@ void ObjectRotate::KeepBubbleAtHead() {
 
 void ObjectRotate::Turn() {
     _tween.Kill();
+    _tween = engine::Tween::LocalRotate(*this, GetTransform(), _targetRotation, _targetDuration);
+    // Made after the object's own tween, so each step places the bubble where the head went.
     if (engine::SceneObject* bubble = _requestObject.Get()) {
         _requestTween.Kill();
         _requestTween =
             engine::Tween::Rotate(*this, bubble->GetTransform(), {0, 0, 0}, _targetDuration)
                 .OnUpdate([this] { KeepBubbleAtHead(); });
     }
-    _tween = engine::Tween::LocalRotate(*this, GetTransform(), _targetRotation, _targetDuration);
 }
 
 void ObjectRotate::StopTween() {

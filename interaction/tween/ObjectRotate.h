@@ -32,7 +32,7 @@ class ObjectRotate : public engine::Component {
     void ReturnDragRotateAndStopTween();
     /// The carried pose.
     engine::Vector3 GetDragRoutation() const { return _dragRotation; }
-    /// Records Default without turning (the next OnPlay(Default) is not skipped).
+    /// Records Default without turning, so a repeat of the last event plays again.
     void RestDefaulRotation() { _currentRotation = RotationEvent::Default; }
     /// The last event played.
     RotationEvent currentRotation() const { return _currentRotation; }

@@ -4,6 +4,8 @@
 #include "DragScene.h"
 #include "interaction/drag/Drag_Base.h"
 #include "interaction/drag/Drag_UpdatePosition.h"
+#include "interaction/drag/Drag_UpdateRotation.h"
+#include "interaction/orther/O_CheckBool.h"
 
 namespace interaction_testing {
 namespace {
@@ -143,6 +145,83 @@ TEST_F(DragMotionTest, TheSpinReturnsThePoseThenTurnsAboutTheFirstEnabledAxisOnl
     }
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "OnPlay"));
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "OnStop"));
+}
+
+TEST_F(DragMotionTest, DragUpdateRotationCarriesAimsOrLeavesThePoseToTheFlagAndTheSpin) {
+    struct Case {
+        const char* what;
+        bool raycastUpdate, flag, spinning;
+        const char* over;
+        RotationEvent expected;
+        bool particlesStop;
+    };
+    const Case cases[] = {
+        {"carried", false, false, false, "", RotationEvent::Drag, false},
+        {"carried over a target without aiming", false, false, false, "SlotA", RotationEvent::Drag,
+         false},
+        {"aimed over a listed target", true, false, false, "SlotA", RotationEvent::Raycast, false},
+        {"aiming, nothing under it", true, false, false, "", RotationEvent::Drag, false},
+        {"aiming over a locked target", true, false, false, "Locked", RotationEvent::Drag, false},
+        {"flag set", true, true, false, "SlotA", RotationEvent::Default, true},
+        {"spinning over a lit target", true, false, true, "SlotA", RotationEvent::Default, true},
+    };
+    const Vector3 poses[] = {{0, 0, 0}, {20, 0, 0}, {0, 0, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(Cup(std::string(R"(, {"type": "Drag_UpdateRotation", "id": 120, "fields": {
+                   "_rotation": 106, "_objectIDs": [30, 33], "_checkBool": 121, "_raycastUpdate": )") +
+                 (c.raycastUpdate ? "true" : "false") + R"(}},
+                 {"type": "O_CheckBool", "id": 121},
+                 {"type": "Drop_StopParticles", "fields": {"particles": 123}},
+                 {"type": "ParticleSystem", "id": 123, "fields": {"playOnCreate": false}})") +
+             ",\n" + Targets());
+        // The object starts seated, in another pose.
+        auto& rotate = Comp<ObjectRotate>("Cup");
+        rotate._setParentRotation = {0, 90, 0};
+        rotate.OnPlay(RotationEvent::SetParent);
+        StepSeconds(0.3);
+        Comp<engine::ParticleSystem>("Cup").Play();
+        if (c.flag)
+            Comp<O_CheckBool>("Cup").OnPlay();
+        if (c.spinning) {
+            Over("SlotA");
+            Comp<Drag_ShowPoint>("Cup").OnEvent();
+        }
+        Over(c.over);
+        Comp<Drag_UpdateRotation>("Cup").OnEvent();
+        EXPECT_EQ(rotate.currentRotation(), c.expected);
+        EXPECT_EQ(Comp<engine::ParticleSystem>("Cup").IsPlaying(), !c.particlesStop);
+        if (!c.spinning) {
+            StepSeconds(0.3);
+            EXPECT_LT(Off(FindObject("Cup")->GetTransform(), poses[static_cast<int>(c.expected)]),
+                      0.5f);
+        }
+        Clear();
+    }
+    EXPECT_TRUE(Logged(engine::LogLevel::Info, "CheckBool toggled: True"));
+}
+
+TEST_F(DragMotionTest, ASeatedPoseTwiceInARowIsSkippedUnlessAnotherPoseCameBetween) {
+    Open(Cup());
+    auto& rotate = Comp<ObjectRotate>("Cup");
+    engine::Transform& cup = FindObject("Cup")->GetTransform();
+    const auto seat = [&](Vector3 pose) {
+        rotate._setParentRotation = pose;
+        rotate.OnPlay(RotationEvent::SetParent);
+        StepSeconds(0.3);
+    };
+    seat({0, 90, 0});
+    seat({0, 45, 0});
+    EXPECT_LT(Off(cup, {0, 90, 0}), 0.5f);  // pinned: the second one is skipped
+    rotate.OnPlay(RotationEvent::Drag);
+    StepSeconds(0.3);
+    seat({0, 45, 0});
+    EXPECT_LT(Off(cup, {0, 45, 0}), 0.5f);
+    // A stop in between counts too.
+    rotate.StopTween();
+    EXPECT_LT(Off(cup, {0, 0, 0}), 0.5f);
+    seat({0, 30, 0});
+    EXPECT_LT(Off(cup, {0, 30, 0}), 0.5f);
 }
 
 }  // namespace

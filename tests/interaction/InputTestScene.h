@@ -102,8 +102,10 @@ inline std::string Box(const std::string& name, int id, int layer, const std::st
     return s;
 }
 
-/// The fixture scene. inputFields and stateFields replace the wiring (for bad designer data).
-inline std::string InputScene(const std::string& inputFields, const std::string& stateFields) {
+/// The fixture scene. inputFields and stateFields replace the wiring (for bad designer data);
+/// extra adds objects.
+inline std::string InputScene(const std::string& inputFields, const std::string& stateFields,
+                              const std::string& extra = "") {
     // The toy: a draggable object with one action of each kind and a highlight action.
     const std::string toy =
         Box("Toy", 100, kObjectLayer, R"({"x": 0, "y": 1, "z": 0})", R"({"x": 1, "y": 1, "z": 1})",
@@ -207,7 +209,7 @@ inline std::string InputScene(const std::string& inputFields, const std::string&
            Box("Plain", 170, kObjectLayer, R"({"x": 0, "y": -1, "z": 0})",
                R"({"x": 1, "y": 1, "z": 1})", R"({"_objectID": 3, "_interactiveAction": 171})",
                R"(, {"type": "InteractiveAction", "id": 171})") +
-           "\n]}";
+           (extra.empty() ? "" : ",\n" + extra) + "\n]}";
 }
 
 /// The wiring of the fixture's pointer handler.
@@ -233,8 +235,8 @@ class InputTest : public InteractionTest {
                                               std::make_unique<engine::AudioClip>(name, 30.0f));
     }
     void Open(const std::string& inputFields = kInputFields,
-              const std::string& stateFields = kStateFields) {
-        Build(InputScene(inputFields, stateFields));
+              const std::string& stateFields = kStateFields, const std::string& extra = "") {
+        Build(InputScene(inputFields, stateFields, extra));
         Step();  // first frames
         g_journal.clear();
     }
