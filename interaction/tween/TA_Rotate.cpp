@@ -32,11 +32,21 @@ void TA_Rotate::Spin(int axis, bool speedUp) {
         speedUp = false;
     }
     const float d = speedUp ? _duration / _speedMultiplier : _duration;
-    engine::Vector3 turn{0, 0, 0};
-    (axis == 0 ? turn.x : axis == 1 ? turn.y : turn.z) = 360;
-    tween = engine::Tween::LocalRotate(*this, GetTransform(), turn, d,
-                                       engine::RotateMode::FastBeyond360)
-                .SetRelative()
+    if (ActiveTweens() == 0) {
+        // A new spin starts from the pose the object has now.
+        base_ = GetTransform().LocalEulerAngles();
+        angles_ = {0, 0, 0};
+    }
+    auto angle = [this, axis]() -> float& {
+        return axis == 0 ? angles_.x : axis == 1 ? angles_.y : angles_.z;
+    };
+    tween = engine::Tween::To(
+                *this, [angle] { return angle(); },
+                [this, angle](float v) {
+                    angle() = v;
+                    GetTransform().SetLocalEulerAngles(base_ + angles_);
+                },
+                angle() + 360, d, &GetTransform())
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1, engine::LoopType::Incremental);
     if (speedUp)

@@ -1,10 +1,12 @@
 #pragma once
 // TA_Rotate: an endless spin of the local rotation about any of X, Y and Z, one turn per
-// _duration seconds, each axis its own looping tween that continues from where its last turn
-// ended. Play spins _speedMultiplier times faster for _durationSpeedUp seconds (unscaled), then
-// goes back to the normal speed from where it is. With _playAwake it starts at normal speed at its
-// first frame. Stop and destruction kill all six tweens. A _duration that is not above 0 spins
-// nothing, and a _speedMultiplier that is not above 0 does not speed up (both with a warning).
+// _duration seconds, each axis its own looping tween of its angle that continues from where its
+// last turn ended; the pose is the one the spin started from plus the three angles, so several
+// axes spin at once. Play spins _speedMultiplier times faster for _durationSpeedUp seconds
+// (unscaled), then goes back to the normal speed from where it is. With _playAwake it starts at
+// normal speed at its first frame. Stop and destruction kill all six tweens. A _duration that is
+// not above 0 spins nothing, and a _speedMultiplier that is not above 0 does not speed up (both
+// with a warning).
 
 #include "interaction/core/TweenAnim.h"
 #include "platform/tween/Tween.h"
@@ -58,4 +60,6 @@ class TA_Rotate : public TweenAnim {
     bool _routateZ = true;
     engine::TweenHandle _tweenX, _tweenY, _tweenZ;
     engine::TweenHandle _delayedCallX, _delayedCallY, _delayedCallZ;
+    engine::Vector3 base_{0, 0, 0};
+    engine::Vector3 angles_{0, 0, 0};
 };

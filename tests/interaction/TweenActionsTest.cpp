@@ -205,6 +205,16 @@ TEST_F(TweenActionsTest, ASpinThatPlaysAwakeStartsAtItsFirstFrameAndDiesWithItsO
     EXPECT_TRUE(Lines(engine::LogLevel::Error).empty());
 }
 
+TEST_F(TweenActionsTest, SeveralAxesSpinAtOnceFromThePoseTheSpinStartedIn) {
+    OpenBody(R"({"type": "TA_Rotate", "fields": {"_playAwake": false, "_duration": 1,
+                "_routateX": true, "_routateY": true, "_routateZ": false}})");
+    Body().SetLocalEulerAngles({0, 0, 30});
+    Comp<TA_Rotate>("Body").Rotate(false);
+    Step(9);  // 0.15 s: 54 degrees about each axis
+    EXPECT_LT(Quaternion::Angle(Body().LocalRotation(), Quaternion::Euler(54, 54, 30)), 3.0f);
+    EXPECT_EQ(Comp<TA_Rotate>("Body").ActiveTweens(), 2);
+}
+
 // --- TA_UpdateTransform ----------------------------------------------------------------------
 
 constexpr const char* kPoses = R"("_updatePosition": true, "_updateScale": true,
