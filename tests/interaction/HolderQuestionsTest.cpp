@@ -108,8 +108,9 @@ TEST_F(HolderQuestionsTest, BothHolderKindsAnswerWhetherTheyTakeAnItemAndWhere) 
         EXPECT_EQ(canAdd, c.canAdd);
         EXPECT_EQ(reserved, c.reserved);
         EXPECT_EQ(index, c.index);
-        if (*c.warning)
+        if (*c.warning) {
             EXPECT_TRUE(Logged(engine::LogLevel::Warning, c.warning));
+        }
         Clear();
     }
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "can add: true"));
