@@ -10,22 +10,33 @@
 #include "interaction/core/ObjectAudio.h"
 #include "interaction/core/ObjectTransform.h"
 #include "interaction/core/TargetedEventType.h"
+#include "interaction/drag/Drag_Animation.h"
+#include "interaction/drag/Drag_Base.h"
 #include "interaction/drag/Drag_GetChildFromParent.h"
+#include "interaction/drag/Drag_GetChildFromParent2.h"
 #include "interaction/drag/Drag_OrtherAction.h"
 #include "interaction/drag/Drag_ShowPoint.h"
+#include "interaction/drag/Drag_SwicthInterObj.h"
+#include "interaction/drag/Drag_UpdatePosition.h"
+#include "interaction/drag/Drag_UpdateRotation.h"
 #include "interaction/drop/Drop_DestroyObject.h"
 #include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/drop/Drop_OrtherAction.h"
+#include "interaction/drop/Drop_StopParticles.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "interaction/orther/O_ActionWithTarget.h"
+#include "interaction/orther/O_CheckBool.h"
+#include "interaction/orther/O_GetChildFromParent.h"
 #include "interaction/orther/O_GetItemInHand.h"
 #include "interaction/orther/O_ObjectAnimation.h"
 #include "interaction/orther/O_PlayAnimation.h"
 #include "interaction/orther/O_ReturnToOriginalPosition.h"
+#include "interaction/orther/O_RoutateObject.h"
 #include "interaction/orther/O_SetParent.h"
 #include "interaction/orther/O_SpawnObject.h"
+#include "interaction/orther/O_StackObject.h"
 #include "interaction/orther/O_StopParticle.h"
 #include "interaction/orther/O_ToggleCollider.h"
 #include "interaction/orther/O_UnequipItem.h"
@@ -37,6 +48,10 @@
 #include "interaction/receivers/Targeted_ShowPoint.h"
 #include "interaction/tween/ObjectRotate.h"
 #include "interaction/tween/PlayTweenAnim.h"
+#include "interaction/tween/TA_Effects.h"
+#include "interaction/tween/TA_Rotate.h"
+#include "interaction/tween/TA_Shake.h"
+#include "interaction/tween/TA_UpdateTransform.h"
 #include "platform/data/Data.h"
 
 void RegisterInteractionTypes(engine::TypeRegistry& registry) {
@@ -61,6 +76,15 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<Drag_OrtherAction>("Drag_OrtherAction");
     registry.Component<Drop_OrtherAction>("Drop_OrtherAction");
     registry.Component<Drag_GetChildFromParent>("Drag_GetChildFromParent");
+    registry.Component<Drag_GetChildFromParent2>("Drag_GetChildFromParent2");
+    registry.Record<ListSpecialID>("ListSpecialID");
+    registry.Component<Drag_Base>("Drag_Base");
+    registry.Component<Drag_UpdatePosition>("Drag_UpdatePosition");
+    registry.Component<Drag_UpdateRotation>("Drag_UpdateRotation");
+    registry.Component<Drag_SwicthInterObj>("Drag_SwicthInterObj");
+    registry.Component<Drag_Animation>("Drag_Animation");
+    registry.Component<Drag_NewGetChildFormParent>("Drag_NewGetChildFormParent");
+    registry.Component<Drop_StopParticles>("Drop_StopParticles");
     registry.Component<CDrop_BaseDrop>("CDrop_BaseDrop");
     registry.Component<CDrop_Character>("CDrop_Character");
     registry.Component<O_SetParent>("O_SetParent");
@@ -70,6 +94,10 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<O_SpawnObject>("O_SpawnObject");
     registry.Component<O_ObjectAnimation>("O_ObjectAnimation");
     registry.Component<O_StopParticle>("O_StopParticle");
+    registry.Component<O_RoutateObject>("O_RoutateObject");
+    registry.Component<O_CheckBool>("O_CheckBool");
+    registry.Component<O_StackObject>("O_StackObject");
+    registry.Component<O_GetChildFromParent>("O_GetChildFromParent");
 
     // Receivers.
     registry.Component<Targeted_Parent>("Targeted_Parent");
@@ -91,6 +119,13 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     // Tweens and rotation.
     registry.Component<ObjectRotate>("ObjectRotate");
     registry.Component<PlayTweenAnim>("PlayTweenAnim");
+    registry.Component<StopTweenAnim>("StopTweenAnim");
+    registry.Component<TA_Shake>("TA_Shake");
+    registry.Component<TA_Rotate>("TA_Rotate");
+    registry.Component<TA_DelayCall>("TA_DelayCall");
+    registry.Component<TA_MoveTo>("TA_MoveTo");
+    registry.Component<TA_SquashAndStretch>("TA_SquashAndStretch");
+    registry.Component<TA_UpdateTransform>("TA_UpdateTransform");
 
     // Held, worn and eaten items.
     registry.Record<LocalObjectOffset>("LocalObjectOffset");

@@ -35,15 +35,40 @@ void ObjectRotate::DefaultRotation() {
     Turn();
 }
 
+void ObjectRotate::OnFirstFrame() {
+    if (!_requestObject)
+        return;
+    engine::Tween::DelayedCall(*this, 0.5f, [this] {
+        if (engine::SceneObject* bubble = _requestObject.Get()) {
+            bubble->GetTransform().SetEulerAngles(_defaultRotation);
+            KeepBubbleAtHead();
+        }
+    });
+}
+
+void ObjectRotate::KeepBubbleAtHead() {
+    engine::SceneObject* bubble = _requestObject.Get();
+    if (bubble && _headPos)
+        bubble->GetTransform().SetPosition(_headPos->Position());
+}
+
 void ObjectRotate::Turn() {
-    GetTransform().SetLocalEulerAngles(_targetRotation);
-    if (_requestObject && _headPos) {
-        _requestObject->GetTransform().SetEulerAngles({0, 0, 0});
-        _requestObject->GetTransform().SetPosition(_headPos->Position());
+    _tween.Kill();
+    _tween = engine::Tween::LocalRotate(*this, GetTransform(), _targetRotation, _targetDuration);
+    // Made after the object's own tween, so each step places the bubble where the head went.
+    if (engine::SceneObject* bubble = _requestObject.Get()) {
+        _requestTween.Kill();
+        _requestTween =
+            engine::Tween::Rotate(*this, bubble->GetTransform(), {0, 0, 0}, _targetDuration)
+                .OnUpdate([this] { KeepBubbleAtHead(); });
     }
 }
 
 void ObjectRotate::StopTween() {
+    _tween.Kill();
+    _tween = {};
+    _requestTween.Kill();
+    _requestTween = {};
     GetTransform().SetLocalEulerAngles(_defaultRotation);
     _currentRotation = RotationEvent::Default;
 }

@@ -257,7 +257,7 @@ TEST_F(InputHandleTest, TheReleaseHidesThePointsButNotTheMannequinThenTellsTheHe
     Gesture(Screen(kToy), {Screen(kTargets)});
     EXPECT_EQ(g_journal, (Texts{"Toy:Drag", "toy:drag", "Shelf:HidePoint", "Hand:HidePoint",
                                 "Head:HidePoint", "Toy:Drop", "toy:drop"}));
-    EXPECT_EQ(FindObject("Toy")->GetComponent<Drag_ShowPoint>()->pointerUpCount(), 1);
+    EXPECT_EQ(FindObject("Toy")->GetComponent<CountingShowPoint>()->pointerUps, 1);
     // The targets of the last drag step stay for the release logic.
     EXPECT_EQ(State()._targetManequin.Get(), &Obj("Manequin"));
 }

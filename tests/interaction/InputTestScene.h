@@ -11,6 +11,7 @@
 #include "foundation/game/UIManager.h"
 #include "foundation/game/events/CharacterAnimationEvent.h"
 #include "foundation/game/events/CharacterInteractiveColliderEvent.h"
+#include "interaction/drag/Drag_ShowPoint.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "platform/events/EventBus.h"
@@ -45,6 +46,16 @@ class RecObjects : public InteractiveObjects {
         g_journal.push_back(GetSceneObject().Name() + ":Drop");
         InteractiveObjects::DropEvent();
     }
+};
+
+/// A Drag_ShowPoint that counts the releases it hears.
+class CountingShowPoint : public Drag_ShowPoint {
+  public:
+    void PointerUp() override {
+        ++pointerUps;
+        Drag_ShowPoint::PointerUp();
+    }
+    int pointerUps = 0;
 };
 
 /// What ProbeDrag saw at each drag step: the hand and mannequin targets and the ground point.
@@ -91,8 +102,10 @@ inline std::string Box(const std::string& name, int id, int layer, const std::st
     return s;
 }
 
-/// The fixture scene. inputFields and stateFields replace the wiring (for bad designer data).
-inline std::string InputScene(const std::string& inputFields, const std::string& stateFields) {
+/// The fixture scene. inputFields and stateFields replace the wiring (for bad designer data);
+/// extra adds objects.
+inline std::string InputScene(const std::string& inputFields, const std::string& stateFields,
+                              const std::string& extra = "") {
     // The toy: a draggable object with one action of each kind and a highlight action.
     const std::string toy =
         Box("Toy", 100, kObjectLayer, R"({"x": 0, "y": 1, "z": 0})", R"({"x": 1, "y": 1, "z": 1})",
@@ -102,7 +115,7 @@ inline std::string InputScene(const std::string& inputFields, const std::string&
            {"type": "RecClick", "id": 102, "fields": {"_label": "toy"}},
            {"type": "RecDrag", "id": 103, "fields": {"_label": "toy"}},
            {"type": "RecDrop", "id": 104, "fields": {"_label": "toy"}},
-           {"type": "Drag_ShowPoint", "id": 105}, {"type": "ProbeDrag", "id": 106})");
+           {"type": "CountingShowPoint", "id": 105}, {"type": "ProbeDrag", "id": 106})");
     auto target = [](const std::string& name, int id, int layer, const std::string& pos,
                      int objectID, const std::string& lock = "") {
         return Box(
@@ -196,7 +209,7 @@ inline std::string InputScene(const std::string& inputFields, const std::string&
            Box("Plain", 170, kObjectLayer, R"({"x": 0, "y": -1, "z": 0})",
                R"({"x": 1, "y": 1, "z": 1})", R"({"_objectID": 3, "_interactiveAction": 171})",
                R"(, {"type": "InteractiveAction", "id": 171})") +
-           "\n]}";
+           (extra.empty() ? "" : ",\n" + extra) + "\n]}";
 }
 
 /// The wiring of the fixture's pointer handler.
@@ -214,6 +227,7 @@ class InputTest : public InteractionTest {
         InteractionTest::SetUp();
         engine::TypeRegistry::Current().Component<RecObjects>("RecObjects");
         engine::TypeRegistry::Current().Component<ProbeDrag>("ProbeDrag");
+        engine::TypeRegistry::Current().Component<CountingShowPoint>("CountingShowPoint");
         g_probes.clear();
         for (const char* name :
              {"Sounds/Tap", "Sounds/Drag", "Sounds/Drop", "Sounds/PickBig", "Sounds/PickSmall"})
@@ -221,8 +235,8 @@ class InputTest : public InteractionTest {
                                               std::make_unique<engine::AudioClip>(name, 30.0f));
     }
     void Open(const std::string& inputFields = kInputFields,
-              const std::string& stateFields = kStateFields) {
-        Build(InputScene(inputFields, stateFields));
+              const std::string& stateFields = kStateFields, const std::string& extra = "") {
+        Build(InputScene(inputFields, stateFields, extra));
         Step();  // first frames
         g_journal.clear();
     }

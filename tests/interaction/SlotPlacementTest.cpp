@@ -163,13 +163,13 @@ TEST_F(SlotPlacementTest, PlaceItemTakesThePoseAndSoundOfTheTargetIdOrTheRestPos
     Placer("Plate").OnPlay();
     EXPECT_EQ(ParentName("Plate"), "ShelfP0Seat");
     EXPECT_TRUE(Near(plate.LocalScale(), {2, 2, 2}));
-    EXPECT_TRUE(Near(plate.LocalEulerAngles(), {0, 90, 0}));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Sounds/Cup"});
     EXPECT_EQ(Comp<O_ToggleCollider>("Plate").state(), O_ToggleCollider::StateType::Trigger);
     EXPECT_TRUE(Comp<engine::BoxCollider>("Plate").IsTrigger());
     EXPECT_FALSE(Near(plate.LocalPosition(), {0, 0.2f, 0}));  // still on its way
     StepSeconds(0.55);
     EXPECT_TRUE(Near(plate.LocalPosition(), {0, 0.2f, 0}));
+    EXPECT_TRUE(Near(plate.LocalEulerAngles(), {0, 90, 0}));  // turned by then
 
     // Out again, then onto the table: no pose there, the rest position and scale, no sound
     // (None); the rotation stays, as a second seated pose in a row is not played.
