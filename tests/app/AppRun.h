@@ -80,6 +80,18 @@ inline int ChangedPixels(const engine::PngImage& a, const engine::PngImage& b) {
     return changed;
 }
 
+// Pixels that differ between two frames inside a square of half-size r around (cx, cy)
+// (image pixels, origin top-left; the part outside the frame counts nothing).
+inline int ChangedNear(const engine::PngImage& a, const engine::PngImage& b, int cx, int cy,
+                       int r) {
+    int changed = 0;
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            if (x >= 0 && y >= 0 && x < a.width && y < a.height)
+                changed += a.At(x, y) != b.At(x, y);
+    return changed;
+}
+
 // A first game's tutorial as a player finishes it, from the town after the opening: into the home
 // building and back (kTutorialHomeVisit), then two pages, the login claim and its last step
 // (kTutorialAfterHome). Until it ends only the home building answers in town.
@@ -103,6 +115,7 @@ inline constexpr const char* kTutorialAfterHome =
 }  // namespace townlet_e2e
 
 using townlet_e2e::AppEndToEndTest;
+using townlet_e2e::ChangedNear;
 using townlet_e2e::ChangedPixels;
 using townlet_e2e::kTutorialAfterHome;
 using townlet_e2e::kTutorialHomeVisit;

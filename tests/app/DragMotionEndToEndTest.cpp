@@ -7,17 +7,6 @@
 
 namespace {
 
-// Pixels that differ between two frames inside a square of half-size r around (cx, cy)
-// (image pixels, origin top-left).
-int ChangedNear(const engine::PngImage& a, const engine::PngImage& b, int cx, int cy, int r) {
-    int changed = 0;
-    for (int y = cy - r; y <= cy + r; ++y)
-        for (int x = cx - r; x <= cx + r; ++x)
-            if (x >= 0 && y >= 0 && x < a.width && y < a.height)
-                changed += a.At(x, y) != b.At(x, y);
-    return changed;
-}
-
 TEST_F(AppEndToEndTest, APlateFollowsTheFingerLightsTheShelfScrollsTheRoomAndIsSeated) {
     // The pan first leaves the camera at the right end of its rail, where the coordinates hold.
     RunResult run =

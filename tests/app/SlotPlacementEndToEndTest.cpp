@@ -5,17 +5,6 @@
 
 namespace {
 
-// Pixels that differ between two frames inside a square of half-size r around (cx, cy)
-// (image pixels, origin top-left).
-int ChangedAround(const engine::PngImage& a, const engine::PngImage& b, int cx, int cy, int r) {
-    int changed = 0;
-    for (int y = cy - r; y <= cy + r; ++y)
-        for (int x = cx - r; x <= cx + r; ++x)
-            if (x >= 0 && y >= 0 && x < a.width && y < a.height)
-                changed += a.At(x, y) != b.At(x, y);
-    return changed;
-}
-
 TEST_F(AppEndToEndTest, PlatesGoOnTheShelfAndToTheFloorAndTheMugGoesHome) {
     // The pan first leaves the camera at the right end of its rail, where the coordinates hold.
     RunResult run =
@@ -53,13 +42,13 @@ TEST_F(AppEndToEndTest, PlatesGoOnTheShelfAndToTheFloorAndTheMugGoesHome) {
     auto mug = engine::ReadPngFile(Shots() / "mug.png", error);
     ASSERT_TRUE(plates && shelf && fell && mug) << error;
     // The first plate now stands on the shelf, and the floor under the finger is untouched.
-    EXPECT_GT(ChangedAround(*plates, *shelf, 270, 95, 15), 30);
-    EXPECT_EQ(ChangedAround(*plates, *shelf, 242, 220, 15), 0);
+    EXPECT_GT(ChangedNear(*plates, *shelf, 270, 95, 15), 30);
+    EXPECT_EQ(ChangedNear(*plates, *shelf, 242, 220, 15), 0);
     // The second plate lies on the floor where it was let go.
-    EXPECT_GT(ChangedAround(*shelf, *fell, 242, 220, 15), 30);
+    EXPECT_GT(ChangedNear(*shelf, *fell, 242, 220, 15), 30);
     // The mug is back on the table: its old place and the table slot both changed.
-    EXPECT_GT(ChangedAround(*fell, *mug, 289, 207, 10), 20);
-    EXPECT_GT(ChangedAround(*fell, *mug, 249, 140, 10), 10);
+    EXPECT_GT(ChangedNear(*fell, *mug, 289, 207, 10), 20);
+    EXPECT_GT(ChangedNear(*fell, *mug, 249, 140, 10), 10);
 }
 
 }  // namespace
