@@ -20,6 +20,8 @@
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
 #include "characters/character/Targeted_Request.h"
+#include "characters/devices/Drone.h"
+#include "characters/devices/DroneBroad.h"
 #include "characters/devices/Targeted_Mannequin.h"
 #include "platform/data/Data.h"
 
@@ -44,6 +46,8 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
+    registry.Component<Drone>("Drone");
+    registry.Component<DroneBroad>("DroneBroad");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");

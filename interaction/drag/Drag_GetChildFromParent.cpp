@@ -56,3 +56,15 @@ bool Drag_GetChildFromParent::CanAddChild(const engine::Ref<InteractiveObjects>&
     engine::Debug::Log(accepted ? "can add: true" : "can add: false");
     return accepted;
 }
+
+bool Drag_GetChildFromParent::AddChild(const engine::Ref<InteractiveObjects>&) {
+    return false;
+}
+
+void Drag_GetChildFromParent::RemoveChild(const engine::Ref<InteractiveObjects>& item) {
+    for (const auto& slot : _parent)
+        if (slot && item && slot->child() == item) {
+            slot->SetChild({});
+            return;
+        }
+}

@@ -30,6 +30,10 @@ class Drag_GetChildFromParent : public InteractiveActionDrag {
     int GetIndexChild(const engine::Ref<InteractiveObjects>& item);
     /// Every slot holds a child (an empty list is not full).
     bool CheckFullStack() const;
+    /// Seats item on the pile when CanAddChild allows; true when seated. Seats nothing yet.
+    bool AddChild(const engine::Ref<InteractiveObjects>& item);
+    /// Clears the first slot whose child is item.
+    void RemoveChild(const engine::Ref<InteractiveObjects>& item);
 
     /// Saved fields.
     template <class V>

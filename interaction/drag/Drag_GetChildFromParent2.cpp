@@ -72,3 +72,7 @@ bool Drag_GetChildFromParent2::CanAddChild(const engine::Ref<InteractiveObjects>
     }
     return true;
 }
+
+bool Drag_GetChildFromParent2::AddChild(const engine::Ref<InteractiveObjects>&) {
+    return false;
+}

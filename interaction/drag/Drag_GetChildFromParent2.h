@@ -40,6 +40,8 @@ class Drag_GetChildFromParent2 : public InteractiveActionDrag {
     int GetIndexChild(const engine::Ref<InteractiveObjects>& item);
     /// Full by _defaultParent when it is not empty, else by _parent (empty: not full).
     bool CheckFullStack() const;
+    /// Seats item on the pile when CanAddChild allows; true when seated. Seats nothing yet.
+    bool AddChild(const engine::Ref<InteractiveObjects>& item);
 
     /// Saved fields.
     template <class V>

@@ -4,6 +4,7 @@
 // character's hand clears it); consuming and recovering arrive with the consumables.
 
 #include "interaction/core/InteractiveActionDrop.h"
+#include "platform/core/Core.h"
 
 /// Consumes an item on a target and restores it later.
 class Drop_DestroyObject : public InteractiveActionDrop {
@@ -13,6 +14,8 @@ class Drop_DestroyObject : public InteractiveActionDrop {
 
     /// Start the recovery when the item becomes inactive (true when constructed).
     bool _autoRestore = true;
+    /// Where the item comes back (run time; holder stacks write it when they seat the item).
+    engine::Vector3 _originPosition{};
 
     /// Saved fields.
     template <class V>
