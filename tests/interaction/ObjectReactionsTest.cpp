@@ -6,6 +6,7 @@
 #include "PlacementScene.h"
 #include "foundation/game/events/DragInteractiveObjectEvent.h"
 #include "interaction/orther/O_ChangeLayer.h"
+#include "interaction/orther/O_SpawnObject.h"
 #include "interaction/orther/O_StateChange.h"
 #include "interaction/orther/O_ToggleColliderEvent.h"
 #include "interaction/orther/O_ToggleObject.h"
@@ -178,6 +179,157 @@ TEST_F(ObjectReactionsTest, WithDelayRunsEachScheduledListAfterTheDelayUntilDest
     engine::Destroy(FindObject("R"));
     StepSeconds(2);
     EXPECT_TRUE(g_journal.empty()) << Journal();
+}
+
+TEST_F(ObjectReactionsTest, ChangeLayerReachesInactiveRenderersAndSkipsDestroyedOnes) {
+    Open(R"({"name": "R", "layer": 3, "components": [{"type": "O_ChangeLayer", "fields": {
+               "_targetLayer": 9}}], "children": [
+             {"name": "Hidden", "layer": 7, "active": false, "components": [{"type": "MeshRenderer"}]},
+             {"name": "Gone", "layer": 7, "components": [{"type": "MeshRenderer"}]}]})");
+    Reaction().OnPlay();
+    EXPECT_EQ(FindObject("Hidden")->Layer(), 9);
+    engine::Destroy(FindObject("Gone"));
+    Step();
+    Reaction().OnStop();
+    EXPECT_EQ(FindObject("Hidden")->Layer(), 7);
+    // A new play records afresh.
+    Reaction().OnPlay();
+    EXPECT_EQ(FindObject("Hidden")->Layer(), 9);
+}
+
+TEST_F(ObjectReactionsTest, StateChangeShowsTheStateThatTheTargetUnderTheItemCallsFor) {
+    Open(Slot("Shelf", 1000, 50, {0, 0, 0}) + ",\n" + Plate("Cup", 2000, 5, {3, 0, 0}) + R"(,
+        {"name": "Dummy", "components": [{"type": "InteractiveObjects", "id": 3001,
+           "fields": {"_objectID": 247}}]},
+        {"name": "R", "components": [
+           {"type": "BoxCollider", "id": 910}, {"type": "BoxCollider", "id": 911},
+           {"type": "O_StateChange", "fields": {"_state1": 920, "_state2": 921, "_coll1": 910,
+              "_coll2": 911, "_objectIDs": [50, 247]}}],
+         "children": [{"name": "One", "id": 920}, {"name": "Two", "id": 921, "active": false}]})");
+    SlotOf("Shelf").SetChild(&Obj("Cup"));
+    const auto state = [] {
+        const auto c = FindObject("R")->GetComponents<engine::Collider>();
+        return std::string(Shown("One") ? "1" : "-") + (Shown("Two") ? "2" : "-") +
+               (c[0]->Enabled() ? "c" : "-") + (c[1]->Enabled() ? "c" : "-");
+    };
+    std::vector<std::string> seen;
+    Over("Shelf");
+    Reaction().OnPlay();  // the listed slot holds a child
+    seen.push_back(state());
+    Over("");
+    State()._targetManequin = &Obj("Dummy");
+    Reaction().OnPlay();  // a listed mannequin
+    seen.push_back(state());
+    State()._targetManequin = {};
+    Reaction().OnPlay();  // nothing under the item
+    seen.push_back(state());
+    Reaction().OnStop();
+    seen.push_back(state());
+    EXPECT_EQ(seen, (std::vector<std::string>{"-2-c", "1---", "-2-c", "1---"}));
+}
+
+TEST_F(ObjectReactionsTest, ToggleColliderEventEnablesOncePerPlayAndDisablesOnEveryStop) {
+    Open(R"({"name": "R", "components": [
+               {"type": "InteractiveObjects", "id": 901, "fields": {"_objectID": 5}},
+               {"type": "O_ToggleColliderEvent", "fields": {"_interactiveObjects": 901}}]})");
+    Recorder<DragInteractiveObjectEvent> events;
+    for (bool play : {true, true, false, false})
+        play ? Reaction().OnPlay() : Reaction().OnStop();
+    std::vector<DragInteractiveObjectEventType> types;
+    for (const auto& e : events.got) {
+        types.push_back(e.eventType);
+        EXPECT_EQ(e.interactiveObjects.Get(), &Obj("R"));
+    }
+    EXPECT_EQ(types, (std::vector<DragInteractiveObjectEventType>{
+                         DragInteractiveObjectEventType::EnableCollider,
+                         DragInteractiveObjectEventType::DisableCollider,
+                         DragInteractiveObjectEventType::DisableCollider}));
+    EXPECT_TRUE(Obj("R")._hasGetParentObjectIDs);
+}
+
+TEST_F(ObjectReactionsTest, ToggleTargetObjectLightsTheListedTargetUnderTheItemUntilRelease) {
+    const auto lamp = [](const std::string& name, int id) {
+        return R"({"name": ")" + name + R"(", "components": [
+            {"type": "InteractiveObjects", "id": )" +
+               std::to_string(id) + R"(, "fields": {"_objectID": 60, "_interactiveAction": )" +
+               std::to_string(id + 1) + R"(}},
+            {"type": "InteractiveAction", "id": )" +
+               std::to_string(id + 1) + R"(, "fields": {"_actionTargeted": [)" +
+               std::to_string(id + 2) + R"(]}},
+            {"type": "Targeted_ToggleObject", "id": )" +
+               std::to_string(id + 2) + R"(, "fields": {"_targetObject": )" +
+               std::to_string(id + 3) + R"(}}], "children": [{"name": ")" + name +
+               R"(Ring", "id": )" + std::to_string(id + 3) + R"(, "active": false}]})";
+    };
+    Open(lamp("A", 900) + ",\n" + lamp("B", 910) + R"(,
+        {"name": "R", "components": [{"type": "O_ToggleTargetObject", "fields": {
+           "_objectIDs": [60]}}]})");
+    const auto lit = [] {
+        return std::string(Shown("ARing") ? "A" : "-") + (Shown("BRing") ? "B" : "-");
+    };
+    std::vector<std::string> seen;
+    Over("A");
+    Reaction().OnStop();  // drag step over A
+    seen.push_back(lit());
+    Over("B");
+    Reaction().OnStop();  // drag step over B
+    seen.push_back(lit());
+    Reaction().OnPlay();  // release
+    seen.push_back(lit());
+    EXPECT_EQ(seen, (std::vector<std::string>{"A-", "-B", "--"}));
+}
+
+/// The scene of the spawning tests: a hub with pools, a shelf of `points` points (objectID 32),
+/// the template seed, the held item and the spawner "R" with fields.
+std::string SpawnScene(int points, const std::string& fields) {
+    return R"({"objects": [
+  {"name": "Hub", "components": [
+     {"type": "TessikOmnipotent", "fields": {"_audioManager": 2, "_objectPoolingManager": 5}},
+     {"type": "AudioManager", "id": 2}, {"type": "ObjectPoolingManager", "id": 5}]},
+  {"name": "Map", "components": [{"type": "MapInfor", "id": 3, "fields": {"_maxZPos": 4}}],
+   "children": [{"name": "MaxZ", "id": 4, "transform": {"position": {"x": 0, "y": 0, "z": -5}}}]},
+  {"name": "State", "components": [{"type": "InputState", "fields": {"_mapInfor": 3}}]},
+)" + Slot("Shelf", 1000, 32, {0, 0, 0}, "", points) +
+           ",\n" +
+           Plate("Seed", 3000, 5, {20, 0, 0},
+                 R"("_useMultiPoint": true, "_multiPointObjectIDs": [32])") +
+           ",\n" + Plate("Held", 4000, 6, {30, 0, 0}) + R"(,
+  {"name": "R", "components": [{"type": "O_SpawnObject", "fields": {"_key": "seeds",
+     "_template": 3005, "_activeCount": 5, "_count": 2, )" +
+           fields + "}}]}]}";
+}
+
+TEST_F(ObjectReactionsTest, SpawnObjectSeatsAtMostItsCountIntoTheFreePointsAndKeepsTheHeldItem) {
+    struct Case {
+        const char* what;
+        int points;
+        bool setParent;
+        int plays;
+        int freeAfter;
+    } cases[] = {
+        {"3 free points, 5 asked", 3, true, 1, 0},
+        {"7 free points, 5 asked", 7, true, 1, 2},
+        {"a full slot spawns nothing more", 3, true, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        Build(SpawnScene(c.points, R"("_setParentTemplate": true)"));
+        Step();
+        Hold("Held");
+        Over("Shelf");
+        for (int i = 0; i < c.plays; ++i)
+            Reaction().OnPlay();
+        EXPECT_EQ(Obj("Shelf").TargetedValue(TargetedEventType::GetEmptyCountPoint).AsInt(),
+                  c.freeAfter);
+        EXPECT_EQ(State()._currentHoldObject.Get(), &Obj("Held"));
+        // The pool is made by the first play only.
+        int pools = 0;
+        for (engine::Scene* scene : engine::Engine::Current().LoadedScenes())
+            for (engine::SceneObject* root : scene->GetRootObjects())
+                pools += root->Name() == "seeds";
+        EXPECT_EQ(pools, 1);
+    }
 }
 
 }  // namespace
