@@ -12,17 +12,23 @@
 #include "interaction/core/TargetedEventType.h"
 #include "interaction/drag/Drag_Animation.h"
 #include "interaction/drag/Drag_Base.h"
+#include "interaction/drag/Drag_CallActionTarget.h"
+#include "interaction/drag/Drag_CheckCashRegister.h"
 #include "interaction/drag/Drag_GetChildFromParent.h"
 #include "interaction/drag/Drag_GetChildFromParent2.h"
 #include "interaction/drag/Drag_OrtherAction.h"
+#include "interaction/drag/Drag_Particles.h"
 #include "interaction/drag/Drag_ShowPoint.h"
 #include "interaction/drag/Drag_SwicthInterObj.h"
 #include "interaction/drag/Drag_UpdatePosition.h"
 #include "interaction/drag/Drag_UpdateRotation.h"
+#include "interaction/drop/Drop_CallActionTarget.h"
 #include "interaction/drop/Drop_DestroyObject.h"
+#include "interaction/drop/Drop_Effects.h"
 #include "interaction/drop/Drop_Item.h"
 #include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/drop/Drop_OrtherAction.h"
+#include "interaction/drop/Drop_PlayTweenAnim.h"
 #include "interaction/drop/Drop_StopParticles.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
@@ -98,6 +104,16 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<Drag_Animation>("Drag_Animation");
     registry.Component<Drag_NewGetChildFormParent>("Drag_NewGetChildFormParent");
     registry.Component<Drop_StopParticles>("Drop_StopParticles");
+    // Drag and drop effects.
+    registry.Component<Drag_CallActionTarget>("Drag_CallActionTarget");
+    registry.Component<Drop_CallActionTarget>("Drop_CallActionTarget");
+    registry.Component<Drag_CheckCashRegister>("Drag_CheckCashRegister");
+    registry.Component<Drag_Particles>("Drag_Particles");
+    registry.Component<Drop_Particles>("Drop_Particles");
+    registry.Component<Drop_PlayTweenAnim>("Drop_PlayTweenAnim");
+    registry.Component<Drop_StopTweenAnim>("Drop_StopTweenAnim");
+    registry.Component<Drop_SpawnObject>("Drop_SpawnObject");
+    registry.Component<Drop_EditorEvent>("Drop_EditorEvent");
     registry.Component<CDrop_BaseDrop>("CDrop_BaseDrop");
     registry.Component<CDrop_Character>("CDrop_Character");
     registry.Component<O_SetParent>("O_SetParent");
