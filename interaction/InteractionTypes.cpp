@@ -1,6 +1,12 @@
 #include "interaction/InteractionTypes.h"
 
 #include "interaction/cdrop/CDrop_BaseDrop.h"
+#include "interaction/click/Click_CallActionTarget.h"
+#include "interaction/click/Click_InstanceObject.h"
+#include "interaction/click/Click_PlayAnimationClip.h"
+#include "interaction/click/Click_SimpleActions.h"
+#include "interaction/click/Click_SpawnFromList.h"
+#include "interaction/click/Click_SpawnObject.h"
 #include "interaction/click/Click_ToggleObject.h"
 #include "interaction/consume/Food.h"
 #include "interaction/core/InteractiveAction.h"
@@ -89,6 +95,18 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
 
     // Actions.
     registry.Component<Click_ToggleObject>("Click_ToggleObject");
+    registry.Component<Click_CallActionTarget>("Click_CallActionTarget");
+    registry.Component<Click_InstanceObject>("Click_InstanceObject");
+    registry.Component<Click_PlayAnimationClip>("Click_PlayAnimationClip");
+    registry.Component<Click_PlayParticles>("Click_PlayParticles");
+    registry.Component<Click_PlayTweenAnim>("Click_PlayTweenAnim");
+    registry.Component<Click_SpawnFromList>("Click_SpawnFromList");
+    registry.Component<Click_SpawnObject>("Click_SpawnObject");
+    registry.Component<Click_SwitchMaterial>("Click_SwitchMaterial");
+    registry.Component<Click_SwitchObject>("Click_SwitchObject");
+    registry.Component<Click_ToggleCollider>("Click_ToggleCollider");
+    registry.Component<Click_ToggleParicles>("Click_ToggleParicles");
+    registry.Component<Click_EditorEvent>("Click_EditorEvent");
     registry.Component<Drag_ShowPoint>("Drag_ShowPoint");
     registry.Component<Drop_Item>("Drop_Item");
     registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
