@@ -24,6 +24,9 @@
 #include "characters/devices/DroneBroad.h"
 #include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
+#include "characters/editor/CameraDragController.h"
+#include "characters/editor/CustomSystem.h"
+#include "characters/editor/OpenCharacterEditorButton.h"
 #include "platform/data/Data.h"
 
 namespace {
@@ -57,6 +60,9 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterIgnoreRequest>("Targeted_CharacterIgnoreRequest");
     registry.Component<O_CharacterIgnoreRequest>("O_CharacterIgnoreRequest");
     registry.Enum<CharacterOnStateEventType>();
+    registry.Component<OpenCharacterEditorButton>("OpenCharacterEditorButton");
+    registry.Component<CustomSystem>("CustomSystem");
+    registry.Component<CameraDragController>("CameraDragController");
     RegisterCharacterStateBehaviours();
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");
     registry.Record<ClothingInfor>("ClothingInfor");
