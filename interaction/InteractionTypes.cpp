@@ -1,6 +1,12 @@
 #include "interaction/InteractionTypes.h"
 
 #include "interaction/cdrop/CDrop_BaseDrop.h"
+#include "interaction/click/Click_CallActionTarget.h"
+#include "interaction/click/Click_InstanceObject.h"
+#include "interaction/click/Click_PlayAnimationClip.h"
+#include "interaction/click/Click_SimpleActions.h"
+#include "interaction/click/Click_SpawnFromList.h"
+#include "interaction/click/Click_SpawnObject.h"
 #include "interaction/click/Click_ToggleObject.h"
 #include "interaction/consume/Food.h"
 #include "interaction/core/InteractiveAction.h"
@@ -33,19 +39,32 @@
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "interaction/orther/O_ActionWithTarget.h"
+#include "interaction/orther/O_CallEditorEvent.h"
+#include "interaction/orther/O_ChangeLayer.h"
 #include "interaction/orther/O_CheckBool.h"
+#include "interaction/orther/O_DisableChildCollider.h"
 #include "interaction/orther/O_GetChildFromParent.h"
 #include "interaction/orther/O_GetItemInHand.h"
 #include "interaction/orther/O_ObjectAnimation.h"
 #include "interaction/orther/O_PlayAnimation.h"
+#include "interaction/orther/O_PlaySound.h"
+#include "interaction/orther/O_PlayTargetAnimation.h"
+#include "interaction/orther/O_PlayTween.h"
 #include "interaction/orther/O_ReturnToOriginalPosition.h"
 #include "interaction/orther/O_RoutateObject.h"
 #include "interaction/orther/O_SetParent.h"
 #include "interaction/orther/O_SpawnObject.h"
 #include "interaction/orther/O_StackObject.h"
+#include "interaction/orther/O_StateChange.h"
 #include "interaction/orther/O_StopParticle.h"
+#include "interaction/orther/O_ToggleActiveCollider.h"
 #include "interaction/orther/O_ToggleCollider.h"
+#include "interaction/orther/O_ToggleColliderEvent.h"
+#include "interaction/orther/O_ToggleObject.h"
+#include "interaction/orther/O_ToggleParticles.h"
+#include "interaction/orther/O_ToggleTargetObject.h"
 #include "interaction/orther/O_UnequipItem.h"
+#include "interaction/orther/O_WithDelay.h"
 #include "interaction/receivers/TPoint.h"
 #include "interaction/receivers/Targeted_Effects.h"
 #include "interaction/receivers/Targeted_Parent.h"
@@ -76,6 +95,18 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
 
     // Actions.
     registry.Component<Click_ToggleObject>("Click_ToggleObject");
+    registry.Component<Click_CallActionTarget>("Click_CallActionTarget");
+    registry.Component<Click_InstanceObject>("Click_InstanceObject");
+    registry.Component<Click_PlayAnimationClip>("Click_PlayAnimationClip");
+    registry.Component<Click_PlayParticles>("Click_PlayParticles");
+    registry.Component<Click_PlayTweenAnim>("Click_PlayTweenAnim");
+    registry.Component<Click_SpawnFromList>("Click_SpawnFromList");
+    registry.Component<Click_SpawnObject>("Click_SpawnObject");
+    registry.Component<Click_SwitchMaterial>("Click_SwitchMaterial");
+    registry.Component<Click_SwitchObject>("Click_SwitchObject");
+    registry.Component<Click_ToggleCollider>("Click_ToggleCollider");
+    registry.Component<Click_ToggleParicles>("Click_ToggleParicles");
+    registry.Component<Click_EditorEvent>("Click_EditorEvent");
     registry.Component<Drag_ShowPoint>("Drag_ShowPoint");
     registry.Component<Drop_Item>("Drop_Item");
     registry.Component<Drop_ObjectOntoStack>("Drop_ObjectOntoStack");
@@ -114,6 +145,23 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<O_CheckBool>("O_CheckBool");
     registry.Component<O_StackObject>("O_StackObject");
     registry.Component<O_GetChildFromParent>("O_GetChildFromParent");
+
+    // Object reactions.
+    registry.Component<O_CallEditorEvent>("O_CallEditorEvent");
+    registry.Component<O_ChangeLayer>("O_ChangeLayer");
+    registry.Component<O_DisableChildCollider>("O_DisableChildCollider");
+    registry.Component<O_PlaySound>("O_PlaySound");
+    registry.Component<O_PlayTargetAnimation>("O_PlayTargetAnimation");
+    registry.Component<O_PlayTween>("O_PlayTween");
+    registry.Component<O_StateChange>("O_StateChange");
+    registry.Component<O_StateChange2>("O_StateChange2");
+    registry.Component<O_ToggleActiveCollider>("O_ToggleActiveCollider");
+    registry.Component<O_ToggleActiveObject>("O_ToggleActiveObject");
+    registry.Component<O_ToggleColliderEvent>("O_ToggleColliderEvent");
+    registry.Component<O_ToggleObject>("O_ToggleObject");
+    registry.Component<O_ToggleParticles>("O_ToggleParticles");
+    registry.Component<O_ToggleTargetObject>("O_ToggleTargetObject");
+    registry.Component<O_WithDelay>("O_WithDelay");
 
     // Receivers.
     registry.Component<Targeted_Parent>("Targeted_Parent");
