@@ -1,6 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
 #include "interaction/cdrop/CDrop_BaseDrop.h"
+#include "interaction/click/Click_ActiveDragGetChildFromParent.h"
 #include "interaction/click/Click_CallActionTarget.h"
 #include "interaction/click/Click_InstanceObject.h"
 #include "interaction/click/Click_PlayAnimationClip.h"
@@ -162,6 +163,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<O_ToggleParticles>("O_ToggleParticles");
     registry.Component<O_ToggleTargetObject>("O_ToggleTargetObject");
     registry.Component<O_WithDelay>("O_WithDelay");
+    registry.Component<Click_ActiveDragGetChildFromParent>("Click_ActiveDragGetChildFromParent");
 
     // Receivers.
     registry.Component<Targeted_Parent>("Targeted_Parent");
