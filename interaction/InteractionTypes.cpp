@@ -9,7 +9,14 @@
 #include "interaction/click/Click_SpawnFromList.h"
 #include "interaction/click/Click_SpawnObject.h"
 #include "interaction/click/Click_ToggleObject.h"
+#include "interaction/consume/CakeMaker.h"
+#include "interaction/consume/CoffeeCup.h"
+#include "interaction/consume/Drop_ShrickTo.h"
+#include "interaction/consume/Drop_TriggerEvent.h"
 #include "interaction/consume/Food.h"
+#include "interaction/consume/InertProps.h"
+#include "interaction/consume/LastPieceDestroy.h"
+#include "interaction/consume/O_SetStackLastPieceDestroy.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/core/InteractiveSubObject.h"
@@ -198,6 +205,16 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Record<AnimSFX>("AnimSFX");
     registry.Component<Food>("Food");
     registry.Component<Drop_DestroyObject>("Drop_DestroyObject");
+    registry.Component<Drop_TriggerEvent>("Drop_TriggerEvent");
+    registry.Component<LastPieceDestroy>("LastPieceDestroy");
+    registry.Component<O_SetStackLastPieceDestroy>("O_SetStackLastPieceDestroy");
+    registry.Component<Drag_RemoveLastPieceDestroy>("Drag_RemoveLastPieceDestroy");
+    registry.Component<Drop_ShrickTo>("Drop_ShrickTo");
+    registry.Record<CakeMaker::_cakeObjects>("_cakeObjects");
+    registry.Component<CakeMaker>("CakeMaker");
+    registry.Component<CoffeeCup>("CoffeeCup");
+    registry.Component<Drop_FruitPiece>("Drop_FruitPiece");
+    registry.Component<Drop_NeedCleaning>("Drop_NeedCleaning");
     registry.Component<O_UnequipItem>("O_UnequipItem");
     registry.Component<O_GetItemInHand>("O_GetItemInHand");
     registry.Component<O_PlayAnimation>("O_PlayAnimation");
