@@ -3,6 +3,7 @@
 #include "interaction/cdrop/CDrop_BaseDrop.h"
 #include "interaction/click/Click_ToggleObject.h"
 #include "interaction/consume/Food.h"
+#include "interaction/consume/FoodAction.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/core/InteractiveSubObject.h"
@@ -27,6 +28,7 @@
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "interaction/orther/O_ActionWithTarget.h"
+#include "interaction/orther/O_DropFeedConversion.h"
 #include "interaction/orther/O_CheckBool.h"
 #include "interaction/orther/O_GetChildFromParent.h"
 #include "interaction/orther/O_GetItemInHand.h"
@@ -91,6 +93,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<O_ReturnToOriginalPosition>("O_ReturnToOriginalPosition");
     registry.Component<O_ToggleCollider>("O_ToggleCollider");
     registry.Component<O_ActionWithTarget>("O_ActionWithTarget");
+    registry.Component<O_DropFeedConversion>("O_DropFeedConversion");
     registry.Component<O_SpawnObject>("O_SpawnObject");
     registry.Component<O_ObjectAnimation>("O_ObjectAnimation");
     registry.Component<O_StopParticle>("O_StopParticle");
@@ -131,6 +134,8 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Record<LocalObjectOffset>("LocalObjectOffset");
     registry.Record<AnimSFX>("AnimSFX");
     registry.Component<Food>("Food");
+    registry.Component<FoodAction>("FoodAction");
+    registry.Record<TargetAnim>("TargetAnim");
     registry.Component<Drop_DestroyObject>("Drop_DestroyObject");
     registry.Component<O_UnequipItem>("O_UnequipItem");
     registry.Component<O_GetItemInHand>("O_GetItemInHand");
