@@ -23,6 +23,7 @@
 #include "characters/devices/Drone.h"
 #include "characters/devices/DroneBroad.h"
 #include "characters/devices/FeedConversionManagement.h"
+#include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
 #include "platform/data/Data.h"
 
@@ -50,6 +51,7 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
+    registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");

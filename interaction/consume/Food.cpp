@@ -52,7 +52,7 @@ bool Food::OnPlay(Drop_Item& dropItem) {
 
 void Food::EatAndDrink(const std::function<void(HandType)>& release) {
     if (_isWater) {
-        if (OrtherAction* toggle = _toggleObject.Get())
+        if (O_ToggleObject* toggle = _toggleObject.Get())
             toggle->OnStop();
         ToggleCollider(true);
         UserDataService::UpdateQuestProgress(QuestType::GiveCharacterADrink);

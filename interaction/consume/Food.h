@@ -14,7 +14,7 @@
 #include "characters/character/HandType.h"
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/game/GameEnums.h"
-#include "interaction/core/OrtherAction.h"
+#include "interaction/orther/O_ToggleObject.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Physics.h"
 
@@ -72,7 +72,7 @@ class Food : public engine::Component {
 
   private:
     bool _isWater = false;
-    engine::Ref<OrtherAction> _toggleObject;
+    engine::Ref<O_ToggleObject> _toggleObject;
     Tessik::SerializableDictionary<MainAnimType, TargetAnim> _targetAnim;
     std::vector<engine::Ref<engine::Collider>> _colliders;
     HandType _handType = HandType::Left;

@@ -11,18 +11,10 @@
 #include "interaction/consume/Food.h"
 #include "interaction/consume/FoodAction.h"
 #include "interaction/drag/Drag_ShowPoint.h"
+#include "interaction/orther/O_ToggleObject.h"
 
 namespace characters_testing {
 namespace {
-
-/// A reaction that journals "<object>:stop".
-class RecStop : public OrtherAction {
-  public:
-    void OnPlay() override {}
-    void OnStop() override { g_journal.push_back(GetSceneObject().Name() + ":stop"); }
-    template <class V>
-    void VisitFields(V&) {}
-};
 
 std::string FoodKit(const std::string& name, int base, bool water) {
     return ItemKit(name, base, 40, R"("_food": )" + std::to_string(base + 10),
@@ -33,16 +25,12 @@ std::string FoodKit(const std::string& name, int base, bool water) {
                        std::to_string(base + 1) + R"(],
                        "_targetAnim": {"dicts": [{"Key": "Stand", "Value": {"animName": "Eat",
                            "clipInfor": "Test/EatRight"}}]}}},
-                     {"type": "RecStop", "id": )" +
+                     {"type": "O_ToggleObject", "id": )" +
                        std::to_string(base + 11) + "}");
 }
 
 class FeedingTest : public ReleaseTest {
   protected:
-    void SetUp() override {
-        ReleaseTest::SetUp();
-        engine::TypeRegistry::Current().Component<RecStop>("RecStop");
-    }
     /// The world with a juice and a cookie; the character asks for request after its first draw.
     void BuildWithRequest(const char* request) {
         requestKinds_ = std::string(R"([")") + request + R"("])";
@@ -91,28 +79,26 @@ TEST_F(FeedingTest, TheEndOfAMealHidesFoodInTheClipsHandAndADrinkStays) {
     struct Case {
         const char* item;
         bool hidden;
-        const char* journal;
+        bool toggledBack;  // the toggle reaction played at the start of the meal is stopped
         QuestType quest;
     };
     const Case cases[] = {
-        {"Cookie", true, "", QuestType::FeedCharacter},
-        {"Juice", false, "Juice:stop", QuestType::GiveCharacterADrink},
+        {"Cookie", true, false, QuestType::FeedCharacter},
+        {"Juice", false, true, QuestType::GiveCharacterADrink},
     };
     for (const Case& c : cases) {
         Reset();
         BuildWithRequest("Medicine");
         Release(c.item, "", "", "HeadTarget");
-        g_journal.clear();
+        O_ToggleObject& toggle = *Require(c.item)->GetComponent<O_ToggleObject>();
+        toggle.OnPlay();
         const int quest = Quest(c.quest);
         HandType released = HandType::None;
         FoodOf(c.item).EatAndDrink([&released](HandType hand) { released = hand; });
         EXPECT_EQ(!Require(c.item)->ActiveSelf(), c.hidden) << c.item;
         EXPECT_EQ(released, c.hidden ? HandType::Right : HandType::None) << c.item;
         EXPECT_EQ(Quest(c.quest), quest + 1) << c.item;
-        std::string journal;
-        for (const std::string& e : g_journal)
-            journal += e;
-        EXPECT_EQ(journal, c.journal) << c.item;
+        EXPECT_EQ(toggle.newObjectActive(), !c.toggledBack) << c.item;
         EXPECT_EQ(Require(c.item)->GetComponent<engine::BoxCollider>()->Enabled(), !c.hidden)
             << c.item;
     }
