@@ -14,6 +14,7 @@
 #include "interaction/consume/Drop_ShrickTo.h"
 #include "interaction/consume/Drop_TriggerEvent.h"
 #include "interaction/consume/Food.h"
+#include "interaction/consume/FoodAction.h"
 #include "interaction/consume/InertProps.h"
 #include "interaction/consume/LastPieceDestroy.h"
 #include "interaction/consume/O_SetStackLastPieceDestroy.h"
@@ -51,6 +52,7 @@
 #include "interaction/orther/O_ChangeLayer.h"
 #include "interaction/orther/O_CheckBool.h"
 #include "interaction/orther/O_DisableChildCollider.h"
+#include "interaction/orther/O_DropFeedConversion.h"
 #include "interaction/orther/O_GetChildFromParent.h"
 #include "interaction/orther/O_GetItemInHand.h"
 #include "interaction/orther/O_ObjectAnimation.h"
@@ -146,6 +148,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<O_ReturnToOriginalPosition>("O_ReturnToOriginalPosition");
     registry.Component<O_ToggleCollider>("O_ToggleCollider");
     registry.Component<O_ActionWithTarget>("O_ActionWithTarget");
+    registry.Component<O_DropFeedConversion>("O_DropFeedConversion");
     registry.Component<O_SpawnObject>("O_SpawnObject");
     registry.Component<O_ObjectAnimation>("O_ObjectAnimation");
     registry.Component<O_StopParticle>("O_StopParticle");
@@ -204,6 +207,8 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Record<LocalObjectOffset>("LocalObjectOffset");
     registry.Record<AnimSFX>("AnimSFX");
     registry.Component<Food>("Food");
+    registry.Component<FoodAction>("FoodAction");
+    registry.Record<TargetAnim>("TargetAnim");
     registry.Component<Drop_DestroyObject>("Drop_DestroyObject");
     registry.Component<Drop_TriggerEvent>("Drop_TriggerEvent");
     registry.Component<LastPieceDestroy>("LastPieceDestroy");
