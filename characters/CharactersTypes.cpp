@@ -24,8 +24,12 @@
 #include "characters/devices/DroneBroad.h"
 #include "characters/devices/Targeted_Mannequin.h"
 #include "characters/editor/CameraDragController.h"
+#include "characters/editor/CustomCharacterManager.h"
 #include "characters/editor/CustomSystem.h"
 #include "characters/editor/OpenCharacterEditorButton.h"
+#include "characters/editor/SelectClothingButton.h"
+#include "characters/editor/SelectColorButton.h"
+#include "characters/editor/TabButtonInfor.h"
 #include "platform/data/Data.h"
 
 namespace {
@@ -61,6 +65,11 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<OpenCharacterEditorButton>("OpenCharacterEditorButton");
     registry.Component<CustomSystem>("CustomSystem");
     registry.Component<CameraDragController>("CameraDragController");
+    registry.Component<CustomCharacterManager>("CustomCharacterManager");
+    registry.Component<SelectClothingButton>("SelectClothingButton");
+    registry.Component<SelectBodyColor>("SelectBodyColor");
+    registry.Component<SelectItemColor>("SelectItemColor");
+    registry.Record<TabButtonInfor>("TabButtonInfor");
     RegisterCharacterStateBehaviours();
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");
     registry.Record<ClothingInfor>("ClothingInfor");
