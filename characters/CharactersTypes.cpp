@@ -26,8 +26,12 @@
 #include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
 #include "characters/editor/CameraDragController.h"
+#include "characters/editor/CustomCharacterManager.h"
 #include "characters/editor/CustomSystem.h"
 #include "characters/editor/OpenCharacterEditorButton.h"
+#include "characters/editor/SelectClothingButton.h"
+#include "characters/editor/SelectColorButton.h"
+#include "characters/editor/TabButtonInfor.h"
 #include "characters/reactions/Drag_CharacterHair.h"
 #include "characters/reactions/O_ChangeEmotion.h"
 #include "characters/reactions/O_CharacterAnimation.h"
@@ -82,6 +86,11 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<OpenCharacterEditorButton>("OpenCharacterEditorButton");
     registry.Component<CustomSystem>("CustomSystem");
     registry.Component<CameraDragController>("CameraDragController");
+    registry.Component<CustomCharacterManager>("CustomCharacterManager");
+    registry.Component<SelectClothingButton>("SelectClothingButton");
+    registry.Component<SelectBodyColor>("SelectBodyColor");
+    registry.Component<SelectItemColor>("SelectItemColor");
+    registry.Record<TabButtonInfor>("TabButtonInfor");
     RegisterCharacterStateBehaviours();
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");
     registry.Record<ClothingInfor>("ClothingInfor");

@@ -151,7 +151,7 @@ void CustomSystem::OpenEditor(OpenCharacterEditorButton& slot) {
                                   " has no preview model");
         return;
     }
-    model->GetSceneObject().SetActive(true);
+    slot.ShowModel();
     model->EquipItemPlayParticle(CustomType::Dress);
     PlayPose(*model);
     if (!slot.NonEmptyData())

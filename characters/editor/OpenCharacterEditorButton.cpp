@@ -157,6 +157,15 @@ void OpenCharacterEditorButton::CheckUnlockType(bool empty) {
     _unlocked = true;
 }
 
+void OpenCharacterEditorButton::ShowModel() {
+    Show(_createIcon, false);
+    Show(_fakeAdsBtn, false);
+    Show(_fakeGoldBtn, false);
+    Show(_ghostCharacter, false);
+    if (Targeted_Character* character = _previewModel.Get())
+        character->GetSceneObject().SetActive(true);
+}
+
 void OpenCharacterEditorButton::Unlock() {
     UserDataService::UnlockCharacterSlot(_index);
     CheckUnlockType(true);

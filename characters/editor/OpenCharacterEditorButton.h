@@ -7,8 +7,9 @@
 // - SaveData judges the model's look as NonEmptyData judges a record: a look with clothing, a
 //   body colour other than 0 or the Small size is stored; an empty look is stored as the deleted
 //   record, so what the slot shows and what the record holds always agree.
-// - DeleteCharacter stores hands -1, -1 and hair colour -1: nothing of the old character reaches
-//   the next one made in the slot.
+// - DeleteCharacter stores hands -1, -1 and hair colour -1 and clears the model's hair colour:
+//   nothing of the old character reaches the next one made in the slot.
+// - While an empty slot is edited its model shows without the ghost and the icons.
 
 #include <functional>
 
@@ -45,6 +46,8 @@ class OpenCharacterEditorButton : public engine::Component {
     void DefaultCharacterForm();
     /// Shows the empty look (icons and ghost) or the model, and decides _unlocked.
     void CheckUnlockType(bool empty);
+    /// Shows the model and hides the empty look's icons and ghost (while the slot is edited).
+    void ShowModel();
     /// Unlocks the slot in the record and shows it empty.
     void Unlock();
     /// Calls action with this slot.

@@ -230,8 +230,8 @@ TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold
     ASSERT_TRUE(record.good());
     nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
-    // The toy box took the 10 gold there was; the login quest paid its 20 afterwards and the gold
-    // panel's rewarded advertisement 100.
-    EXPECT_EQ(saved["gold"], 120);
+    // The toy box took the 10 gold there was; the login quest paid its 20 afterwards, the
+    // character editor's hat took 10 and the gold panel's rewarded advertisement paid 100.
+    EXPECT_EQ(saved["gold"], 110);
     EXPECT_EQ(saved["itemInBuilding"], nlohmann::json::array({1}));
 }

@@ -5,8 +5,8 @@
 // editor controller with an editor camera and a render camera; slot tap buttons "SlotNButton" on
 // an overlay canvas; the UI manager with the delete button and the clothing panel registered; the
 // game manager, the tutorial, the checkpoint service and the ad controller; and a catalogue with
-// Hair 1 and 4, Shirt 1 and 2 (Ads), Hat 1 (Gold) and BodySize 0 and 1; one random form (Hair,
-// Shirt, Hat, BodySize) and 12 body and 4 hair colours.
+// Hair 1 and 4, Shirt 1 and 2 (Ads), Hat 1 (Gold), Emotion 1 (Gold) and BodySize 0 and 1; one
+// random form (Hair, Shirt, Hat, BodySize) and 12 body and 4 hair colours.
 
 #include <string>
 #include <vector>
@@ -96,7 +96,8 @@ inline std::string EditorScene(bool testMode, const std::string& extra) {
     {"type": "DataAssetManager", "fields": {"_characterFormSO": "Test/EditorForms"}},
     {"type": "ClothingManager", "fields": {"_clothingSO": "Test/EditorClothing"}}]},
   {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"_ui": {"dicts": [
-    {"Key": "DeleteCharacterBtn", "Value": 40}, {"Key": "CharacterCustomPanel", "Value": 41}]}}}]},
+    {"Key": "DeleteCharacterBtn", "Value": 40}, {"Key": "CharacterCustomPanel", "Value": 41},
+    {"Key": "WatchAdClaimGold", "Value": 42}]}}}]},
   {"name": "Editor", "components": [{"type": "CustomSystem", "id": 10, "fields": {
     "_editBtns": [201, 301, 401, 501], "_renderCam": 12, "_dragController": 11}}],
    "children": [
@@ -116,7 +117,10 @@ inline std::string EditorScene(bool testMode, const std::string& extra) {
      "children": [{"name": "DeleteBase", "id": 901, "active": false, "components": [{"type": "UiTransform"}]}]},
     {"name": "CustomPanel", "components": [{"type": "UiTransform"},
       {"type": "UIElement", "id": 41, "fields": {"_baseUI": 911}}],
-     "children": [{"name": "PanelBase", "id": 911, "active": false, "components": [{"type": "UiTransform"}]}]}]},
+     "children": [{"name": "PanelBase", "id": 911, "active": false, "components": [{"type": "UiTransform"}]}]},
+    {"name": "GoldPanel", "components": [{"type": "UiTransform"},
+      {"type": "UIElement", "id": 42, "fields": {"_baseUI": 921}}],
+     "children": [{"name": "GoldBase", "id": 921, "active": false, "components": [{"type": "UiTransform"}]}]}]},
   {"name": "TutorialCanvas", "children": [
     {"name": "Content", "id": 60},
     {"name": "Templates", "active": false, "children": [
@@ -128,6 +132,88 @@ inline std::string EditorScene(bool testMode, const std::string& extra) {
         text += ", " + extra;
     text += "]}";
     return ReplaceAll(text, "TEST", testMode ? "true" : "false");
+}
+
+/// A clothing-panel button of the panel canvas: name, id, and where it sits.
+inline std::string PanelButton(const std::string& name, int id, int x, int y,
+                               const std::string& more = "") {
+    return R"({"name": ")" + name + R"(", "components": [
+      {"type": "UiTransform", "fields": {"sizeDelta": {"x": 90, "y": 90},
+        "anchoredPosition": {"x": )" +
+           std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"(}}},
+      {"type": "Image"}, {"type": "Button", "id": )" +
+           std::to_string(id) + "}" + more + "]}";
+}
+
+/// A colour button: kind (SelectBodyColor, SelectItemColor), name, colour id, node ids from id.
+inline std::string ColourButton(const std::string& kind, const std::string& name, int colour,
+                                int id, int x, int y) {
+    return R"({"name": ")" + name + R"(", "components": [
+      {"type": "UiTransform", "fields": {"sizeDelta": {"x": 60, "y": 60},
+        "anchoredPosition": {"x": )" +
+           std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"(}}},
+      {"type": "Image", "id": )" +
+           std::to_string(id + 2) + R"(}, {"type": "Button", "id": )" + std::to_string(id + 1) +
+           R"(},
+      {"type": ")" +
+           kind + R"(", "id": )" + std::to_string(id) + R"(, "fields": {"_id": )" +
+           std::to_string(colour) + R"(, "_button": )" + std::to_string(id + 1) +
+           R"(, "_outLine": )" + std::to_string(id + 3) + R"(, "img": )" + std::to_string(id + 2) +
+           R"(}}],
+     "children": [{"name": ")" +
+           name + R"(Outline", "id": )" + std::to_string(id + 3) + R"(, "active": false}]})";
+}
+
+/// The clothing panel on its own canvas: tabs Hair (content "HairTab"), Shirt + Hat ("TopTab"),
+/// BodySize + Shirt + Emotion ("SizeTab"); body colours 0-3 ("BodyColorN"), hair colours 0-1
+/// ("HairColorN"); command buttons "BackBtn", "SaveBtn", "ResetBtn", "RandomBtn", "DeleteBtn".
+inline std::string PanelNode(const std::string& catalogue) {
+    std::string colours;
+    for (int i = 0; i < 4; ++i)
+        colours += ColourButton("SelectBodyColor", "BodyColor" + std::to_string(i), i,
+                                7300 + i * 10, -600 + i * 80, -150) +
+                   ", ";
+    for (int i = 0; i < 2; ++i)
+        colours += ColourButton("SelectItemColor", "HairColor" + std::to_string(i), i,
+                                7400 + i * 10, 200 + i * 80, -150) +
+                   ", ";
+    return R"({"name": "PanelCanvas", "components": [{"type": "UiTransform"},
+    {"type": "Canvas", "fields": {"sortingOrder": 1}}, {"type": "UiScaler"}, {"type": "UiRaycaster"}],
+   "children": [
+    {"name": "Panel", "components": [{"type": "UiTransform", "fields": {"sizeDelta": {"x": 10, "y": 10}}},
+      {"type": "CustomCharacterManager", "id": 7000, "fields": {
+      "_clothingSO": ")" +
+           catalogue + R"(", "_buttonTemplate": 7102,
+      "_buttonInforDict": {"dicts": [
+        {"Key": 7201, "Value": {"itemTypes": ["Hair"], "content": 7211}},
+        {"Key": 7202, "Value": {"itemTypes": ["Shirt", "Hat"], "content": 7212}},
+        {"Key": 7203, "Value": {"itemTypes": ["BodySize", "Shirt", "Emotion"], "content": 7213}}]},
+      "_buttonColors": [7300, 7310, 7320, 7330], "_buttonItemColors": [7400, 7410],
+      "_backCustomBtn": 7501, "_saveCharacterBtn": 7502, "_resetBtn": 7503, "_randomBtn": 7504,
+      "_deleteCharacterBtn": 7505}}]},
+    {"name": "ButtonTemplate", "id": 7100, "active": false, "components": [
+      {"type": "UiTransform", "fields": {"sizeDelta": {"x": 90, "y": 90}}},
+      {"type": "Image", "id": 7103}, {"type": "Button", "id": 7101},
+      {"type": "SelectClothingButton", "id": 7102, "fields": {"_button": 7101, "_itemThumb": 7103,
+        "_outLine": 7104, "_goldUnlockBtn": 7105, "_adsUnlockBtn": 7106}}],
+     "children": [{"name": "Outline", "id": 7104, "active": false},
+                  {"name": "GoldBadge", "id": 7105, "active": false},
+                  {"name": "AdsBadge", "id": 7106, "active": false}]},
+    )" + PanelButton("HairTabButton", 7201, -800, 450) +
+           ", " + PanelButton("TopTabButton", 7202, -700, 450) + ", " +
+           PanelButton("SizeTabButton", 7203, -600, 450) + R"(,
+    {"name": "HairTab", "components": [{"type": "UiTransform", "id": 7211, "fields": {
+      "sizeDelta": {"x": 1600, "y": 100}, "anchoredPosition": {"x": 0, "y": 300}}}]},
+    {"name": "TopTab", "components": [{"type": "UiTransform", "id": 7212, "fields": {
+      "sizeDelta": {"x": 1600, "y": 100}, "anchoredPosition": {"x": 0, "y": 180}}}]},
+    {"name": "SizeTab", "components": [{"type": "UiTransform", "id": 7213, "fields": {
+      "sizeDelta": {"x": 1600, "y": 100}, "anchoredPosition": {"x": 0, "y": 60}}}]},
+    )" + colours +
+           PanelButton("BackBtn", 7501, -600, -450) + ", " +
+           PanelButton("SaveBtn", 7502, -450, -450) + ", " +
+           PanelButton("ResetBtn", 7503, -300, -450) + ", " +
+           PanelButton("RandomBtn", 7504, -150, -450) + ", " +
+           PanelButton("DeleteBtn", 7505, 0, -450) + "]}";
 }
 
 class EditorTest : public characters_testing::CharacterLookTest {
@@ -150,6 +236,10 @@ class EditorTest : public characters_testing::CharacterLookTest {
         shirts.Add(1, entry("Test/Shirt1", UnlockBy::Free));
         shirts.Add(2, entry("Test/Shirt2", UnlockBy::Ads));
         hats.Add(1, entry("Test/Hat1", UnlockBy::Gold));
+        store.Add<engine::Material>("Test/Eye_1", std::make_unique<engine::Material>("Eye_1"));
+        ClothingSO::SlotEntries eyes;
+        eyes.Add(1, entry("Test/Eye_1", UnlockBy::Gold));
+        catalogue->clothingDict.Add(CustomType::Emotion, eyes);
         sizes.Add(0, entry("", UnlockBy::Free));
         sizes.Add(1, entry("", UnlockBy::Free));
         catalogue->clothingDict.Add(CustomType::Hair, hairs);

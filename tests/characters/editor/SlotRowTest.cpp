@@ -179,6 +179,8 @@ TEST_F(SlotRowTest, AnEmptySlotOpensWithTheDefaultHairAndStoresNothing) {
     Recorder<PreviewModelEvent> events;
     Edit(1);
     EXPECT_TRUE(Shown("Model1"));
+    EXPECT_FALSE(Shown("Ghost1"));
+    EXPECT_FALSE(Shown("Create1"));
     EXPECT_EQ(ModelLook(1), "Hair:4");
     ASSERT_FALSE(events.got.empty());
     EXPECT_EQ(Look(events.got.back().clothingID), "Hair:4");
