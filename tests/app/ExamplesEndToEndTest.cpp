@@ -1,7 +1,7 @@
 // The framework's examples as the real binary runs them: the boot scene opens the ad test scene,
 // whose panel asks for each format once (the examples script), with the analytics read back from
 // "analytics.jsonl"; and the asset-download scene, which downloads its content and fills both
-// lists.
+// lists, the second with its downloaded icons.
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,6 +135,10 @@ TEST_F(ExamplesEndToEndTest, TheAssetDownloadSceneLogsTheDownloadAndFillsBothLis
     // Rows appear in both lists: the left one and the right one.
     EXPECT_GT(ChangedNear(*before, *after, 160, 150, 60), 500);
     EXPECT_GT(ChangedNear(*before, *after, 480, 150, 60), 500);
+    // The first name-only row shows its downloaded icon: the red apple.
+    const std::uint32_t apple = after->At(361, 64);
+    EXPECT_GT(apple >> 24, 180u) << std::hex << apple;
+    EXPECT_LT((apple >> 16) & 0xff, 120u) << std::hex << apple;
 }
 
 }  // namespace
