@@ -1,6 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
 #include "interaction/cdrop/CDrop_BaseDrop.h"
+#include "interaction/click/Click_ActiveDragGetChildFromParent.h"
 #include "interaction/click/Click_CallActionTarget.h"
 #include "interaction/click/Click_InstanceObject.h"
 #include "interaction/click/Click_PlayAnimationClip.h"
@@ -8,8 +9,15 @@
 #include "interaction/click/Click_SpawnFromList.h"
 #include "interaction/click/Click_SpawnObject.h"
 #include "interaction/click/Click_ToggleObject.h"
+#include "interaction/consume/CakeMaker.h"
+#include "interaction/consume/CoffeeCup.h"
+#include "interaction/consume/Drop_ShrickTo.h"
+#include "interaction/consume/Drop_TriggerEvent.h"
 #include "interaction/consume/Food.h"
 #include "interaction/consume/FoodAction.h"
+#include "interaction/consume/InertProps.h"
+#include "interaction/consume/LastPieceDestroy.h"
+#include "interaction/consume/O_SetStackLastPieceDestroy.h"
 #include "interaction/core/InteractiveAction.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/core/InteractiveSubObject.h"
@@ -165,6 +173,7 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<O_ToggleParticles>("O_ToggleParticles");
     registry.Component<O_ToggleTargetObject>("O_ToggleTargetObject");
     registry.Component<O_WithDelay>("O_WithDelay");
+    registry.Component<Click_ActiveDragGetChildFromParent>("Click_ActiveDragGetChildFromParent");
 
     // Receivers.
     registry.Component<Targeted_Parent>("Targeted_Parent");
@@ -201,6 +210,16 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
     registry.Component<FoodAction>("FoodAction");
     registry.Record<TargetAnim>("TargetAnim");
     registry.Component<Drop_DestroyObject>("Drop_DestroyObject");
+    registry.Component<Drop_TriggerEvent>("Drop_TriggerEvent");
+    registry.Component<LastPieceDestroy>("LastPieceDestroy");
+    registry.Component<O_SetStackLastPieceDestroy>("O_SetStackLastPieceDestroy");
+    registry.Component<Drag_RemoveLastPieceDestroy>("Drag_RemoveLastPieceDestroy");
+    registry.Component<Drop_ShrickTo>("Drop_ShrickTo");
+    registry.Record<CakeMaker::_cakeObjects>("_cakeObjects");
+    registry.Component<CakeMaker>("CakeMaker");
+    registry.Component<CoffeeCup>("CoffeeCup");
+    registry.Component<Drop_FruitPiece>("Drop_FruitPiece");
+    registry.Component<Drop_NeedCleaning>("Drop_NeedCleaning");
     registry.Component<O_UnequipItem>("O_UnequipItem");
     registry.Component<O_GetItemInHand>("O_GetItemInHand");
     registry.Component<O_PlayAnimation>("O_PlayAnimation");
