@@ -4,9 +4,10 @@
 // the item takes during a character's clip, and the release decision, a ladder whose first step
 // that applies ends it (Drop_ItemRelease.cpp):
 //   the highlight spin ends; a feed conversion; feeding the character under a head target;
-//   a delivery on the drone pad; wearing (a worn part loaded by address hides the item and goes
-//   on); taking a hand item into a hand (goes on); dressing the mannequin; the per-target
-//   action; a hand item taken into a hand stops there; else home or slot placement or the fall.
+//   shrinking into a cake station; a delivery on the drone pad; wearing (a worn part loaded by
+//   address hides the item and goes on); taking a hand item into a hand (goes on); dressing the
+//   mannequin; the per-target action; a hand item taken into a hand stops there; else home or slot
+//   placement or the fall.
 // A target that answers no character, hand type or mannequin where a step needs one is skipped
 // with a warning naming target and query, and the ladder goes on, so the item always ends up
 // somewhere: placed, sent home or dropped. The same holds for a drone pad without a drone.
@@ -21,6 +22,7 @@
 #include "foundation/framework/AudioClipType.h"
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/game/GameEnums.h"
+#include "interaction/consume/Drop_ShrickTo.h"
 #include "interaction/consume/Food.h"
 #include "interaction/core/InteractiveActionDrop.h"
 #include "interaction/core/ObjectTransform.h"
@@ -136,6 +138,7 @@ class Drop_Item : public InteractiveActionDrop {
     ObjectTransform _clothingOffset;
     engine::Ref<O_UnequipItem> _unequipItem;
     engine::Ref<O_DropFeedConversion> _dropFeedConversion;
+    engine::Ref<Drop_ShrickTo> _dropShrickTo;
     /// Made in the clothing machine: the worn part takes diyMaterial.
     bool DIY = false;
     /// The materials a made garment's worn part gets.
@@ -166,6 +169,7 @@ class Drop_Item : public InteractiveActionDrop {
         v("_clothingOffset", _clothingOffset);
         v("_unequipItem", _unequipItem);
         v("_dropFeedConversion", _dropFeedConversion);
+        v("_dropShrickTo", _dropShrickTo);
         v("DIY", DIY);
         v("diyMaterial", diyMaterial);
     }

@@ -43,7 +43,9 @@ void Drop_Item::OnEvent() {
     const engine::Ref<InteractiveObjects> hand = state->_targetHand;
     const engine::Ref<InteractiveObjects> head = state->_targetHead;
     const engine::Ref<InteractiveObjects> mannequin = state->_targetManequin;
-    if (FeedConversion(object.Get(), hand.Get()) || Feeding(head.Get()) || DronePad(object.Get()) ||
+    Drop_ShrickTo* station = _dropShrickTo.Get();
+    if (FeedConversion(object.Get(), hand.Get()) || Feeding(head.Get()) ||
+        (station && station->CanDrop()) || DronePad(object.Get()) ||
         Wearing(object.Get(), head.Get()))
         return;
     const bool inHand = hand && hand->objectID() == InteractiveObjects::kCharacterHandID &&

@@ -45,6 +45,9 @@ std::vector<std::string> LadderItems() {
                     "_originalParent": 5101, "_setParent": 6707}})",
                 R"("_objectIDs": [70])"),
         ItemKit("Plain", 6800, 19, ""),
+        ItemKit("Batter", 6900, 21, R"("_dropShrickTo": 6910)",
+                R"(, {"type": "Drop_ShrickTo", "id": 6910, "fields": {"_objectIDs": [80]}})"),
+        Target("Oven", 5200, 80),
     };
 }
 
@@ -60,6 +63,7 @@ class ItemReleaseTest : public ReleaseTest {
         const auto* board = Require("DroneRoot")->GetComponent<DroneBroad>().Get();
         mark(LoggedStart("Drop_Item: OnEvent called with target: "), "convert");
         mark(static_cast<bool>(Character("Kid").food()), "eat");
+        mark(LoggedStart("Drop_ShrickTo OnEvent"), "cake");
         mark(!board->checkedObjects().empty(), "drone");
         mark(Logged(engine::LogLevel::Info, "use item"), "wear");
         mark(Logged(engine::LogLevel::Info, "hand"), "hand");
@@ -104,6 +108,7 @@ TEST_F(ItemReleaseTest, TheFirstStepThatAppliesActsAndTheLaterOnesRunOnlyWhereTh
          "in RightHold"},
         {"uneatable food over a head and a hand", "Cookie", "", "LeftHand", "HeadTarget", "",
          "hand", "in LeftHold", [] { Require("Cookie")->GetComponent<Food>()->canEat = false; }},
+        {"the cake station", "Batter", "Oven", "", "", "", "cake", "in -"},
         {"a drone pad with its drone", "Cup", "Pad", "", "", "", "drone", "in -"},
         {"a drone pad without a drone", "Cup", "LonePad", "", "", "", "place", "falling"},
         {"a worn item with its part over the body", "Hat", "Kid", "", "", "", "wear",
