@@ -74,10 +74,14 @@ void CharacterBarSystem::OnFirstFrame() {
         engine::Debug::LogError("CharacterBarSystem: no character fits the bar '" +
                                 GetSceneObject().Name() + "'; it stays empty");
     }
-    // A bar that starts on screen takes held characters back from the start.
-    if (_UIBar && _UIBar->GetSceneObject().ActiveInHierarchy())
+    // A bar that starts on screen takes held characters back from the start, and the button that
+    // brings it back is not needed until it hides.
+    if (_UIBar && _UIBar->GetSceneObject().ActiveInHierarchy()) {
         if (auto state = InputState::Instance())
             state->characterBarActive = true;
+        if (UIManager* ui = UIManager::Instance())
+            ui->HideUIInstant(UIType::ShowCharacterBarBtn);
+    }
     CallLater(&CharacterBarSystem::CharacterInstantiate, 0.25f);
 }
 
