@@ -34,7 +34,8 @@ struct Preset {
 class CharacterBarTest : public foundation_testing::ShellTest {
   protected:
     /// Presets by id; the bar camera shows three slots (width 14: (14 − 8) / 2).
-    void Open(const std::vector<Preset>& presets, const std::string& barFields = "") {
+    void Open(const std::vector<Preset>& presets, const std::string& barFields = "",
+              float cameraSize = 3.5f) {
         auto list = std::make_unique<CharacterAvailableSO>();
         for (std::size_t i = 0; i < presets.size(); ++i) {
             auto record = Tessik::Shared<CharacterInfor>::Make();
@@ -85,6 +86,7 @@ class CharacterBarTest : public foundation_testing::ShellTest {
       "_mainPos": 11)" +
               barFields + "}}]}]}");
         FindObject("BarCam")->GetComponent<engine::Camera>()->SetAspect(2);
+        FindObject("BarCam")->GetComponent<engine::Camera>()->SetOrthographicSize(cameraSize);
         Step();
         StepSeconds(0.3);
     }
@@ -306,6 +308,36 @@ TEST_F(CharacterBarTest, HideAndShow) {
     EXPECT_TRUE(FindObject("BarPanel")->ActiveSelf());
     EXPECT_TRUE(FindObject("BarCam")->ActiveSelf());
     EXPECT_NEAR(FindObject("BarCam")->GetTransform().LocalPosition().y, 4.5f, 1e-4f);
+}
+
+TEST_F(CharacterBarTest, ACharacterBackBeforeItsExitEndsStaysActive) {
+    Open(Many(6));  // 1..5; window 1, 2, 3, centred at x -2
+    StepSeconds(0.3);
+    auto& bar = Bar();
+    const auto first = bar.currentCharacterInBar()[0];
+    bar.Drag(-1.5f);  // past the threshold: the window shifts left, the first leaves
+    ASSERT_EQ(bar.leftCharIndex(), 1);
+    bar.Drag(1);  // and back before its exit tween ends
+    ASSERT_EQ(bar.leftCharIndex(), 0);
+    StepSeconds(1);
+    EXPECT_TRUE(first->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(bar.currentCharacterInBar()[0], first);
+    EXPECT_FALSE(bar.allCharacterInBar()[3]->character->GetSceneObject().ActiveSelf());
+    CheckInvariants("back and forth");
+}
+
+TEST_F(CharacterBarTest, ATooNarrowCameraLeavesTheBarEmptyWithAnError) {
+    Open(Many(4), "", 1.0f);  // width 4: no slot fits
+    EXPECT_EQ(Bar().maxCharacterCanShow(), 0);
+    EXPECT_TRUE(Bar().currentCharacterInBar().empty());
+    const auto errors = Lines(engine::LogLevel::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "CharacterBarSystem: no character fits the bar 'Bar'; it stays empty"),
+              errors.end());
+    Bar().Drag(-3);
+    Bar().ArrowClick(HandType::Left);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Bar().currentCharacterInBar().empty());
 }
 
 }  // namespace
