@@ -75,12 +75,15 @@ void CharacterBarSystem::OnFirstFrame() {
                                 GetSceneObject().Name() + "'; it stays empty");
     }
     // A bar that starts on screen takes held characters back from the start, and the button that
-    // brings it back is not needed until it hides.
+    // brings it back is not needed until it hides; a bar that starts hidden offers that button.
     if (_UIBar && _UIBar->GetSceneObject().ActiveInHierarchy()) {
         if (auto state = InputState::Instance())
             state->characterBarActive = true;
         if (UIManager* ui = UIManager::Instance())
             ui->HideUIInstant(UIType::ShowCharacterBarBtn);
+    } else if (_UIBar) {
+        if (UIManager* ui = UIManager::Instance())
+            ui->ShowUI(UIType::ShowCharacterBarBtn);
     }
     CallLater(&CharacterBarSystem::CharacterInstantiate, 0.25f);
 }
