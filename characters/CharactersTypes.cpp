@@ -22,6 +22,7 @@
 #include "characters/character/Targeted_Request.h"
 #include "characters/devices/Drone.h"
 #include "characters/devices/DroneBroad.h"
+#include "characters/devices/DroneExit.h"
 #include "characters/devices/FeedConversionManagement.h"
 #include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
@@ -64,6 +65,8 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
+    registry.Record<DroneBroad::DroneBroadRequest>("DroneBroadRequest");
+    registry.Component<DroneExit>("DroneExit");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
     registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
