@@ -10,8 +10,11 @@
 #include "characters/devices/DroneBroad.h"
 #include "characters/devices/DroneExit.h"
 #include "interaction/drag/Drag_GetChildFromParent.h"
+#include "interaction/drop/Drop_Item.h"
+#include "interaction/drop/Drop_ObjectOntoStack.h"
 #include "interaction/orther/O_CheckBool.h"
 #include "interaction/tween/TA_UpdateTransform.h"
+#include "platform/data/SceneManager.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/Ui.h"
 #include "support/ShellTest.h"
@@ -498,6 +501,50 @@ TEST_F(DroneTest, AnOpenHatchStaysOpenOnTheReturn) {
     Tick();
     StepSeconds(5.1);
     EXPECT_FALSE(Comp<TA_UpdateTransform>("Hatch").isPlaying());
+}
+
+TEST_F(DroneTest, TheHomeBuildingsOrdersNameAsManyCarriableItemsAsTheBoardHasMarks) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("MapHome", engine::LoadSceneMode::Additive));
+    Step();
+    std::vector<DroneBroad*> boards;
+    std::vector<engine::SceneObject*> objects;
+    for (engine::Scene* scene : engine::Engine::Current().LoadedScenes())
+        for (engine::SceneObject* root : scene->GetRootObjects())
+            root->VisitSubtree(true, [&](const engine::SceneObject& o) {
+                auto* object = const_cast<engine::SceneObject*>(&o);
+                objects.push_back(object);
+                if (auto board = object->GetComponent<DroneBroad>())
+                    boards.push_back(board.Get());
+                return true;
+            });
+    ASSERT_FALSE(boards.empty());
+    // An item the pad takes: one of that name that the release checks on the board and stacks
+    // onto the pad.
+    const auto carriable = [&objects](const std::string& name) {
+        for (engine::SceneObject* o : objects) {
+            if (DroneBroad::CleanName(o->Name()) != name || !o->GetComponent<Drop_Item>())
+                continue;
+            for (const auto& stack : o->GetComponents<Drop_ObjectOntoStack>()) {
+                const auto& ids = stack->GetObjectIDs();
+                if (std::find(ids.begin(), ids.end(), 170) != ids.end())
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (DroneBroad* board : boards) {
+        SCOPED_TRACE(board->GetSceneObject().Name());
+        EXPECT_GE(board->requests().size(), 2u);
+        EXPECT_TRUE(board->GetDrone());
+        for (const auto& mark : board->checkedImages())
+            EXPECT_TRUE(mark);
+        for (const auto& request : board->requests()) {
+            EXPECT_TRUE(request._questSprite);
+            EXPECT_EQ(request._nameQuestObjects.size(), board->checkedImages().size());
+            for (const std::string& name : request._nameQuestObjects)
+                EXPECT_TRUE(carriable(name)) << name;
+        }
+    }
 }
 
 }  // namespace
