@@ -8,6 +8,7 @@
 #include "platform/media/Media.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Ui.h"
+#include "services/examples/ExamplesTypes.h"
 #include "services/framework/OrvikFrameworkTypes.h"
 #include "services/framework/ads/OrvikAdsTypes.h"
 #include "services/game/ServicesGameTypes.h"
@@ -34,4 +35,5 @@ void RegisterAllTypes(engine::TypeRegistry& registry, engine::AssetStore& store)
     RegisterServicesGameTypes(registry);
     RegisterOrvikAdsTypes(registry);
     RegisterOrvikFrameworkTypes(registry);
+    RegisterExamplesTypes(registry);
 }

@@ -22,7 +22,23 @@
 #include "characters/character/Targeted_Request.h"
 #include "characters/devices/Drone.h"
 #include "characters/devices/DroneBroad.h"
+#include "characters/devices/FeedConversionManagement.h"
+#include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
+#include "characters/editor/CameraDragController.h"
+#include "characters/editor/CustomCharacterManager.h"
+#include "characters/editor/CustomSystem.h"
+#include "characters/editor/OpenCharacterEditorButton.h"
+#include "characters/editor/SelectClothingButton.h"
+#include "characters/editor/SelectColorButton.h"
+#include "characters/editor/TabButtonInfor.h"
+#include "characters/reactions/Drag_CharacterHair.h"
+#include "characters/reactions/O_ChangeEmotion.h"
+#include "characters/reactions/O_CharacterAnimation.h"
+#include "characters/reactions/O_CharacterHandAnimation.h"
+#include "characters/reactions/O_CharacterTargetObjectAnimation.h"
+#include "characters/reactions/O_CharacterToggleColliderEvent.h"
+#include "characters/reactions/O_TryMeetCharacterRequest.h"
 #include "platform/data/Data.h"
 
 namespace {
@@ -48,13 +64,33 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
+    registry.Component<FeedConversionManagement>("FeedConversionManagement");
+    registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");
     registry.Component<Targeted_Request>("Targeted_Request");
     registry.Component<Targeted_CharacterIgnoreRequest>("Targeted_CharacterIgnoreRequest");
     registry.Component<O_CharacterIgnoreRequest>("O_CharacterIgnoreRequest");
+    // Reactions to a hovering item and of a held character.
+    registry.Component<O_ChangeEmotion>("O_ChangeEmotion");
+    registry.Component<O_CharacterAnimation>("O_CharacterAnimation");
+    registry.Component<O_PlayAnim>("O_PlayAnim");
+    registry.Component<O_CharacterHandAnimation>("O_CharacterHandAnimation");
+    registry.Component<O_CharacterTargetObjectAnimation>("O_CharacterTargetObjectAnimation");
+    registry.Component<O_CharacterToggleColliderEvent>("O_CharacterToggleColliderEvent");
+    registry.Component<O_TryMeetCharacterRequest>("O_TryMeetCharacterRequest");
+    registry.Component<Drag_CharacterSwicthHair>("Drag_CharacterSwicthHair");
+    registry.Component<Drag_CharacterSwitchHairColor>("Drag_CharacterSwitchHairColor");
     registry.Enum<CharacterOnStateEventType>();
+    registry.Component<OpenCharacterEditorButton>("OpenCharacterEditorButton");
+    registry.Component<CustomSystem>("CustomSystem");
+    registry.Component<CameraDragController>("CameraDragController");
+    registry.Component<CustomCharacterManager>("CustomCharacterManager");
+    registry.Component<SelectClothingButton>("SelectClothingButton");
+    registry.Component<SelectBodyColor>("SelectBodyColor");
+    registry.Component<SelectItemColor>("SelectItemColor");
+    registry.Record<TabButtonInfor>("TabButtonInfor");
     RegisterCharacterStateBehaviours();
     registry.Record<CharacterReference::BodyTexture>("BodyTexture");
     registry.Record<ClothingInfor>("ClothingInfor");

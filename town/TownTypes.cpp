@@ -18,6 +18,7 @@
 #include "town/hud/SettingUI.h"
 #include "town/hud/TestModeUI.h"
 #include "town/map/CameraMoveSystem.h"
+#include "town/map/CameraPath.h"
 #include "town/map/MapInfor.h"
 #include "town/quests/DailyQuestRow.h"
 #include "town/quests/DailyQuestSystem.h"
@@ -68,6 +69,7 @@ void RegisterTownTypes(engine::TypeRegistry& registry) {
     registry.Component<AnimationBar>("AnimationBar");
     registry.Component<MapInfor>("MapInfor");
     registry.Component<CameraMoveSystem>("CameraMoveSystem");
+    registry.Component<CameraPath>("CameraPath");
     registry.Component<CharacterBarSystem>("CharacterBarSystem");
     // Developers' tools: placed only in the "DebugTools" scene.
     registry.Component<CheckFixedTime>("CheckFixedTime");

@@ -1,8 +1,8 @@
 #pragma once
 // O_CharacterIgnoreRequest: on a held character, which request kind it ignores. It starts the
 // character with its default kind; picking the character up clears it, and setting it down at an
-// object that tells a kind (Targeted_CharacterIgnoreRequest) takes that kind. The rest of the
-// held character's reactions arrive with them; this one is needed by the requests.
+// object that tells a kind (Targeted_CharacterIgnoreRequest) takes that kind; an object that tells
+// none leaves the kind as it is.
 
 #include "characters/character/CharacterRequestType.h"
 #include "interaction/core/OrtherAction.h"

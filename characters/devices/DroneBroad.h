@@ -15,10 +15,13 @@ class DroneBroad : public engine::Component {
     void RemoveObjectRequest(const engine::Ref<engine::SceneObject>& obj) {
         removed_.push_back(obj);
     }
-    /// Whether obj is one the current order asks for (every object so far).
+    /// Whether obj is one the current order asks for (every object so far; noted).
     bool CheckObjectRequest(const engine::Ref<engine::SceneObject>& obj) {
+        checked_.push_back(obj);
         return static_cast<bool>(obj);
     }
+    /// The objects checked, in order.
+    const std::vector<engine::Ref<engine::SceneObject>>& checkedObjects() const { return checked_; }
     /// The objects unticked, in order.
     const std::vector<engine::Ref<engine::SceneObject>>& removedObjects() const { return removed_; }
 
@@ -28,4 +31,5 @@ class DroneBroad : public engine::Component {
 
   private:
     std::vector<engine::Ref<engine::SceneObject>> removed_;
+    std::vector<engine::Ref<engine::SceneObject>> checked_;
 };

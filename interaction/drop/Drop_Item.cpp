@@ -92,3 +92,19 @@ void Drop_Item::Move(float duration, const ObjectTransform& pose) {
     engine::Tween::LocalMove(*this, transform, pose._position, duration);
     engine::Tween::LocalRotate(*this, transform, pose._rotation, duration);
 }
+
+O_SetParent* Drop_Item::GetSetParent() {
+    if (!_setParent)
+        _setParent = GetComponent<O_SetParent>();
+    if (!_setParent)
+        engine::Debug::LogWarning("O_SetParent component is missing.");
+    return _setParent.Get();
+}
+
+BaseItem* Drop_Item::GetBaseItem() {
+    if (!_baseItem)
+        _baseItem = GetComponent<BaseItem>();
+    if (!_baseItem)
+        engine::Debug::LogWarning("BaseItem component is missing.");
+    return _baseItem.Get();
+}

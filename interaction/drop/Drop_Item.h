@@ -1,8 +1,16 @@
 #pragma once
-// Drop_Item: the release action of every item a character can hold, wear or eat. Here so far:
-// the data that characters read while holding or wearing it, the move into a hand, and the pose
-// and sound the item takes during a character's clip. The release decision itself (feeding,
-// wearing, taking into a hand, placement) arrives with the item release and does nothing yet.
+// Drop_Item: the release action of every item a character can hold, wear or eat. It carries the
+// data that characters read while holding or wearing it, the move into a hand, the pose and sound
+// the item takes during a character's clip, and the release decision, a ladder whose first step
+// that applies ends it (Drop_ItemRelease.cpp):
+//   the highlight spin ends; a feed conversion; feeding the character under a head target;
+//   shrinking into a cake station; a delivery on the drone pad; wearing (a worn part loaded by
+//   address hides the item and goes on); taking a hand item into a hand (goes on); dressing the
+//   mannequin; the per-target action; a hand item taken into a hand stops there; else home or slot
+//   placement or the fall.
+// A target that answers no character, hand type or mannequin where a step needs one is skipped
+// with a warning naming target and query, and the ladder goes on, so the item always ends up
+// somewhere: placed, sent home or dropped. The same holds for a drone pad without a drone.
 
 #include <string>
 #include <vector>
@@ -14,15 +22,21 @@
 #include "foundation/framework/AudioClipType.h"
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/game/GameEnums.h"
+#include "interaction/consume/Drop_ShrickTo.h"
 #include "interaction/consume/Food.h"
 #include "interaction/core/InteractiveActionDrop.h"
 #include "interaction/core/ObjectTransform.h"
+#include "interaction/orther/O_ActionWithTarget.h"
+#include "interaction/orther/O_DropFeedConversion.h"
+#include "interaction/orther/O_RoutateObject.h"
 #include "interaction/orther/O_SetParent.h"
 #include "interaction/orther/O_UnequipItem.h"
+#include "interaction/tween/ObjectRotate.h"
 #include "platform/media/Media.h"
 #include "platform/tween/Tween.h"
 
 class InteractiveObjects;
+class Targeted_Character;
 class Targeted_CharacterHand;
 
 /// A pose an item takes during one clip: x of _duration moves into it, y moves back.
@@ -54,8 +68,8 @@ class AnimSFX {
 /// Release action of a holdable item.
 class Drop_Item : public InteractiveActionDrop {
   public:
-    /// Does nothing yet.
-    void OnEvent() override {}
+    /// The release decision (see the file comment).
+    void OnEvent() override;
 
     /// Moves the item into hand: the hand it leaves forgets it, the hand's character records it
     /// (and reloads its clips), the item goes under the hand's holding transform at the hand
@@ -96,6 +110,11 @@ class Drop_Item : public InteractiveActionDrop {
     const ObjectTransform& handOffset() const { return _handOffset; }
     /// The item's own interactive object, looked up once.
     InteractiveObjects* baseObj();
+    /// The cached O_SetParent, looked up on the item when not cached; a missing one logs
+    /// "O_SetParent component is missing." and gives none.
+    O_SetParent* GetSetParent();
+    /// The cached BaseItem, looked up likewise ("BaseItem component is missing.").
+    BaseItem* GetBaseItem();
 
     bool _itemInHand = true;
     int _ItemInHandID = -1;
@@ -112,9 +131,14 @@ class Drop_Item : public InteractiveActionDrop {
     Tessik::SerializableDictionary<std::string, AnimSFX> _animSFX;
     engine::Ref<O_SetParent> _setParent;
     engine::Ref<Food> _food;
+    engine::Ref<ObjectRotate> _rotate;
+    engine::Ref<O_RoutateObject> _rotateObject;
+    engine::Ref<O_ActionWithTarget> _actionWithTarget;
     engine::Ref<BaseItem> _baseItem;
     ObjectTransform _clothingOffset;
     engine::Ref<O_UnequipItem> _unequipItem;
+    engine::Ref<O_DropFeedConversion> _dropFeedConversion;
+    engine::Ref<Drop_ShrickTo> _dropShrickTo;
     /// Made in the clothing machine: the worn part takes diyMaterial.
     bool DIY = false;
     /// The materials a made garment's worn part gets.
@@ -138,14 +162,34 @@ class Drop_Item : public InteractiveActionDrop {
         v("_animSFX", _animSFX);
         v("_setParent", _setParent);
         v("_food", _food);
+        v("_rotate", _rotate);
+        v("_rotateObject", _rotateObject);
+        v("_actionWithTarget", _actionWithTarget);
         v("_baseItem", _baseItem);
         v("_clothingOffset", _clothingOffset);
         v("_unequipItem", _unequipItem);
+        v("_dropFeedConversion", _dropFeedConversion);
+        v("_dropShrickTo", _dropShrickTo);
         v("DIY", DIY);
         v("diyMaterial", diyMaterial);
     }
 
   private:
+    // The steps of the release ladder; true ends the release.
+    bool FeedConversion(InteractiveObjects* object, InteractiveObjects* hand);
+    bool Feeding(InteractiveObjects* head);
+    bool DronePad(InteractiveObjects* object);
+    bool Wearing(InteractiveObjects* object, InteractiveObjects* head);
+    bool TakeIntoHand(InteractiveObjects& hand);
+    bool DressMannequin(InteractiveObjects* mannequin);
+    void PlaceOrReturn();
+    /// Makes room in the character's hands for this item.
+    void MakeRoom(Targeted_Character& character, InteractiveObjects& hand);
+    /// Meets the item's request kind (food: Drink or Food when it names none).
+    void MeetRequest(Targeted_Character& character);
+    /// Switches the item's colliders on as triggers (its O_ToggleCollider).
+    void TriggerColliders();
+
     ObjectTransform _handOffset;
     engine::Ref<InteractiveObjects> _baseObj;
     engine::SequenceHandle audioTween;

@@ -1,20 +1,38 @@
 #pragma once
-// O_ActionWithTarget: the per-target action that replaces slot placement over its targets. Until
-// the item release arrives it never applies (CanPlay is false) and play does nothing.
+// O_ActionWithTarget: the per-target action of a released item. Over a listed, unlocked target it
+// replaces placement and sends the target the event listed for the target's id. The id list is
+// taken from the keys of _targetEvent, in list order, at the first frame.
 
+#include <vector>
+
+#include "foundation/framework/SerializableDictionary.h"
 #include "interaction/core/OrtherAction.h"
+#include "interaction/core/TargetedEventType.h"
 
 /// A per-target action of a released item.
 class O_ActionWithTarget : public OrtherAction {
   public:
-    /// Whether the target under the item takes this action instead of placement (not yet).
-    virtual bool CanPlay() { return false; }
-    /// Does nothing yet.
-    void OnPlay() override {}
-    /// Does nothing yet.
+    /// Fills the id list from the keys of _targetEvent.
+    void OnFirstFrame() override;
+    /// The object target is listed and unlocked.
+    virtual bool CanPlay();
+    /// Logs the target's name and sends it its listed event (listed target only, no lock test).
+    void OnPlay() override;
+    /// Nothing.
     void OnStop() override {}
 
-    /// Saved fields (none yet).
+    /// The ids this action applies to.
+    const std::vector<int>& objectIDs() const { return _objectIDs; }
+
+    /// Target id to the event sent to it.
+    Tessik::SerializableDictionary<int, TargetedEventType> _targetEvent;
+
+    /// Saved fields.
     template <class V>
-    void VisitFields(V&) {}
+    void VisitFields(V& v) {
+        v("_targetEvent", _targetEvent);
+    }
+
+  private:
+    std::vector<int> _objectIDs;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // O_GetChildFromParent: the reaction on a holder that answers whether the holder holds anything,
 // by its sibling pile (O_StackObject) and its sibling holder (Drag_GetChildFromParent), both
-// looked up on its own object at the first frame (or at the first question before it). Its play
-// (toggling the pile's items) arrives with the holder stacks; stop does nothing.
+// looked up on its own object at the first frame (or at the first question before it). Play
+// plays the O_ToggleObject of every item of the pile while it holds one; stop does nothing.
 
 #include "interaction/core/OrtherAction.h"
 #include "interaction/drag/Drag_GetChildFromParent.h"
@@ -13,10 +13,12 @@ class O_GetChildFromParent : public OrtherAction {
   public:
     /// Looks up the sibling pile and holder.
     void OnFirstFrame() override { Look(); }
-    /// Nothing yet.
-    void OnPlay() override {}
+    /// With items on the sibling pile: plays each item's O_ToggleObject.
+    void OnPlay() override;
     /// Nothing.
     void OnStop() override {}
+    /// Plays the O_ToggleObject of every item of the sibling pile, in slot order.
+    void PlayO_ToggleObjectFromChild();
     /// The sibling O_StackObject exists.
     bool CheckNullO_StackObject() {
         Look();

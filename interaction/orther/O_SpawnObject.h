@@ -1,7 +1,12 @@
 #pragma once
-// O_SpawnObject: spawns pooled items into the free points of the slot under a released item. Only
-// its data and the play hook are here so far; the spawning arrives with the effect actions, and
-// play only counts.
+// O_SpawnObject: spawns pooled items into the free points of the multi-point slot under a
+// released item. The pool under _key is made from _template (_count copies, no parent) the first
+// time it is missing. Play asks the target for its next free point and its free-point count and
+// takes min(free points, _activeCount) items from the pool. With _setParentTemplate each item is
+// seated by its own placement into the target's next free point: for that moment the item is the
+// interaction state's held record, which is put back afterwards, so the release actions that run
+// after this one still act on the released item. With _setParentTemplate and a full target
+// nothing spawns. _disableAfterSpawn deactivates the reaction's own object afterwards.
 
 #include <string>
 
@@ -11,8 +16,8 @@
 /// Spawns pooled items into a multi-point slot.
 class O_SpawnObject : public OrtherAction {
   public:
-    /// Counts the plays (the spawning arrives later).
-    void OnPlay() override { ++playCount_; }
+    /// Spawns into the target under the released item.
+    void OnPlay() override;
     /// Nothing.
     void OnStop() override {}
     /// How many times play ran.

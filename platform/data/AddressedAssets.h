@@ -10,9 +10,15 @@
 //   Immediate  inside LoadAssetAsync
 //   Manual     only when the test calls Complete(address) / CompleteAll(), in the order it wants
 //   Fail       every load fails on the next frame with "forced failure"
+//
+// Content of a label can be sized and downloaded into a cache first (ContentDownload.h); an
+// address found in the cache loads from there.
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -21,6 +27,7 @@
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
 #include "platform/data/AsyncOperation.h"
+#include "platform/data/ContentDownload.h"
 
 namespace engine {
 
@@ -126,11 +133,25 @@ class AddressedAssets {
     static bool Complete(const std::string& address);
     /// Manual mode: completes every pending load now, in request order.
     static void CompleteAll();
-    /// Releases a handle (assets stay in the store; kept for callers written against handles).
+    /// Releases a handle: it reads as invalid afterwards (the asset stays in the store for
+    /// other holders). Releasing an invalid handle does nothing.
     template <class T>
     static void Release(AssetHandle<T>& handle) {
         handle = AssetHandle<T>();
     }
+
+    /// Starts asking how many bytes the label's content still needs to download.
+    static DownloadSizeHandle GetDownloadSizeAsync(const std::string& label);
+    /// Starts downloading the label's content into the cache (a share each frame).
+    static DownloadHandle DownloadDependenciesAsync(const std::string& label);
+    /// Releases a size handle; it reads as invalid afterwards.
+    static void Release(DownloadSizeHandle& handle) { handle = DownloadSizeHandle(); }
+    /// Releases a download handle; the download itself goes on.
+    static void Release(DownloadHandle& handle) { handle = DownloadHandle(); }
+    /// Download speed in bytes per real second (default 4096; at least 1).
+    static void SetContentDownloadRate(std::int64_t bytesPerSecond);
+    /// The cache folder of a label's downloaded content.
+    static std::filesystem::path ContentCacheFolder(const std::string& label);
 
   private:
     static std::shared_ptr<AssetLoadOperation> Start(std::type_index type,
@@ -156,16 +177,53 @@ class AddressedAssetLoader : public EngineModule {
     /// Completes every pending load, oldest first.
     void CompleteAll();
 
+    /// Starts a download-size request (answered next frame).
+    std::shared_ptr<DownloadSizeOperation> StartSize(const std::string& label);
+    /// Starts a download (copies from next frame on).
+    std::shared_ptr<DownloadOperation> StartDownload(const std::string& label);
+    /// Sets the download speed in bytes per real second.
+    void SetDownloadRate(std::int64_t bytesPerSecond);
+    /// Answers due size requests and moves every running download on (frame step Input).
+    void AdvanceDownloads();
+
   private:
     struct PendingLoad {
         std::shared_ptr<AssetLoadOperation> op;
         AddressedAssetLoadMode mode;
     };
+    struct PendingSize {
+        std::shared_ptr<DownloadSizeOperation> op;
+        int requestFrame;
+    };
+    struct ContentFile {
+        std::filesystem::path relative;
+        std::int64_t bytes = 0;
+    };
+    struct RunningDownload {
+        std::shared_ptr<DownloadOperation> op;
+        int requestFrame;
+        bool listed = false;
+        std::vector<ContentFile> files;  // still to copy, in path order
+        std::size_t next = 0;            // file being copied
+        std::int64_t copiedOfNext = 0;   // bytes of it already in its .part file
+        DownloadStatus status;
+    };
     void Finish(AssetLoadOperation& op, bool forceFail);
+    // The cached file of an address, when some downloaded label holds it.
+    std::optional<std::filesystem::path> CachedFile(const std::string& address) const;
+    // The label's files the cache lacks (or holds with another size); false with why.
+    static bool MissingFiles(const std::string& label, std::vector<ContentFile>& out,
+                             std::string& why);
+    // Copies up to budget bytes; false with why on an I/O failure.
+    static bool CopySome(RunningDownload& d, std::int64_t& budget, std::string& why);
 
     Engine& engine_;
     AddressedAssetLoadMode mode_ = AddressedAssetLoadMode::NextFrame;
     std::vector<PendingLoad> pending_;
+    std::vector<PendingSize> sizes_;
+    std::vector<RunningDownload> downloads_;
+    std::int64_t rate_ = 4096;
+    double carry_ = 0;  // fraction of a byte left over from the last frame's budget
 };
 
 }  // namespace engine

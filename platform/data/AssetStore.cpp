@@ -78,6 +78,30 @@ Asset* AssetStore::Load(std::type_index type, const std::string& name, std::stri
     return AddAsset(type, name, std::move(result.asset));
 }
 
+Asset* AssetStore::LoadFile(std::type_index type, const std::filesystem::path& file,
+                            const std::string& name, std::string& error) {
+    error.clear();
+    if (Asset* found = Find(type, name))
+        return found;
+    auto loader = fileLoaders_.find(type);
+    if (loader == fileLoaders_.end()) {
+        error = "assets of type " + ReadableTypeIndexName(type) + " do not load from files";
+        return nullptr;
+    }
+    AssetLoadResult result;
+    try {
+        result = loader->second(file, name);
+    } catch (const std::exception& e) {
+        result.asset.reset();
+        result.error = e.what();
+    }
+    if (!result.asset) {
+        error = result.error.empty() ? file.generic_string() + ": not loadable" : result.error;
+        return nullptr;
+    }
+    return AddAsset(type, name, std::move(result.asset));
+}
+
 Asset* AssetStore::AddAsset(std::type_index type, const std::string& name,
                             std::unique_ptr<Asset> asset) {
     if (Asset* found = Find(type, name))

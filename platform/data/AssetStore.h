@@ -38,6 +38,10 @@ struct AssetLoadResult {
 
 /// Loads the asset of one type named name.
 using AssetLoader = std::function<AssetLoadResult(const std::string& name)>;
+/// Loads the asset of one type named name from a file outside the assets folder (downloaded
+/// content).
+using AssetFileLoader =
+    std::function<AssetLoadResult(const std::filesystem::path& file, const std::string& name)>;
 
 /// The asset store of one engine.
 class AssetStore : public EngineModule {
@@ -64,6 +68,15 @@ class AssetStore : public EngineModule {
     void RegisterDataAsset();
     /// True when a loader exists for the type.
     bool HasLoader(std::type_index type) const { return loaders_.count(type) > 0; }
+    /// Registers how assets of type T load from a file of downloaded content.
+    template <class T>
+    void RegisterFileLoader(AssetFileLoader loader) {
+        fileLoaders_[typeid(T)] = std::move(loader);
+    }
+    /// The asset of this type from a file, kept under name (cached like Load). Null with error
+    /// when the type has no file loader or the file does not load.
+    Asset* LoadFile(std::type_index type, const std::filesystem::path& file,
+                    const std::string& name, std::string& error);
 
     /// The asset of this type and name: cached, else loaded. Null with error on failure (error
     /// stays empty when it simply does not exist).
@@ -103,6 +116,7 @@ class AssetStore : public EngineModule {
     };
     std::filesystem::path root_;
     std::unordered_map<std::type_index, LoaderEntry> loaders_;
+    std::unordered_map<std::type_index, AssetFileLoader> fileLoaders_;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Asset>> assets_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/detail/TextureCache.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/desktop/PngImage.h"
 
@@ -54,11 +55,17 @@ const CachedTexture& TextureCache::Sprite(const std::string& file) {
     if (it != sprites_.end())
         return it->second;
     CachedTexture& entry = sprites_[file];
-    if (!StaysInside(file)) {
+    // Downloaded content keeps its full path inside the data folder's content cache.
+    const std::filesystem::path cache =
+        (Application::PersistentDataPath() / "AddressedCache").lexically_normal();
+    const std::filesystem::path inCache =
+        std::filesystem::path(file).lexically_normal().lexically_relative(cache);
+    const bool downloaded = std::filesystem::path(file).is_absolute() && StaysInside(inCache);
+    if (!downloaded && !StaysInside(file)) {
         Debug::LogWarning("Desktop: sprite file '" + file + "' is outside the sprites folder");
         return entry;
     }
-    std::filesystem::path path = spritesFolder_ / file;
+    std::filesystem::path path = downloaded ? std::filesystem::path(file) : spritesFolder_ / file;
     if (!std::filesystem::exists(path))
         return entry;  // drawn as a plain rectangle
     std::string error;

@@ -34,19 +34,8 @@ void ReadUnit(const Json& json, const std::string& where, AdmobUnitScript& scrip
         ReadScriptedAnswer(json["load"], where + ".load", script.load);
     if (json.contains("show"))
         ReadScriptedAnswer(json["show"], where + ".show", script.show);
-    if (json.contains("loadAnswersNeither")) {
-        if (json["loadAnswersNeither"].is_boolean())
-            script.loadAnswersNeither = json["loadAnswersNeither"].get<bool>();
-        else
-            Debug::LogError(where + ".loadAnswersNeither: expected true or false");
-    }
-    if (json.contains("revenueMicros")) {
-        if (json["revenueMicros"].is_number_integer() &&
-            json["revenueMicros"].get<long long>() >= 0)
-            script.revenueMicros = json["revenueMicros"].get<long long>();
-        else
-            Debug::LogError(where + ".revenueMicros: expected a whole number not below 0");
-    }
+    ReadSettingFlag(json, "loadAnswersNeither", where, script.loadAnswersNeither);
+    ReadSettingCount(json, "revenueMicros", where, script.revenueMicros);
 }
 
 }  // namespace

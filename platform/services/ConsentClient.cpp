@@ -172,6 +172,13 @@ void ConsentClient::ShowPrivacyOptionsForm(Callback callback) {
     Answer(answer, "ShowPrivacyOptionsForm", nullptr, std::move(callback));
 }
 
+void ConsentClient::ResetConsent() {
+    std::lock_guard lock(mutex_);
+    ++calls_.resets;
+    status_ = ConsentStatus::Unknown;
+    privacyOptions_ = PrivacyOptionsRequirementStatus::Unknown;
+}
+
 int ConsentClient::DeliverDelayed() {
     return hub_.ReleaseHeld(kService);
 }

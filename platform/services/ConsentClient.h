@@ -2,9 +2,9 @@
 // ConsentClient: the simulated consent-management library, one per engine on its ServiceHub. It
 // offers the operations the game calls (update the consent information, read the status, load
 // and show the consent form when required, ask whether ads may be requested, read the
-// privacy-options requirement and show that form); what each answers is scripted by a
-// ConsentScript, from a test (Reset, SetScript) or from the "Consent" section of the services
-// settings file:
+// privacy-options requirement and show that form, forget the stored consent); what each answers is
+// scripted by a ConsentScript, from a test (Reset, SetScript) or from the "Consent" section of the
+// services settings file:
 //   {"Consent": {"update": {"mode": "Delayed", "delaySeconds": 2}, "statusAfterUpdate": "Required",
 //                "form": {"error": {"code": 5, "message": "form failed"}},
 //                "statusAfterForm": "Obtained", "canRequestAds": true,
@@ -31,6 +31,7 @@ struct ConsentCalls {
     int formsShown = 0;                       ///< Consent forms actually shown.
     int formRequests = 0;                     ///< Load-and-show-if-required requests.
     int privacyFormsShown = 0;                ///< Privacy-options forms shown.
+    int resets = 0;                           ///< Resets of the stored consent.
     ConsentRequestParameters lastParameters;  ///< Parameters of the latest update.
 };
 
@@ -66,6 +67,9 @@ class ConsentClient {
     PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const;
     /// Shows the privacy-options form; the callback answers as scripted.
     void ShowPrivacyOptionsForm(Callback callback);
+    /// Forgets the stored consent: status and privacy-options requirement read Unknown again
+    /// (so ads may not be requested) until the next successful update. Keeps the script.
+    void ResetConsent();
 
     /// Lets every held (Delayed, no delay) answer of this service arrive now, oldest first;
     /// their callbacks run at the hub's next delivery. Returns how many.

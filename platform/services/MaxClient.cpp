@@ -39,24 +39,9 @@ void ReadUnit(const Json& json, const std::string& where, MaxUnitScript& script)
         ReadScriptedAnswer(json["show"], where + ".show", script.show);
     if (json.contains("close"))
         ReadScriptedAnswer(json["close"], where + ".close", script.close);
-    if (json.contains("rewarded")) {
-        if (json["rewarded"].is_boolean())
-            script.rewarded = json["rewarded"].get<bool>();
-        else
-            Debug::LogError(where + ".rewarded: expected true or false");
-    }
-    if (json.contains("revenue")) {
-        if (json["revenue"].is_number() && json["revenue"].get<double>() >= 0)
-            script.revenue = json["revenue"].get<double>();
-        else
-            Debug::LogError(where + ".revenue: expected a number not below 0");
-    }
-    if (json.contains("networkName")) {
-        if (json["networkName"].is_string())
-            script.networkName = json["networkName"].get<std::string>();
-        else
-            Debug::LogError(where + ".networkName: expected a text");
-    }
+    ReadSettingFlag(json, "rewarded", where, script.rewarded);
+    ReadSettingAmount(json, "revenue", where, script.revenue);
+    ReadSettingText(json, "networkName", where, script.networkName);
 }
 
 }  // namespace
@@ -69,13 +54,7 @@ MaxClient::MaxClient(ServiceHub& hub) : hub_(hub) {
     if (section->contains("initialize"))
         ReadScriptedAnswer(section->at("initialize"),
                            ServiceHub::SettingsWhere(kService, "initialize"), initialize);
-    if (section->contains("countryCode")) {
-        if (section->at("countryCode").is_string())
-            countryCode = section->at("countryCode").get<std::string>();
-        else
-            Debug::LogError(ServiceHub::SettingsWhere(kService, "countryCode") +
-                            ": expected a text");
-    }
+    ReadSettingText(*section, "countryCode", ServiceHub::SettingsWhere(kService, ""), countryCode);
     if (section->contains("default"))
         ReadUnit(section->at("default"), ServiceHub::SettingsWhere(kService, "default"), defaults);
     if (section->contains("units")) {

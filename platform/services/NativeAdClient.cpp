@@ -33,25 +33,9 @@ void ReadUnit(const Json& json, const std::string& where, NativeUnitScript& scri
             }
         }
     }
-    if (json.contains("refuseImages")) {
-        if (json["refuseImages"].is_boolean())
-            script.refuseImages = json["refuseImages"].get<bool>();
-        else
-            Debug::LogError(where + ".refuseImages: expected true or false");
-    }
-    if (json.contains("revenueMicros")) {
-        if (json["revenueMicros"].is_number_integer() &&
-            json["revenueMicros"].get<long long>() >= 0)
-            script.revenueMicros = json["revenueMicros"].get<long long>();
-        else
-            Debug::LogError(where + ".revenueMicros: expected a whole number not below 0");
-    }
-    if (json.contains("headline")) {
-        if (json["headline"].is_string())
-            script.headline = json["headline"].get<std::string>();
-        else
-            Debug::LogError(where + ".headline: expected a text");
-    }
+    ReadSettingFlag(json, "refuseImages", where, script.refuseImages);
+    ReadSettingCount(json, "revenueMicros", where, script.revenueMicros);
+    ReadSettingText(json, "headline", where, script.headline);
 }
 
 }  // namespace

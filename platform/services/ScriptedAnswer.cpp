@@ -99,4 +99,57 @@ bool ReadServiceError(const Json& json, const std::string& where, ServiceError& 
     return true;
 }
 
+namespace {
+
+// The value of key in json when it is there, else none.
+const Json* Setting(const Json& json, const char* key) {
+    if (!json.is_object())
+        return nullptr;
+    auto it = json.find(key);
+    return it == json.end() ? nullptr : &*it;
+}
+
+void Expected(const std::string& where, const char* key, const char* what) {
+    Debug::LogError(where + "." + key + ": expected " + what);
+}
+
+}  // namespace
+
+void ReadSettingFlag(const Json& json, const char* key, const std::string& where, bool& out) {
+    if (const Json* value = Setting(json, key)) {
+        if (value->is_boolean())
+            out = value->get<bool>();
+        else
+            Expected(where, key, "true or false");
+    }
+}
+
+void ReadSettingText(const Json& json, const char* key, const std::string& where,
+                     std::string& out) {
+    if (const Json* value = Setting(json, key)) {
+        if (value->is_string())
+            out = value->get<std::string>();
+        else
+            Expected(where, key, "a text");
+    }
+}
+
+void ReadSettingAmount(const Json& json, const char* key, const std::string& where, double& out) {
+    if (const Json* value = Setting(json, key)) {
+        if (value->is_number() && value->get<double>() >= 0)
+            out = value->get<double>();
+        else
+            Expected(where, key, "a number not below 0");
+    }
+}
+
+void ReadSettingCount(const Json& json, const char* key, const std::string& where, long long& out) {
+    if (const Json* value = Setting(json, key)) {
+        if (value->is_number_integer() && value->get<long long>() >= 0)
+            out = value->get<long long>();
+        else
+            Expected(where, key, "a whole number not below 0");
+    }
+}
+
 }  // namespace engine::services

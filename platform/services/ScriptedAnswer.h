@@ -66,6 +66,17 @@ bool ReadAnswerTiming(const Json& json, const std::string& where, AnswerTiming& 
 /// Reads an optional {"code", "message"} error object; false (logged) when it is malformed.
 bool ReadServiceError(const Json& json, const std::string& where, ServiceError& error);
 
+/// Optional settings-file values of a section: when json holds key, a value of the right kind is
+/// stored in out; another is logged as an error naming where and key, and out keeps its value.
+/// A flag (true or false).
+void ReadSettingFlag(const Json& json, const char* key, const std::string& where, bool& out);
+/// A text.
+void ReadSettingText(const Json& json, const char* key, const std::string& where, std::string& out);
+/// A number not below 0.
+void ReadSettingAmount(const Json& json, const char* key, const std::string& where, double& out);
+/// A whole number not below 0.
+void ReadSettingCount(const Json& json, const char* key, const std::string& where, long long& out);
+
 /// Reads one settings-file answer (timing and an optional "error") into answer.
 template <class Error>
 bool ReadScriptedAnswer(const Json& json, const std::string& where, ScriptedAnswer<Error>& answer) {

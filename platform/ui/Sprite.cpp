@@ -125,6 +125,17 @@ void Sprite::RegisterLoader(AssetStore& store) {
     AssetStore* owner = &store;
     store.RegisterLoader<Sprite>(
         [owner](const std::string& name) { return LoadSprite(owner->Root() / "sprites", name); });
+    // Downloaded content: a PNG file anywhere; the sprite keeps the file's full path.
+    store.RegisterFileLoader<Sprite>(
+        [](const std::filesystem::path& file, const std::string& name) {
+            AssetLoadResult result;
+            Vector2 pixels;
+            if (!ReadPngSize(file, pixels))
+                result.error = file.generic_string() + ": not a PNG image";
+            else
+                result.asset = std::make_unique<Sprite>(name, pixels, file.generic_string());
+            return result;
+        });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // front end draws. Sprites load by name from the assets folder:
 //   sprites/<name>.json  {"size": {"x": 64, "y": 64}, "file": "coin.png", "border": {...}}
 //   sprites/<name>.png   the size is read from the PNG header
+// A PNG file of downloaded content loads too (its File() is then the file's full path).
 // A sprite made in code is added with AssetStore::Add.
 
 #include <string>

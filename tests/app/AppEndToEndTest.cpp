@@ -209,10 +209,11 @@ TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold
     const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
     RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
                         " --script " + Quote(demo.string()));
-    // The script's own check: the gold counter reads 0 after the toy box opened.
+    // The script's own check: the gold counter reads 1 after the toy box opened (and a fed
+    // character paid one).
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Amount reads '0'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Amount reads '1'"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nPointerDown3\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nPointerUp5\n"), std::string::npos) << run.output;
 
@@ -230,8 +231,9 @@ TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold
     ASSERT_TRUE(record.good());
     nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
     ASSERT_FALSE(saved.is_discarded());
-    // The toy box took the 10 gold there was; the login quest paid its 20 afterwards and the gold
-    // panel's rewarded advertisement 100.
-    EXPECT_EQ(saved["gold"], 120);
+    // The toy box took the 10 gold there was and the fed character paid 1; the login quest paid
+    // its 20 afterwards, the character editor's hat took 10 and the gold panel's rewarded
+    // advertisement paid 100.
+    EXPECT_EQ(saved["gold"], 111);
     EXPECT_EQ(saved["itemInBuilding"], nlohmann::json::array({1}));
 }

@@ -71,7 +71,7 @@ inline std::string FoodItemNode(const std::string& label, int base, bool water) 
 
 inline const char* kAnimWorld = R"({"objects": [
     {"name": "Map", "id": 2000, "components": [{"type": "MapInfor", "id": 2001, "fields": {
-        "_standUPPos": [2002], "_requestTypes": ["Food", "Drink"]}}],
+        "_standUPPos": [2002], "_requestInMap": ["Food", "Drink"]}}],
      "children": [{"name": "StandPoint", "id": 2002,
                    "transform": {"position": {"x": 5, "y": 0, "z": 0}}}]},
     {"name": "State", "components": [{"type": "InputState", "fields": {"_mapInfor": 2001}}]},
@@ -125,8 +125,8 @@ class CharacterAnimTest : public CharacterLookTest {
     /// The world, then each character (each its own file, so ids repeat safely).
     void BuildAnimated(const std::vector<std::string>& characters,
                        const std::vector<std::string>& extra = {}) {
-        Build(ReplaceOnce(kAnimWorld, R"("_requestTypes": ["Food", "Drink"])",
-                          R"("_requestTypes": )" + requestKinds_));
+        Build(ReplaceOnce(kAnimWorld, R"("_requestInMap": ["Food", "Drink"])",
+                          R"("_requestInMap": )" + requestKinds_));
         for (const std::string& node : characters)
             Build(std::string(R"({"objects": [)") + node + "]}");
         for (const std::string& node : extra)

@@ -56,7 +56,8 @@ inline std::string Cup(const std::string& extra = "", const std::string& drags =
            "_rotateObject": 105}},
         {"type": "O_RoutateObject", "id": 105, "fields": {"_objectRotate": 106}},
         {"type": "ObjectRotate", "id": 106, "fields": {"_dragRotation": {"x": 20, "y": 0, "z": 0},
-           "_raycastRotation": {"x": 0, "y": 0, "z": 45}}})" +
+           "_raycastRotation": {"x": 0, "y": 0, "z": 45}}},
+        {"type": "O_SetParent"})" +
            extra + R"(],
       "children": [{"name": "CupBody", "id": 110, "transform": {"position": {"x": 0, "y": 0.1, "z": 0}},
         "components": [{"type": "TA_Shake", "id": 111, "fields": {

@@ -8,11 +8,13 @@
 namespace interaction_testing {
 namespace {
 
-/// Items of ids 5, 6 and 7 (components 51, 61, 71).
+/// Seatable items of ids 5, 6 and 7 (components 51, 61, 71).
 const char* const kItems = R"({"name": "Five", "components": [
-      {"type": "InteractiveObjects", "id": 51, "fields": {"_objectID": 5}}]},
-    {"name": "Six", "components": [{"type": "InteractiveObjects", "id": 61, "fields": {"_objectID": 6}}]},
-    {"name": "Seven", "components": [{"type": "InteractiveObjects", "id": 71, "fields": {"_objectID": 7}}]})";
+      {"type": "InteractiveObjects", "id": 51, "fields": {"_objectID": 5}}, {"type": "O_SetParent"}]},
+    {"name": "Six", "components": [{"type": "InteractiveObjects", "id": 61, "fields": {"_objectID": 6}},
+      {"type": "O_SetParent"}]},
+    {"name": "Seven", "components": [{"type": "InteractiveObjects", "id": 71, "fields": {"_objectID": 7}},
+      {"type": "O_SetParent"}]})";
 
 /// A holder "H" of the given kind with fields, over slots S0.. (component ids 20 + i) whose
 /// children are the given item component ids (0: empty).
@@ -115,8 +117,9 @@ TEST_F(HolderQuestionsTest, BothHolderKindsAnswerWhetherTheyTakeAnItemAndWhere) 
     }
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "can add: true"));
     EXPECT_TRUE(Logged(engine::LogLevel::Info, "can add: false"));
-    EXPECT_TRUE(Logged(engine::LogLevel::Error,
-                       "Drag_GetChildFromParent: reserved slot 5 is outside _parent on 'H'"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning,
+                       "Drag_GetChildFromParent: _listOnlyOneStackObjectIDs slot 5 is outside "
+                       "_parent on 'H'"));
 }
 
 TEST_F(HolderQuestionsTest, OverAHolderOfTheSecondKindTheHighlightFollowsItsAnswer) {

@@ -153,7 +153,8 @@ inline std::string InputScene(const std::string& inputFields, const std::string&
      {"name": "StandC", "id": 36, "transform": {"position": {"x": 0, "y": 0, "z": 3}}}]},
   {"name": "EmptyMap", "components": [{"type": "MapInfor", "id": 38}]},
   {"name": "Rail", "components": [{"type": "CameraMoveSystem", "id": 40, "fields": {
-      "_camera": 41, "_railPoints": [42, 43]}}],
+      "_camera": 41, "_defaultLine": 44}}, {"type": "CameraPath", "id": 44, "fields": {
+      "_points": [42, 43]}}],
    "children": [{"name": "RailCam", "id": 41}, {"name": "RailLeft", "id": 42,
        "transform": {"position": {"x": -1000, "y": 0, "z": 0}}},
      {"name": "RailRight", "id": 43, "transform": {"position": {"x": 1000, "y": 0, "z": 0}}}]},

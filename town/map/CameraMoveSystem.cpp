@@ -1,21 +1,16 @@
 #include "town/map/CameraMoveSystem.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
-namespace {
-
-bool IsZero(engine::Vector2 v) {
-    return v.SqrMagnitude() < 1e-10f;
+void CameraMoveSystem::OnFirstFrame() {
+    started_ = true;
+    _currentLine = _defaultLine;
 }
 
-}  // namespace
-
 void CameraMoveSystem::OnFrame() {
-    if (IsZero(autoDirection_))
+    if (!_autoMove)
         return;
-    OnMove((autoDirection_.x > 0 ? 1.0f : -1.0f) * _autoSpeed * engine::Time::DeltaTime());
+    OnMove(_dirV);
     // Callbacks may add callbacks; only the ones present now run this frame.
     const std::size_t count = _dragAction.size();
     for (std::size_t i = 0; i < count && i < _dragAction.size(); ++i) {
@@ -26,30 +21,31 @@ void CameraMoveSystem::OnFrame() {
     std::erase_if(_dragAction, [](const DragAction& a) { return !a.owner; });
 }
 
-void CameraMoveSystem::OnMove(float distance) {
-    lastMove_ = distance;
+void CameraMoveSystem::OnMove(float value) {
+    lastMove_ = value;
     if (!_camera) {
         engine::Debug::LogError("CameraMoveSystem: _camera missing on '" + GetSceneObject().Name() +
                                 "'");
         return;
     }
-    float low = std::numeric_limits<float>::infinity();
-    float high = -low;
-    for (const auto& point : _railPoints) {
-        if (!point)
-            continue;
-        low = std::min(low, point->Position().x);
-        high = std::max(high, point->Position().x);
+    // A move before the first frame (a touch in the opening frame) uses the designer's rail.
+    CameraPath* line = started_ ? _currentLine.Get() : _defaultLine.Get();
+    if (!line) {
+        engine::Debug::LogError("CameraMoveSystem: _defaultLine missing on '" +
+                                GetSceneObject().Name() + "'");
+        return;
     }
-    engine::Vector3 position = _camera->Position();
-    position.x += distance;
-    if (low <= high)
-        position.x = std::clamp(position.x, low, high);
-    _camera->SetPosition(position);
+    _camera->SetPosition(line->NewPosition(*_camera, _dragSpeed * value));
 }
 
 void CameraMoveSystem::AutoMove(engine::Vector2 direction) {
     autoDirection_ = direction;
+    if (direction.SqrMagnitude() < 1e-10f) {
+        _autoMove = false;
+        return;
+    }
+    _autoMove = true;
+    _dirV = direction.x * _defaultMoveDistance;
 }
 
 void CameraMoveSystem::AddDragAction(const engine::Ref<engine::Component>& owner,
