@@ -1,6 +1,8 @@
 #include "characters/CharactersTypes.h"
 
+#include "characters/character/AnimType.h"
 #include "characters/character/BaseItem.h"
+#include "characters/character/CharacterAnimationButton.h"
 #include "characters/character/CharacterAnimationSO.h"
 #include "characters/character/CharacterAnimationSystem.h"
 #include "characters/character/CharacterAnimationTabNavigation.h"
@@ -15,6 +17,7 @@
 #include "characters/character/HandType.h"
 #include "characters/character/O_CharacterIgnoreRequest.h"
 #include "characters/character/PreviewModel.h"
+#include "characters/character/SwitchAnimTab.h"
 #include "characters/character/Targeted_Character.h"
 #include "characters/character/Targeted_CharacterGetAnimation.h"
 #include "characters/character/Targeted_CharacterHand.h"
@@ -69,6 +72,9 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");
+    registry.Component<CharacterAnimationButton>("CharacterAnimationButton");
+    registry.Component<SwitchAnimTab>("SwitchAnimTab");
+    registry.Enum<AnimType>();
     registry.Component<Targeted_Request>("Targeted_Request");
     registry.Component<Targeted_CharacterIgnoreRequest>("Targeted_CharacterIgnoreRequest");
     registry.Component<O_CharacterIgnoreRequest>("O_CharacterIgnoreRequest");
