@@ -23,6 +23,7 @@
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
 #include "characters/character/Targeted_Request.h"
+#include "characters/devices/ClothingGenerator.h"
 #include "characters/devices/Drone.h"
 #include "characters/devices/DroneBroad.h"
 #include "characters/devices/FeedConversionManagement.h"
@@ -65,6 +66,8 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
+    registry.Component<ClothingGenerator>("ClothingGenerator");
+    registry.Record<ClothingGenerator::ClothingMaterial>("ClothingMaterial");
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
