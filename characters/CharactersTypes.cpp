@@ -26,6 +26,7 @@
 #include "characters/devices/ClothingGenerator.h"
 #include "characters/devices/Drone.h"
 #include "characters/devices/DroneBroad.h"
+#include "characters/devices/DroneExit.h"
 #include "characters/devices/FeedConversionManagement.h"
 #include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
@@ -70,6 +71,8 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Record<ClothingGenerator::ClothingMaterial>("ClothingMaterial");
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
+    registry.Record<DroneBroad::DroneBroadRequest>("DroneBroadRequest");
+    registry.Component<DroneExit>("DroneExit");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
     registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
