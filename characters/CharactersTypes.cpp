@@ -41,6 +41,9 @@
 #include "characters/reactions/O_TryMeetCharacterRequest.h"
 #include "platform/data/Data.h"
 
+// Scene props.
+#include "characters/devices/KioskMachine.h"
+
 namespace {
 
 template <class T>
@@ -66,6 +69,8 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<DroneBroad>("DroneBroad");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
     registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
+    // Scene props.
+    registry.Component<KioskMachine>("KioskMachine");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");
