@@ -42,7 +42,13 @@
 #include "platform/data/Data.h"
 
 // Scene props.
+#include "characters/devices/EditorEventToggle.h"
+#include "characters/devices/GiftBox.h"
 #include "characters/devices/KioskMachine.h"
+#include "characters/devices/RobotVacuumCleaner.h"
+#include "characters/devices/SetMaterialOffset.h"
+#include "characters/devices/TargetToggleColliderByCharacter.h"
+#include "characters/devices/Teleport.h"
 
 namespace {
 
@@ -71,6 +77,13 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
     // Scene props.
     registry.Component<KioskMachine>("KioskMachine");
+    registry.Component<RobotVacuumCleaner>("RobotVacuumCleaner");
+    registry.Component<GiftBox>("GiftBox");
+    registry.Component<SetMaterialOffset>("SetMaterialOffset");
+    registry.Component<TargetToggleColliderByCharacter>("TargetToggleColliderByCharacter");
+    registry.Component<Teleport>("Teleport");
+    registry.Component<EditorEventToggle>("EditorEventToggle");
+    registry.Record<IntPair>("IntPair");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");
