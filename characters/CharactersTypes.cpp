@@ -46,6 +46,15 @@
 #include "characters/reactions/O_TryMeetCharacterRequest.h"
 #include "platform/data/Data.h"
 
+// Scene props.
+#include "characters/devices/EditorEventToggle.h"
+#include "characters/devices/GiftBox.h"
+#include "characters/devices/KioskMachine.h"
+#include "characters/devices/RobotVacuumCleaner.h"
+#include "characters/devices/SetMaterialOffset.h"
+#include "characters/devices/TargetToggleColliderByCharacter.h"
+#include "characters/devices/Teleport.h"
+
 namespace {
 
 template <class T>
@@ -75,6 +84,15 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<DroneExit>("DroneExit");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
     registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
+    // Scene props.
+    registry.Component<KioskMachine>("KioskMachine");
+    registry.Component<RobotVacuumCleaner>("RobotVacuumCleaner");
+    registry.Component<GiftBox>("GiftBox");
+    registry.Component<SetMaterialOffset>("SetMaterialOffset");
+    registry.Component<TargetToggleColliderByCharacter>("TargetToggleColliderByCharacter");
+    registry.Component<Teleport>("Teleport");
+    registry.Component<EditorEventToggle>("EditorEventToggle");
+    registry.Record<IntPair>("IntPair");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");
