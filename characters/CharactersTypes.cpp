@@ -1,6 +1,8 @@
 #include "characters/CharactersTypes.h"
 
+#include "characters/character/AnimType.h"
 #include "characters/character/BaseItem.h"
+#include "characters/character/CharacterAnimationButton.h"
 #include "characters/character/CharacterAnimationSO.h"
 #include "characters/character/CharacterAnimationSystem.h"
 #include "characters/character/CharacterAnimationTabNavigation.h"
@@ -15,11 +17,13 @@
 #include "characters/character/HandType.h"
 #include "characters/character/O_CharacterIgnoreRequest.h"
 #include "characters/character/PreviewModel.h"
+#include "characters/character/SwitchAnimTab.h"
 #include "characters/character/Targeted_Character.h"
 #include "characters/character/Targeted_CharacterGetAnimation.h"
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
 #include "characters/character/Targeted_Request.h"
+#include "characters/devices/ClothingGenerator.h"
 #include "characters/devices/Drone.h"
 #include "characters/devices/DroneBroad.h"
 #include "characters/devices/DroneExit.h"
@@ -42,6 +46,15 @@
 #include "characters/reactions/O_TryMeetCharacterRequest.h"
 #include "platform/data/Data.h"
 
+// Scene props.
+#include "characters/devices/EditorEventToggle.h"
+#include "characters/devices/GiftBox.h"
+#include "characters/devices/KioskMachine.h"
+#include "characters/devices/RobotVacuumCleaner.h"
+#include "characters/devices/SetMaterialOffset.h"
+#include "characters/devices/TargetToggleColliderByCharacter.h"
+#include "characters/devices/Teleport.h"
+
 namespace {
 
 template <class T>
@@ -63,15 +76,29 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
+    registry.Component<ClothingGenerator>("ClothingGenerator");
+    registry.Record<ClothingGenerator::ClothingMaterial>("ClothingMaterial");
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
     registry.Record<DroneBroad::DroneBroadRequest>("DroneBroadRequest");
     registry.Component<DroneExit>("DroneExit");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
     registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
+    // Scene props.
+    registry.Component<KioskMachine>("KioskMachine");
+    registry.Component<RobotVacuumCleaner>("RobotVacuumCleaner");
+    registry.Component<GiftBox>("GiftBox");
+    registry.Component<SetMaterialOffset>("SetMaterialOffset");
+    registry.Component<TargetToggleColliderByCharacter>("TargetToggleColliderByCharacter");
+    registry.Component<Teleport>("Teleport");
+    registry.Component<EditorEventToggle>("EditorEventToggle");
+    registry.Record<IntPair>("IntPair");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");
+    registry.Component<CharacterAnimationButton>("CharacterAnimationButton");
+    registry.Component<SwitchAnimTab>("SwitchAnimTab");
+    registry.Enum<AnimType>();
     registry.Component<Targeted_Request>("Targeted_Request");
     registry.Component<Targeted_CharacterIgnoreRequest>("Targeted_CharacterIgnoreRequest");
     registry.Component<O_CharacterIgnoreRequest>("O_CharacterIgnoreRequest");

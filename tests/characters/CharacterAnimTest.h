@@ -3,7 +3,8 @@
 // an animator (Test/Stand), a mouth, a request bubble, heart, health and stun particles and a Hat
 // point; a map with the request kinds Food and Drink and one stand-up point at (5, 0, 0); the
 // interaction state; designer data with face offsets and request faces; the animation system
-// with its bar and the three posture controllers; a UI manager with the animation panel.
+// with its bar (and the bar's switch button) and the three posture controllers; a UI manager with
+// the animation panel.
 
 #include <memory>
 #include <string>
@@ -87,7 +88,9 @@ inline const char* kAnimWorld = R"({"objects": [
             "_characterAnimationSO": "Test/AnimSO", "_tabNavigation": 2022,
             "_controllerType": {"dicts": [{"Key": "Stand", "Value": "Test/Stand"},
                 {"Key": "Sit", "Value": "Test/Sit"}, {"Key": "Down", "Value": "Test/Down"}]}}},
-        {"type": "CharacterAnimationTabNavigation", "id": 2022}]}]})";
+        {"type": "CharacterAnimationTabNavigation", "id": 2022, "fields": {
+            "_swicthAnimBtn": 2031}}]},
+    {"name": "SwitchButton", "components": [{"type": "Button", "id": 2031}]}]})";
 
 class CharacterAnimTest : public CharacterLookTest {
   protected:

@@ -16,9 +16,12 @@ class CharacterAnimationSystemTest : public CharacterAnimTest {
   protected:
     static std::vector<std::string> BarClips() {
         std::vector<std::string> out;
-        for (const auto& clip : Bar().clips())
+        for (const auto& clip : Bar().ClipInfor())
             out.push_back(clip->clipName);
         return out;
+    }
+    static bool SwitchInteractable() {
+        return Require("SwitchButton")->GetComponent<engine::Button>()->Interactable();
     }
     static void Raise(CharacterOnStateEventType kind, const std::string& animator) {
         CharacterOnStateEvent::OnEvent(kind, animator.empty() ? nullptr : &AnimatorOf(animator));
@@ -60,13 +63,14 @@ TEST_F(CharacterAnimationSystemTest, TheBarGetsTheClipsOfTheGroupsThatThePosture
         EXPECT_EQ(Bar().enabled(), c.enabled) << c.what;
         if (c.enabled) {
             EXPECT_EQ(BarClips(), c.clips) << c.what;
-            EXPECT_EQ(Bar().hideEmoBar(), c.hideEmoBar) << c.what;
+            // The switch works only while the action list has clips and may be left.
+            EXPECT_EQ(SwitchInteractable(), !c.hideEmoBar && !c.clips.empty()) << c.what;
         }
     }
     // The sitting dictionary's own descriptor is the one offered.
     System().ReloadAnimUI({2}, MainAnimType::Sit, false);
-    ASSERT_EQ(Bar().clips().size(), 1u);
-    EXPECT_EQ(Bar().clips()[0]->groupID, 2);
+    ASSERT_EQ(Bar().ClipInfor().size(), 1u);
+    EXPECT_EQ(Bar().ClipInfor()[0]->groupID, 2);
 }
 
 TEST_F(CharacterAnimationSystemTest, AnEmotionClipStandsASeatedCharacterUpBeforeTheFade) {
