@@ -23,8 +23,10 @@
 #include "characters/character/Targeted_CharacterHand.h"
 #include "characters/character/Targeted_CharacterHead.h"
 #include "characters/character/Targeted_Request.h"
+#include "characters/devices/ClothingGenerator.h"
 #include "characters/devices/Drone.h"
 #include "characters/devices/DroneBroad.h"
+#include "characters/devices/DroneExit.h"
 #include "characters/devices/FeedConversionManagement.h"
 #include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
@@ -43,6 +45,15 @@
 #include "characters/reactions/O_CharacterToggleColliderEvent.h"
 #include "characters/reactions/O_TryMeetCharacterRequest.h"
 #include "platform/data/Data.h"
+
+// Scene props.
+#include "characters/devices/EditorEventToggle.h"
+#include "characters/devices/GiftBox.h"
+#include "characters/devices/KioskMachine.h"
+#include "characters/devices/RobotVacuumCleaner.h"
+#include "characters/devices/SetMaterialOffset.h"
+#include "characters/devices/TargetToggleColliderByCharacter.h"
+#include "characters/devices/Teleport.h"
 
 namespace {
 
@@ -65,10 +76,23 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_CharacterHand>("Targeted_CharacterHand");
     registry.Component<Targeted_CharacterHead>("Targeted_CharacterHead");
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
+    registry.Component<ClothingGenerator>("ClothingGenerator");
+    registry.Record<ClothingGenerator::ClothingMaterial>("ClothingMaterial");
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
+    registry.Record<DroneBroad::DroneBroadRequest>("DroneBroadRequest");
+    registry.Component<DroneExit>("DroneExit");
     registry.Component<FeedConversionManagement>("FeedConversionManagement");
     registry.Component<Targeted_CashRegister>("Targeted_CashRegister");
+    // Scene props.
+    registry.Component<KioskMachine>("KioskMachine");
+    registry.Component<RobotVacuumCleaner>("RobotVacuumCleaner");
+    registry.Component<GiftBox>("GiftBox");
+    registry.Component<SetMaterialOffset>("SetMaterialOffset");
+    registry.Component<TargetToggleColliderByCharacter>("TargetToggleColliderByCharacter");
+    registry.Component<Teleport>("Teleport");
+    registry.Component<EditorEventToggle>("EditorEventToggle");
+    registry.Record<IntPair>("IntPair");
     registry.Component<Targeted_CharacterGetAnimation>("Targeted_CharacterGetAnimation");
     registry.Component<CharacterAnimationSystem>("CharacterAnimationSystem");
     registry.Component<CharacterAnimationTabNavigation>("CharacterAnimationTabNavigation");

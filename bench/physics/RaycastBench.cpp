@@ -5,8 +5,9 @@
 // collider at the same distance; one object moves per iteration, as the held item of a drag
 // does, so the broad phase's upkeep is part of the measure.
 // RaycastWhileSixtyMove: one drag ray a frame while 60 colliders move every frame, the upkeep of
-// the moves included, against the same ray cast again at once with nothing moved since (the
-// synced ray); both must give the same answer.
+// the moves included, against the same ray cast again once the broad phase is wholly up to date
+// (the synced ray, after PhysicsWorld::SyncNow, which is not timed), and against the brute-force
+// ray over the kept world shapes; all three must give the same answer.
 
 #include <benchmark/benchmark.h>
 
@@ -138,8 +139,12 @@ void RaycastWhileSixtyMove(benchmark::State& state) {
     std::vector<Vector3> homes;
     for (Transform* t : movers)
         homes.push_back(t->Position());
-    double movingTime = 0, syncedTime = 0;
+    double movingTime = 0, syncedTime = 0, bruteTime = 0;
     long long frames = 0, hits = 0;
+    auto same = [](const std::optional<RayHit>& a, const std::optional<RayHit>& b) {
+        return bool(a) == bool(b) &&
+               (!a || (a->collider == b->collider && a->distance == b->distance));
+    };
     for (auto _ : state) {
         const float s = std::sin(static_cast<float>(frames) * 0.1f);
         for (std::size_t i = 0; i < movers.size(); ++i)
@@ -148,13 +153,20 @@ void RaycastWhileSixtyMove(benchmark::State& state) {
         auto t0 = Clock::now();
         std::optional<RayHit> moving = world.Raycast(ray, 25.0f);
         auto t1 = Clock::now();
-        std::optional<RayHit> synced = world.Raycast(ray, 25.0f);
+        world.SyncNow();
+        // The brute-force ray runs between the two timed rays, so each of them follows a pass
+        // over every shape (the previous frame's brute force, or this one's) and meets the same
+        // cache.
         auto t2 = Clock::now();
+        std::optional<RayHit> brute = world.RaycastBruteForce(ray, 25.0f);
+        auto t3 = Clock::now();
+        std::optional<RayHit> synced = world.Raycast(ray, 25.0f);
+        auto t4 = Clock::now();
         movingTime += Seconds(t1 - t0);
-        syncedTime += Seconds(t2 - t1);
-        if (bool(moving) != bool(synced) || (moving && (moving->collider != synced->collider ||
-                                                        moving->distance != synced->distance))) {
-            state.SkipWithError("the ray after the moves and the synced ray disagree");
+        bruteTime += Seconds(t3 - t2);
+        syncedTime += Seconds(t4 - t3);
+        if (!same(moving, synced) || !same(moving, brute)) {
+            state.SkipWithError("the ray after the moves, the synced ray and brute force disagree");
             return;
         }
         hits += moving ? 1 : 0;
@@ -162,6 +174,7 @@ void RaycastWhileSixtyMove(benchmark::State& state) {
     }
     state.counters["moving_us_per_ray"] = movingTime / frames * 1e6;
     state.counters["synced_us_per_ray"] = syncedTime / frames * 1e6;
+    state.counters["brute_us_per_ray"] = bruteTime / frames * 1e6;
     state.counters["hit_fraction"] = static_cast<double>(hits) / frames;
     state.counters["ratio"] = movingTime / syncedTime;
 }

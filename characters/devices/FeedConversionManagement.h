@@ -1,8 +1,10 @@
 #pragma once
 // FeedConversionManagement: the scene table of feed conversions. An object of one id dropped on
 // a target of another id is replaced, together with the target, by the result template listed
-// for the pair (the first entry of a repeated key wins). Only the two calls of the item release
-// are here so far.
+// for the pair (the first entry of a repeated key wins). The result is made under the target at
+// the given offset, then moved under the map's own transform (the root of loose objects) where
+// it stands, upright; the conversion particles play at the target. Without a map the result
+// stays a root object of the scene.
 
 #include "foundation/framework/SerializableDictionary.h"
 #include "foundation/framework/Singleton.h"

@@ -8,6 +8,7 @@
 // registration is a checked engine::Ref). Instance() returns a raw pointer for the caller's current
 // frame only; keep an engine::Ref when it must live longer. Main thread only.
 
+#include <cstdint>
 #include <type_traits>
 
 #include "platform/core/Core.h"
@@ -40,6 +41,9 @@ class Singleton : public engine::Component {
     /// Editor-set: keep the singleton's scene object across scene loads (default false).
     bool dontDestroyOnload = false;
     static inline engine::Ref<T> instance;
+    // The hierarchy's structure epoch of the last search that found none: until an object, a
+    // component or an activation changes, no T can have appeared, so no search is repeated.
+    static inline std::uint64_t missEpoch = ~std::uint64_t{0};
 };
 
 template <class T>
@@ -47,9 +51,13 @@ T* Singleton<T>::Instance() {
     static_assert(std::is_base_of_v<Singleton<T>, T>);
     if (T* live = instance.Get())
         return live;
+    if (missEpoch == engine::SceneObject::StructureEpoch())
+        return nullptr;
     T* found = engine::FindObjectOfType<T>(false).Get();
     if (found)
         instance = found;
+    else
+        missEpoch = engine::SceneObject::StructureEpoch();
     return found;
 }
 

@@ -34,13 +34,8 @@ void Click_PlayAnimationClip::OnEvent() {
     animator->SetTrigger("trigger");
     if (!_audio)
         return;
-    if (!_objectAudio)
-        _objectAudio = GetComponent<ObjectAudio>();
-    if (ObjectAudio* audio = _objectAudio.Get()) {
-        if (!_soundStack)
-            audio->Stop();
-        audio->Play();
-    }
+    if (ObjectAudio* audio = ObjectAudio::Of(*this, _objectAudio))
+        audio->PlayStacked(_soundStack);
 }
 
 engine::Routine Click_PlayAnimationClip::WaitAnimation() {

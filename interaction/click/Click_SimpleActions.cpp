@@ -1,16 +1,5 @@
 #include "interaction/click/Click_SimpleActions.h"
 
-namespace {
-
-/// The object's own sound settings, looked up once and kept.
-ObjectAudio* OwnAudio(const engine::Component& self, engine::Ref<ObjectAudio>& cache) {
-    if (!cache)
-        cache = self.GetComponent<ObjectAudio>();
-    return cache.Get();
-}
-
-}  // namespace
-
 void Click_PlayParticles::OnEvent() {
     if (_canStop && _playing) {
         for (const auto& ref : particles)
@@ -32,21 +21,13 @@ void Click_PlayTweenAnim::OnEvent() {
             engine::CallGuarded(tween, "PlayTween", [&] { tween->PlayTween(); });
         if (!_audio)
             continue;
-        if (ObjectAudio* audio = OwnAudio(*this, _objectAudio)) {
-            if (!_soundStack)
-                audio->Stop();
-            audio->Play();
-        }
+        if (ObjectAudio* audio = ObjectAudio::Of(*this, _objectAudio))
+            audio->PlayStacked(_soundStack);
     }
 }
 
 void Click_SwitchMaterial::OnEvent() {
-    if (!_renderer || _materials.empty())
-        return;
-    const int count = static_cast<int>(_materials.size());
-    // A designer index outside the list starts over from its wrapped place.
-    _index = ((_index + 1) % count + count) % count;
-    _renderer->SetMaterial(_materials[static_cast<std::size_t>(_index)]);
+    materials_.Next();
 }
 
 void Click_ToggleCollider::OnEvent() {
@@ -62,7 +43,7 @@ void Click_ToggleParicles::OnEvent() {
                                 GetSceneObject().Name() + "'");
         return;
     }
-    ObjectAudio* audio = _audio ? OwnAudio(*this, _objectAudio) : nullptr;
+    ObjectAudio* audio = _audio ? ObjectAudio::Of(*this, _objectAudio) : nullptr;
     if (particles->IsPlaying()) {
         particles->Stop();
         if (audio)

@@ -7,6 +7,7 @@
 
 #include "foundation/game/QuickAudio.h"
 #include "interaction/core/InteractiveActionClick.h"
+#include "interaction/core/MaterialCycle.h"
 #include "interaction/core/ObjectAudio.h"
 #include "interaction/core/TweenAnim.h"
 #include "platform/core/Core.h"
@@ -62,20 +63,16 @@ class Click_SwitchMaterial : public InteractiveActionClick {
     /// Advances _index and applies that material.
     void OnEvent() override;
     /// The material index last applied.
-    int index() const { return _index; }
+    int index() const { return materials_._index; }
 
     /// Saved fields.
     template <class V>
     void VisitFields(V& v) {
-        v("_renderer", _renderer);
-        v("_materials", _materials);
-        v("_index", _index);
+        materials_.VisitFields(v);
     }
 
   private:
-    engine::Ref<engine::MeshRenderer> _renderer;
-    std::vector<engine::Ref<engine::Material>> _materials;
-    int _index = 0;
+    MaterialCycle materials_;
 };
 
 /// Flips the enabled state of each listed collider.

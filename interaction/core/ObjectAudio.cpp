@@ -15,3 +15,15 @@ void ObjectAudio::SubPlay(AudioClipType clipType, bool loop, bool random) {
         return;
     QuickAudio::PlaySFX(clipType, loop, random);
 }
+
+void ObjectAudio::PlayStacked(bool stack) {
+    if (!stack)
+        Stop();
+    Play();
+}
+
+ObjectAudio* ObjectAudio::Of(const engine::Component& self, engine::Ref<ObjectAudio>& cache) {
+    if (!cache)
+        cache = self.GetComponent<ObjectAudio>();
+    return cache.Get();
+}

@@ -14,6 +14,11 @@ class ObjectAudio : public engine::Component {
     void Stop();
     /// Plays another clip with the given flags (nothing for None).
     void SubPlay(AudioClipType clipType, bool loop, bool random);
+    /// Plays the sound; unless stack, the one already playing is stopped first.
+    void PlayStacked(bool stack);
+
+    /// The object's own sound settings of self, looked up once into cache; null without them.
+    static ObjectAudio* Of(const engine::Component& self, engine::Ref<ObjectAudio>& cache);
 
     /// Saved fields.
     template <class V>

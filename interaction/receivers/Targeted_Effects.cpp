@@ -20,13 +20,8 @@ void Targeted_PlayParticles::OnEvent(TargetedEventType type) {
     particles->Play();
     if (!_audio)
         return;
-    if (!_objectAudio)
-        _objectAudio = GetComponent<ObjectAudio>();
-    if (ObjectAudio* audio = _objectAudio.Get()) {
-        if (!_soundStack)
-            audio->Stop();
-        audio->Play();
-    }
+    if (ObjectAudio* audio = ObjectAudio::Of(*this, _objectAudio))
+        audio->PlayStacked(_soundStack);
 }
 
 void Targeted_PlayParticles::StopParticle() {
@@ -54,12 +49,8 @@ void Targeted_SetMaterial::OnEvent(TargetedEventType type) {
 }
 
 void Targeted_SwitchMaterial::OnEvent(TargetedEventType type) {
-    if (type != TargetedEventType::SwitchMaterial || !_renderer || _materials.empty())
-        return;
-    const int count = static_cast<int>(_materials.size());
-    // A designer index outside the list starts over from its wrapped place.
-    _index = ((_index + 1) % count + count) % count;
-    _renderer->SetMaterial(_materials[static_cast<std::size_t>(_index)]);
+    if (type == TargetedEventType::SwitchMaterial)
+        materials_.Next();
 }
 
 void Targeted_SpawnObject::OnEvent(TargetedEventType type) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "interaction/core/InteractiveActionTargeted.h"
+#include "interaction/core/MaterialCycle.h"
 #include "interaction/core/ObjectAudio.h"
 #include "interaction/core/TweenAnim.h"
 #include "interaction/orther/O_SpawnObject.h"
@@ -102,20 +103,16 @@ class Targeted_SwitchMaterial : public Targeted_NoAnswer {
     /// SwitchMaterial: the material after _index, round the list.
     void OnEvent(TargetedEventType type) override;
     /// The index of the material shown last.
-    int index() const { return _index; }
+    int index() const { return materials_._index; }
 
     /// Saved fields.
     template <class V>
     void VisitFields(V& v) {
-        v("_renderer", _renderer);
-        v("_materials", _materials);
-        v("_index", _index);
+        materials_.VisitFields(v);
     }
 
   private:
-    engine::Ref<engine::MeshRenderer> _renderer;
-    std::vector<engine::Ref<engine::Material>> _materials;
-    int _index = 0;
+    MaterialCycle materials_;
 };
 
 /// Spawns objects through the object's O_SpawnObject.

@@ -3,9 +3,7 @@
 ObjectAudio* TA_UpdateTransform::Audio() {
     if (!_audio)
         return nullptr;
-    if (!_objectAudio)
-        _objectAudio = GetComponent<ObjectAudio>();
-    return _objectAudio.Get();
+    return ObjectAudio::Of(*this, _objectAudio);
 }
 
 void TA_UpdateTransform::Snap(const ObjectTransform& pose) {
@@ -46,11 +44,8 @@ void TA_UpdateTransform::UpdateTransform(bool play) {
         sequence.Insert(0, engine::Tween::Scale(*this, t, to._scale, _duration));
     sequence.OnComplete([this] { Completed(); });
     _tween = sequence;
-    if (ObjectAudio* audio = Audio(); audio && !_multiSoundType) {
-        if (!_soundStack)
-            audio->Stop();
-        audio->Play();
-    }
+    if (ObjectAudio* audio = Audio(); audio && !_multiSoundType)
+        audio->PlayStacked(_soundStack);
 }
 
 void TA_UpdateTransform::Completed() {

@@ -84,9 +84,9 @@ void Component::StopAllRoutines() {
         Engine::Current().Routines().Stop(*s);
 }
 
-void Component::AddDelayedCall(const CallKey& key, std::function<void()> call, float delay,
+void Component::AddDelayedCall(const CallKey& key, DelayedInvoker invoke, float delay,
                                float period) {
-    invokes_.push_back(Engine::Current().Invokes().Add(*this, key, std::move(call), delay, period));
+    invokes_.push_back(Engine::Current().Invokes().Add(*this, key, invoke, delay, period));
 }
 
 bool Component::IsCallPendingKey(const CallKey& key) const {

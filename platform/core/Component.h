@@ -152,7 +152,15 @@ class Component : public Object {
 
     bool IsCallPendingKey(const CallKey& key) const;
     void CancelCallsKey(const CallKey& key);
-    void AddDelayedCall(const CallKey& key, std::function<void()> call, float delay, float period);
+    // Calls the method that key names on the component (a function made per component type).
+    using DelayedInvoker = void (*)(Component&, const CallKey&);
+    void AddDelayedCall(const CallKey& key, DelayedInvoker invoke, float delay, float period);
+    template <class T>
+    static void InvokeByKey(Component& self, const CallKey& key) {
+        void (T::*method)();
+        std::memcpy(&method, key.bytes.data(), sizeof(method));
+        (static_cast<T&>(self).*method)();
+    }
 
     SceneObject* owner_ = nullptr;
     const ComponentTypeInfo* typeInfo_ = nullptr;
@@ -196,15 +204,11 @@ Ref<T> Component::GetComponentInParent(bool includeInactive) const {
 }
 template <class T>
 void Component::CallLater(void (T::*method)(), float delay) {
-    T* self = static_cast<T*>(this);
-    AddDelayedCall(
-        CallKey::Of(method), [self, method] { (self->*method)(); }, delay, -1);
+    AddDelayedCall(CallKey::Of(method), &InvokeByKey<T>, delay, -1);
 }
 template <class T>
 void Component::CallRepeating(void (T::*method)(), float firstDelay, float period) {
-    T* self = static_cast<T*>(this);
-    AddDelayedCall(
-        CallKey::Of(method), [self, method] { (self->*method)(); }, firstDelay, period);
+    AddDelayedCall(CallKey::Of(method), &InvokeByKey<T>, firstDelay, period);
 }
 
 }  // namespace engine

@@ -13,13 +13,13 @@ constexpr std::size_t kLookAhead = 4;
 }  // namespace
 
 std::shared_ptr<DelayedCallEntry> DelayedCalls::Add(Component& owner, const CallKey& key,
-                                                    std::function<void()> call, float delay,
-                                                    float period) {
+                                                    void (*invoke)(Component&, const CallKey&),
+                                                    float delay, float period) {
     const TimeState& clocks = Engine::Current().Clocks();
     auto entry = std::make_shared<DelayedCallEntry>();
     entry->key = key;
     entry->owner = &owner;
-    entry->call = std::move(call);
+    entry->invoke = invoke;
     entry->due = clocks.gameTime + std::max(0.0f, delay);
     entry->readyFrame = clocks.frameCount + 1;
     entry->period = period;
@@ -83,7 +83,7 @@ void DelayedCalls::RunDue() {
             list.erase(std::remove(list.begin(), list.end(), item.entry), list.end());
             keep = std::move(item.entry);
         }
-        CallGuarded(owner, "CallLater", e->call);
+        CallGuarded(owner, "CallLater", [owner, e] { e->invoke(*owner, e->key); });
     }
     // What ran (or waited) this frame goes first on the run for the next; the unread rest of the
     // old run follows only if it still sorts after, else back to the heap.

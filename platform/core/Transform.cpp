@@ -32,11 +32,12 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 Transform::~Transform() {
     if (moveLog_)
-        moveLog_->moved.push_back(GetInstanceID());
+        moveLog_->moved.push_back({GetInstanceID(), moveTag_});
 }
 
-void Transform::WatchMoves(std::shared_ptr<TransformMoveLog> log) {
+void Transform::WatchMoves(std::shared_ptr<TransformMoveLog> log, std::uint32_t tag) {
     moveLog_ = std::move(log);
+    moveTag_ = tag;
 }
 
 void Transform::MarkDirty() {
@@ -44,7 +45,7 @@ void Transform::MarkDirty() {
     ++changeCount_;
     ++worldChangeEpoch_;
     if (moveLog_) {
-        moveLog_->moved.push_back(GetInstanceID());
+        moveLog_->moved.push_back({GetInstanceID(), moveTag_});
         moveLog_.reset();
     }
     for (auto& child : GetSceneObject().Children())

@@ -14,9 +14,14 @@
 
 namespace engine {
 
-/// Ids of watched transforms that changed since the watcher last looked (see WatchMoves).
+/// Watched transforms that changed since the watcher last looked (see WatchMoves).
 struct TransformMoveLog {
-    std::vector<ObjectId> moved;  ///< In the order of their first change; the reader clears it.
+    /// One logged change: the transform's id and the tag its watcher gave with WatchMoves.
+    struct Move {
+        ObjectId id = 0;        ///< The transform's instance id.
+        std::uint32_t tag = 0;  ///< The watcher's own number for it (0 when none was given).
+    };
+    std::vector<Move> moved;  ///< In the order of their first change; the reader clears it.
 };
 
 /// Position, rotation and scale of a scene object, relative to its parent.
@@ -123,8 +128,9 @@ class Transform : public Component {
     static std::uint64_t WorldChangeEpoch() { return worldChangeEpoch_; }
     /// Adds this transform's id to log at its next world pose change and when it is destroyed,
     /// once per call (call again to hear of the next change). One log per transform: a later
-    /// call replaces the earlier log, a null log stops it.
-    void WatchMoves(std::shared_ptr<TransformMoveLog> log);
+    /// call replaces the earlier log, a null log stops it. The tag is logged with the id, so the
+    /// watcher can find its record without a search (it must still check the id).
+    void WatchMoves(std::shared_ptr<TransformMoveLog> log, std::uint32_t tag = 0);
 
   protected:
     /// Marks the world matrix stale for this transform and every descendant.
@@ -141,6 +147,7 @@ class Transform : public Component {
     mutable bool dirty_ = true;
     std::uint32_t changeCount_ = 0;
     std::shared_ptr<TransformMoveLog> moveLog_;  // armed while set
+    std::uint32_t moveTag_ = 0;
     static inline std::uint64_t worldChangeEpoch_ = 0;
 };
 

@@ -74,6 +74,9 @@ void Animator::Bind() {
                 if (auto b = StateBehaviour::Create(spec.type, spec.fields,
                                                     "animator controller '" + c->Name() + "'"))
                     layer.behaviours[s].push_back(std::move(b));
+        for (const AnimatorTransitionDef& t : def.transitions)
+            for (const AnimatorCondition& condition : t.conditions)
+                layer.conditionParams.push_back(c->FindParameter(condition.parameter));
     }
 }
 
@@ -319,8 +322,21 @@ AnimatorStateInfo Animator::MakeInfo(int layer, int state, float time) const {
     info.speed = s->speed;
     const float speed = std::fabs(s->speed);
     info.length = StateLength(layer, state) / (speed > 0 ? speed : 1.0f);
-    info.loop = s->clip >= 0 && controller_->AnimationClips()[s->clip].loop;
+    info.loop = StateLoops(layer, state);
     return info;
+}
+
+float Animator::StateSeconds(int layer, int state) const {
+    const AnimatorStateDef* s = StateDef(layer, state);
+    if (!s)
+        return 0;
+    const float speed = std::fabs(s->speed);
+    return StateLength(layer, state) / (speed > 0 ? speed : 1.0f);
+}
+
+bool Animator::StateLoops(int layer, int state) const {
+    const AnimatorStateDef* s = StateDef(layer, state);
+    return s && s->clip >= 0 && controller_->AnimationClips()[s->clip].loop;
 }
 
 std::vector<AnimatorClipInfo> Animator::ClipInfo(int layer, int state, float weight) const {

@@ -154,6 +154,9 @@ class Animator : public Component {
         float fadeElapsed = 0;
         std::optional<Request> request;
         std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;
+        // The parameter index of every condition of every transition, in file order (-1: none),
+        // resolved when the controller binds, so updates never look a name up.
+        std::vector<int> conditionParams;
     };
     enum class Phase { Enter, Update, Exit };
 
@@ -169,6 +172,8 @@ class Animator : public Component {
     const AnimatorStateDef* StateDef(int layer, int state) const;
     float StateLength(int layer, int state) const;  // seconds per play at speed 1, never 0
     AnimatorStateInfo MakeInfo(int layer, int state, float time) const;
+    float StateSeconds(int layer, int state) const;  // one play at the state's speed
+    bool StateLoops(int layer, int state) const;
     std::vector<AnimatorClipInfo> ClipInfo(int layer, int state, float weight) const;
     void Enqueue(const std::string& stateName, int layer, Request request, const char* operation);
     bool EnsureBound() const;
@@ -180,8 +185,8 @@ class Animator : public Component {
     void SwitchTo(int layer, int target, float time, std::vector<int>& entered);
     void FinishFade(int layer);
     bool CheckTransitions(int layer, float before, std::vector<int>& entered);
-    bool ConditionsHold(const AnimatorTransitionDef& transition) const;
-    void ConsumeTriggers(const AnimatorTransitionDef& transition);
+    bool ConditionsHold(const AnimatorTransitionDef& transition, const int* params) const;
+    void ConsumeTriggers(const AnimatorTransitionDef& transition, const int* params);
     void Call(int layer, int state, float time, Phase phase);
 
     Ref<AnimatorController> controller_;

@@ -117,7 +117,7 @@ void Animator::ApplyRequest(int l, std::vector<int>& entered) {
     if (r.state == layer.current)
         return;
     const float seconds =
-        r.fixedDuration ? r.duration : r.duration * MakeInfo(l, layer.current, 0).length;
+        r.fixedDuration ? r.duration : r.duration * StateSeconds(l, layer.current);
     if (layer.current < 0 || seconds <= 0)
         return SwitchTo(l, r.state, 0.0f, entered);
     StartFade(l, r.state, seconds, 0.0f, entered);
@@ -169,21 +169,28 @@ bool Animator::CheckTransitions(int l, float before, std::vector<int>& entered) 
     const AnimatorLayerDef* def = LayerDef(l);
     if (!def)
         return false;
-    const AnimatorStateInfo info = MakeInfo(l, layer.current, layer.time);
+    const float length = StateSeconds(l, layer.current);
+    const bool loop = StateLoops(l, layer.current);
+    const std::vector<int>& params = layer.conditionParams;
     for (int pass = 0; pass < 2; ++pass) {
+        std::size_t first = 0;  // the transition's first condition in params
         for (const AnimatorTransitionDef& t : def->transitions) {
+            const std::size_t at = first;
+            first += t.conditions.size();
+            if (first > params.size())
+                return false;  // bound to another shape of the controller: never read past
             if (pass == 0 ? t.from != -1 : t.from != layer.current)
                 continue;
             if (t.from == -1 && t.to == layer.current && !t.canTransitionToSelf)
                 continue;
             if (!t.hasExitTime && t.conditions.empty())
                 continue;  // would fire every update
-            if (t.hasExitTime && !ExitTimeReached(before, layer.time, t.exitTime, info.loop))
+            if (t.hasExitTime && !ExitTimeReached(before, layer.time, t.exitTime, loop))
                 continue;
-            if (!ConditionsHold(t))
+            if (!ConditionsHold(t, params.data() + at))
                 continue;
-            ConsumeTriggers(t);
-            const float seconds = t.fixedDuration ? t.duration : t.duration * info.length;
+            ConsumeTriggers(t, params.data() + at);
+            const float seconds = t.fixedDuration ? t.duration : t.duration * length;
             // A state fading into itself would share its behaviours: restart it at once instead.
             if (t.to == layer.current || seconds <= 0)
                 SwitchTo(l, t.to, t.offset, entered);
@@ -195,10 +202,10 @@ bool Animator::CheckTransitions(int l, float before, std::vector<int>& entered) 
     return false;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransitionDef& transition) const {
+bool Animator::ConditionsHold(const AnimatorTransitionDef& transition, const int* params) const {
     for (const AnimatorCondition& c : transition.conditions) {
-        const int index = FindParam(c.parameter);
-        if (index < 0)
+        const int index = *params++;
+        if (index < 0 || index >= static_cast<int>(params_.size()))
             return false;
         const ParamValue& p = params_[index];
         const float number = p.type == AnimatorParameterType::Float ? p.f : static_cast<float>(p.i);
@@ -229,10 +236,11 @@ bool Animator::ConditionsHold(const AnimatorTransitionDef& transition) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransitionDef& transition) {
-    for (const AnimatorCondition& c : transition.conditions) {
-        const int index = FindParam(c.parameter);
-        if (index >= 0 && params_[index].type == AnimatorParameterType::Trigger)
+void Animator::ConsumeTriggers(const AnimatorTransitionDef& transition, const int* params) {
+    for (std::size_t i = 0; i < transition.conditions.size(); ++i) {
+        const int index = params[i];
+        if (index >= 0 && index < static_cast<int>(params_.size()) &&
+            params_[index].type == AnimatorParameterType::Trigger)
             params_[index].b = false;
     }
 }

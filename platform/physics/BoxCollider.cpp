@@ -16,4 +16,10 @@ WorldShape BoxCollider::ComputeWorldShape() const {
     return WorldShape::Box(f.center, f.axis, half);
 }
 
+float BoxCollider::LocalBoundingRadius() const {
+    // The sum, not the diagonal: a box whose axes a parent's uneven scale tilts toward each
+    // other reaches that far within its kept bounds.
+    return 0.5f * (std::fabs(size_.x) + std::fabs(size_.y) + std::fabs(size_.z));
+}
+
 }  // namespace engine

@@ -17,6 +17,8 @@ class BoxCollider : public Collider {
 
     /// The box in world space now.
     WorldShape ComputeWorldShape() const override;
+    /// Radius of a sphere around the center that holds the shape, before scale.
+    float LocalBoundingRadius() const override;
 
     /// The declared fields, in saved order.
     template <class V>

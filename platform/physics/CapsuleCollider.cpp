@@ -42,4 +42,8 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
     return WorldShape::Capsule(f.center - offset, f.center + offset, r);
 }
 
+float CapsuleCollider::LocalBoundingRadius() const {
+    return std::max(std::fabs(radius_), std::fabs(height_) * 0.5f);
+}
+
 }  // namespace engine

@@ -32,6 +32,8 @@ class CapsuleCollider : public Collider {
 
     /// The capsule in world space now.
     WorldShape ComputeWorldShape() const override;
+    /// Radius of a sphere around the center that holds the shape, before scale.
+    float LocalBoundingRadius() const override;
 
     /// The declared fields, in saved order.
     template <class V>

@@ -42,6 +42,8 @@ class Collider : public Component {
     Vector3 ClosestPoint(const Vector3& point) const;
     /// The shape in world space now.
     virtual WorldShape ComputeWorldShape() const = 0;
+    /// Radius of a sphere around Center() that holds the shape, in local units before scale.
+    virtual float LocalBoundingRadius() const = 0;
 
     /// Tells the broad phase the shape changed (setters call it).
     void MarkShapeChanged();

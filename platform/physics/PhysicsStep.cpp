@@ -59,10 +59,12 @@ Collision Describe(Collider& other, Vector3 point) {
 }  // namespace
 
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
-    Sync();
     bodies_.erase(
         std::remove_if(bodies_.begin(), bodies_.end(), [](const Ref<RigidBody>& b) { return !b; }),
         bodies_.end());
+    if (bodies_.empty() && contacts_.empty())
+        return;  // nothing to move or touch: the queries keep the broad phase as they need it
+    Sync();
     std::vector<Ref<RigidBody>> bodies = bodies_;
     for (const Ref<RigidBody>& ref : bodies)
         if (RigidBody* body = ref.Get(); body && body->IsActiveAndEnabled() && !body->IsKinematic())

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -76,6 +77,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
 }
 
 void PhysicsWorld::SetCellSize(float size) {
+    Sync();  // no loose or stale collider carries over into the new grid
     grid_ = BroadPhaseGrid(size);
     for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot)
         if (entries_[slot].live)
@@ -101,12 +103,18 @@ void PhysicsWorld::Refresh(int slot, bool rebin) {
     if (t.GetInstanceID() != e.transformId) {  // first look, or a new (derived) transform
         Unlink(slot);
         e.transformId = t.GetInstanceID();
-        slotsOfTransform_[e.transformId].push_back(slot);
+        std::vector<int>& slots = slotsOfTransform_[e.transformId];
+        slots.push_back(slot);
+        if (slots.size() > 1)
+            for (int other : slots)
+                entries_[other].sharedTransform = true;  // its moves are found by a search
         e.transform = Ref<Transform>(&t);
     }
-    e.changeCount = t.ChangeCount();
-    t.WatchMoves(moveLog_);  // hear of its next move
+    t.WatchMoves(moveLog_, static_cast<std::uint32_t>(slot) + 1);  // hear of its next move
+    e.stale = false;
     shapes_[slot] = e.collider->ComputeWorldShape();
+    e.localRadius = e.collider->LocalBoundingRadius();
+    e.originReach = e.localRadius + e.collider->Center().Magnitude();
     if (rebin || e.loose || grid_.SameCells(slot, shapes_[slot].bounds)) {
         if (!e.loose)
             grid_.Move(slot, shapes_[slot].bounds);
@@ -124,10 +132,68 @@ void PhysicsWorld::RebinLoose() {
         if (!e.loose)
             continue;  // freed (and maybe reused) since
         e.loose = false;
-        if (e.live)
+        if (!e.live)
+            continue;
+        if (!e.stale)
             grid_.Move(slot, shapes_[slot].bounds);
+        else if (e.ref)
+            Refresh(slot, true);  // not loose any more: moves it into its cells
+        else
+            FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
     }
     loose_.clear();
+}
+
+void PhysicsWorld::MarkStale(int slot) {
+    Entry& e = entries_[slot];
+    if (e.stale)
+        return;
+    if (!e.loose && loose_.size() >= kMaxLoose)
+        RebinLoose();  // rays test the list one by one: keep it short
+    e.stale = true;    // its transform is not watched again until it is refreshed
+    if (!e.loose) {
+        e.loose = true;
+        loose_.push_back(slot);
+    }
+}
+
+void PhysicsWorld::RefreshStale() {
+    for (int slot : loose_) {
+        Entry& e = entries_[slot];
+        if (e.loose && e.live && e.stale && e.ref)
+            Refresh(slot, false);  // stays loose: its cells wait for the next re-binning
+    }
+}
+
+bool PhysicsWorld::MayMeetStale(int slot, const Ray& ray, float maxDistance) const {
+    // A sphere that holds the shape in its current pose. A root's world pose is its local pose
+    // (no shear): a sphere around its origin reaching the collider's reach from there times the
+    // largest axis scale, with no matrix. Below a parent the world matrix may shear: a sphere
+    // around the shape's world center, its local radius times the largest axis scale.
+    const Entry& e = entries_[slot];
+    const Transform& t = e.collider->GetTransform();
+    Vector3 origin;
+    float scale2 = 0;
+    if (!e.collider->GetSceneObject().Parent()) {
+        origin = t.LocalPosition();
+        const Vector3& s = t.LocalScale();
+        scale2 = std::max({s.x * s.x, s.y * s.y, s.z * s.z});
+    } else {
+        const Matrix4x4& m = t.LocalToWorldMatrix();
+        origin = m.MultiplyPoint3x4(e.collider->Center());
+        for (int i = 0; i < 3; ++i) {
+            const Vector4 c = m.GetColumn(i);
+            scale2 = std::max(scale2, c.x * c.x + c.y * c.y + c.z * c.z);
+        }
+    }
+    // The point of the ray's reach nearest to the origin, tested against that radius with a
+    // little slack, so rounding never turns a touching ray into a miss; NaN poses pass, and the
+    // exact test decides.
+    const Vector3 v = origin - ray.origin;
+    const float along = std::clamp(Vector3::Dot(v, ray.direction), 0.0f, maxDistance);
+    const float reach = e.collider->GetSceneObject().Parent() ? e.localRadius : e.originReach;
+    const float r = reach * std::sqrt(scale2) * 1.001f + 1e-5f * (1.0f + along);
+    return !((v - ray.direction * along).SqrMagnitude() > r * r);
 }
 
 void PhysicsWorld::Sync(bool rebin) {
@@ -141,23 +207,34 @@ void PhysicsWorld::Sync(bool rebin) {
 void PhysicsWorld::SyncMoved(bool rebin) {
     for (int slot : dirtySlots_)
         if (entries_[slot].live && entries_[slot].ref)
-            Refresh(slot, rebin);
+            Refresh(slot, rebin);  // shape edits are rare: always resolved at once
     dirtySlots_.clear();
     moved_.swap(moveLog_->moved);
-    for (ObjectId id : moved_) {
-        auto it = slotsOfTransform_.find(id);
+    auto moved = [&](int slot, ObjectId id) {
+        Entry& e = entries_[slot];
+        if (!e.live || e.transformId != id)
+            return;
+        if (!rebin)
+            MarkStale(slot);  // a ray reads its pose when it may meet it, a replaced transform too
+        else if (!e.ref)
+            FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
+        else
+            Refresh(slot, rebin);  // moved, or its transform was replaced
+    };
+    for (const TransformMoveLog::Move& move : moved_) {
+        // The tag names the slot that armed the log: no search unless it shares its transform.
+        const std::size_t tagged = move.tag - std::size_t{1};
+        if (move.tag != 0 && tagged < entries_.size() && entries_[tagged].live &&
+            entries_[tagged].transformId == move.id && !entries_[tagged].sharedTransform) {
+            moved(static_cast<int>(tagged), move.id);
+            continue;
+        }
+        auto it = slotsOfTransform_.find(move.id);
         if (it == slotsOfTransform_.end())
             continue;
         movedSlots_.assign(it->second.begin(), it->second.end());  // Refresh may relink
-        for (int slot : movedSlots_) {
-            Entry& e = entries_[slot];
-            if (!e.live || e.transformId != id)
-                continue;
-            if (e.ref)
-                Refresh(slot, rebin);  // moved, or its transform was replaced
-            else
-                FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
-        }
+        for (int slot : movedSlots_)
+            moved(slot, move.id);
     }
     moved_.clear();
 }
@@ -231,8 +308,8 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, i
     ShapeHit best{kInfinity, {}};
     auto test = [&](int slot) {
         const Entry& e = entries_[slot];
-        if (!e.ref || !filter.Accepts(*e.collider))
-            return best.distance;
+        if (e.stale || !e.ref || !filter.Accepts(*e.collider))
+            return best.distance;  // a stale one is looked at from the loose list
         auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance);
         if (hit &&
             (bestSlot < 0 || Nearer(hit->distance, e.id, best.distance, entries_[bestSlot].id))) {
@@ -242,11 +319,21 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, i
         return best.distance;
     };
     grid_.CastRay(ray.origin, ray.direction, maxDistance, test);
-    for (int slot : loose_)  // a second look at one the grid also found changes nothing
-        if (entries_[slot].loose && entries_[slot].live &&
-            RayMayMeet(shapes_[slot].bounds, ray.origin, ray.direction,
-                       std::min(maxDistance, best.distance)))
+    // A second look at one the grid also found changes nothing. Refreshing a loose collider
+    // leaves the list as it is.
+    for (int slot : loose_) {
+        const Entry& e = entries_[slot];
+        if (!e.loose || !e.live || !e.ref)
+            continue;
+        const float reach = std::min(maxDistance, best.distance);
+        if (e.stale) {
+            if (!filter.Accepts(*e.collider) || !MayMeetStale(slot, ray, reach))
+                continue;
+            Refresh(slot, false);
+        }
+        if (RayMayMeet(shapes_[slot].bounds, ray.origin, ray.direction, reach))
             test(slot);
+    }
     if (bestSlot < 0)
         return std::nullopt;
     return MakeHit(bestSlot, ray, best);
@@ -280,6 +367,7 @@ std::optional<RayHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxD
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f)
         return std::nullopt;
     Sync(false);  // the same current world shapes as Raycast, without the grid
+    RefreshStale();
     const Filter filter(layerMask, options);
     int bestSlot = -1;
     ShapeHit best{kInfinity, {}};

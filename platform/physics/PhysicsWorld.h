@@ -4,10 +4,15 @@
 // Queries first bring the broad phase up to date: every registered collider whose transform
 // moved since the last look (the transforms log their moves) or whose shape was edited
 // (Collider::MarkShapeChanged) gets its new world shape; the others cost nothing, so a cast
-// right after a move sees the new pose. A moved collider whose bounds left its grid cells is not
-// re-binned by a ray cast: it waits on a short list that every ray tests directly, and the next
-// fixed step (or any other query) re-bins the list once, so sixty colliders moving every frame
-// cost a ray their shapes only. A hit's rigid body is looked up once per hierarchy change.
+// right after a move sees the new pose. A single ray cast (Raycast) does less: a moved collider
+// is only marked stale and put on a short loose list, and its transform stops reporting moves
+// until the collider is looked at again. The ray tests each stale one against a sphere around
+// its object's current origin (its reach from there scaled by the largest axis scale) and
+// computes the exact world shape only when the ray may meet that sphere, so sixty colliders
+// moving every frame cost a drag ray sixty sphere tests. Loose colliders are re-binned into their
+// grid cells by the next fixed step that has bodies or contacts to look after, by any other kind
+// of query, or once the list holds kMaxLoose. A hit's rigid body is looked up once per hierarchy
+// change.
 //
 // The fixed step (after every OnFixedStep): each dynamic body gains gravity, moves by its
 // velocity and stops on the top of the highest non-trigger collider below its bounds (other
@@ -93,6 +98,9 @@ class PhysicsWorld : public EngineModule {
     float CellSize() const { return grid_.CellSize(); }
     /// Sets the cell size and reinserts every live collider into the new grid.
     void SetCellSize(float size);
+    /// Brings every moved collider's shape and grid cells up to date now; queries and the fixed
+    /// step do it as far as they need, so only benchmarks and tests call this.
+    void SyncNow() { Sync(true); }
     /// Colliders taking part now.
     int ColliderCount() const { return static_cast<int>(slotOf_.size()); }
 
@@ -114,8 +122,12 @@ class PhysicsWorld : public EngineModule {
     // kept small and apart from the shapes so the scan stays in cache.
     struct Entry {
         Ref<Transform> transform;  // none once the object died or its transform was replaced
-        std::uint32_t changeCount = 0;
         bool live = false;
+        bool stale = false;
+        bool sharedTransform = false;  // another collider hears of the same transform  // moved
+                                       // since shapes_[slot] was computed (always loose as well)
+        float localRadius = 0;         // the collider's LocalBoundingRadius as of the last refresh
+        float originReach = 0;  // local distance from the object's origin that holds the shape
         Collider* collider = nullptr;  // valid while ref is alive
         Ref<Collider> ref;
         ObjectId id = 0;
@@ -144,6 +156,9 @@ class PhysicsWorld : public EngineModule {
     void Sync(bool rebin = true);
     void SyncMoved(bool rebin);
     void RebinLoose();
+    void MarkStale(int slot);
+    void RefreshStale();
+    bool MayMeetStale(int slot, const Ray& ray, float maxDistance) const;
     static constexpr std::size_t kMaxLoose = 64;
     void Refresh(int slot, bool rebin);
     void FreeSlot(int slot);
@@ -164,7 +179,7 @@ class PhysicsWorld : public EngineModule {
     // Transforms of colliders that moved since the last Sync (fed by the transforms themselves),
     // and the slots that hear of each transform.
     std::shared_ptr<TransformMoveLog> moveLog_ = std::make_shared<TransformMoveLog>();
-    std::vector<ObjectId> moved_;  // the log's contents while Sync works through them
+    std::vector<TransformMoveLog::Move> moved_;  // the log's contents while Sync works on them
     std::vector<int> movedSlots_;
     std::vector<int> loose_;  // slots whose grid cells lag behind their shapes
     std::unordered_map<ObjectId, std::vector<int>> slotsOfTransform_;

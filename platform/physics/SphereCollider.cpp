@@ -16,4 +16,8 @@ WorldShape SphereCollider::ComputeWorldShape() const {
     return WorldShape::Capsule(f.center, f.center, r);
 }
 
+float SphereCollider::LocalBoundingRadius() const {
+    return std::fabs(radius_);
+}
+
 }  // namespace engine

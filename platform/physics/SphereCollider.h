@@ -17,6 +17,8 @@ class SphereCollider : public Collider {
 
     /// The sphere in world space now.
     WorldShape ComputeWorldShape() const override;
+    /// Radius of a sphere around the center that holds the shape, before scale.
+    float LocalBoundingRadius() const override;
 
     /// The declared fields, in saved order.
     template <class V>

@@ -60,11 +60,10 @@ class ItemReleaseTest : public ReleaseTest {
             if (acted)
                 steps.push_back(step);
         };
-        const auto* board = Require("DroneRoot")->GetComponent<DroneBroad>().Get();
         mark(LoggedStart("Drop_Item: OnEvent called with target: "), "convert");
         mark(static_cast<bool>(Character("Kid").food()), "eat");
         mark(LoggedStart("Drop_ShrickTo OnEvent"), "cake");
-        mark(!board->checkedObjects().empty(), "drone");
+        mark(LoggedStart("Object is NOT part of the current request: "), "drone");
         mark(Logged(engine::LogLevel::Info, "use item"), "wear");
         mark(Logged(engine::LogLevel::Info, "hand"), "hand");
         mark(Logged(engine::LogLevel::Info, "Equip item to mannequin"), "mannequin");

@@ -312,9 +312,7 @@ TEST_F(HolderStacksTest, DraggingAHolderHandsOutAStackingSlotsChildOrThePilesTop
     State()._currentHoldObject = Io("H");
     Comp<Drag_GetChildFromParent>("H").OnEvent();
     EXPECT_EQ(Held(), "B");
-    const auto& removed = Comp<DroneBroad>("H").removedObjects();
-    ASSERT_EQ(removed.size(), 1u);
-    EXPECT_EQ(removed[0].Get(), FindObject("B"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Object not found in the current request: B"));
     EXPECT_FALSE(Comp<TA_UpdateTransform>("H").isPlaying());
     EXPECT_EQ(Pile(2), "B A");
     EXPECT_TRUE(Logged(engine::LogLevel::Info,

@@ -82,10 +82,27 @@ void CharacterBarSystem::OnFirstFrame() {
         if (UIManager* ui = UIManager::Instance())
             ui->HideUIInstant(UIType::ShowCharacterBarBtn);
     } else if (_UIBar) {
-        if (UIManager* ui = UIManager::Instance())
-            ui->ShowUI(UIType::ShowCharacterBarBtn);
+        StartRoutine(OfferShowButton());
     }
     CallLater(&CharacterBarSystem::CharacterInstantiate, 0.25f);
+}
+
+engine::Routine CharacterBarSystem::OfferShowButton() {
+    // The HUD that holds the button comes up once the building has loaded, after this first
+    // frame, and a panel under an inactive HUD cannot animate in: wait until it can.
+    const auto ready = [] {
+        const UIManager* ui = UIManager::Instance();
+        const Tessik::Comp::UIElement* panel =
+            ui ? ui->GetUI(UIType::ShowCharacterBarBtn) : nullptr;
+        return !panel || panel->IsActiveAndEnabled();
+    };
+    if (!ready())
+        co_await engine::WaitUntil{ready};
+    // Shown meanwhile, the bar does not need the button.
+    if (_UIBar && _UIBar->GetSceneObject().ActiveInHierarchy())
+        co_return;
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowUI(UIType::ShowCharacterBarBtn);
 }
 
 void CharacterBarSystem::CharacterInstantiate() {

@@ -153,6 +153,8 @@ class CharacterBarSystem : public engine::Component {
     void ArrowClickByValue(int side) { ArrowClick(static_cast<HandType>(side)); }
     /// Reports a missing designer field on this object.
     void Missing(const char* field) const;
+    /// Shows the button that brings the bar back once the HUD holding it is up.
+    engine::Routine OfferShowButton();
     /// The arrow scroll's routine.
     engine::Routine ArrowRoutine(HandType side);
     /// Moves shown entry i into its slot under the anchor.

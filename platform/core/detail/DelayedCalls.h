@@ -7,10 +7,11 @@
 // ordered run instead of the heap when it sorts after the run's last item: the next frame takes
 // it from the front in O(1), merged with the heap by the same keys, so the due order is the same
 // as with the heap alone. Cancelled entries stay queued, flagged, and are dropped when they
-// surface.
+// surface. An entry calls its method through a plain function made for the component's type,
+// which reads the method pointer back from the entry's own key: no callable object is stored,
+// copied or reached through a second allocation.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,8 @@ class Component;
 struct DelayedCallEntry {
     CallKey key;
     Component* owner = nullptr;  // valid while !cancelled (the owner cancels on death)
-    std::function<void()> call;
-    double due = 0;      // game time
+    void (*invoke)(Component&, const CallKey&) = nullptr;  // calls key's method on owner
+    double due = 0;                                        // game time
     int readyFrame = 0;  // never fires in the frame it was scheduled
     float period = -1;   // < 0: once
     std::uint64_t sequence = 0;
@@ -38,7 +39,8 @@ class DelayedCalls {
   public:
     /// Schedules an entry; the owner keeps it for IsCallPending and cancellation.
     std::shared_ptr<DelayedCallEntry> Add(Component& owner, const CallKey& key,
-                                          std::function<void()> call, float delay, float period);
+                                          void (*invoke)(Component&, const CallKey&), float delay,
+                                          float period);
     /// Step 6: runs every entry that is due now, in due-time order.
     void RunDue();
     /// Number of queued entries (cancelled ones included until they surface).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -235,6 +236,46 @@ TEST_F(AnimatorTest, BoolConditionsDriveTransitionsBothWays) {
     animator_->Advance(0.1f);
     EXPECT_EQ(Current(), "idle");
     EXPECT_FALSE(animator_->IsInTransition(0));
+}
+
+// Conditions find their parameters once, when a controller binds: a controller whose
+// parameters come in another order, swapped in, and a parameter and transition added to the
+// bound controller, must each drive the transitions by name.
+TEST_F(AnimatorTest, ConditionsFollowTheirParametersByNameAfterASwapOrAnEdit) {
+    nlohmann::json reversed = CharacterControllerJson();
+    auto& params = reversed["parameters"];
+    std::reverse(params.begin(), params.end());
+    std::string error;
+    auto other = AnimatorController::FromJson(reversed, error);
+    ASSERT_TRUE(other) << error;
+    animator_->SetController(other.get());
+    animator_->Advance(0);
+    animator_->SetBool("Walk", true);
+    animator_->Advance(0.1f);
+    animator_->Advance(0.25f);
+    EXPECT_EQ(Current(), "walk");
+    animator_->SetTrigger("Jump");
+    animator_->Advance(0.1f);
+    EXPECT_EQ(Current(), "jump");
+
+    animator_->SetController(controller_.get());
+    animator_->Advance(0);
+    ASSERT_TRUE(controller_->AddParameter({"Sit", AnimatorParameterType::Trigger}));
+    AnimatorStateDef sit;
+    sit.name = "sit";
+    const int sitState = controller_->AddState(0, sit);
+    ASSERT_GE(sitState, 0);
+    AnimatorTransitionDef toSit;
+    toSit.from = 0;
+    toSit.to = sitState;
+    toSit.duration = 0;
+    toSit.conditions.push_back({"Sit", AnimatorConditionMode::If});
+    ASSERT_TRUE(controller_->AddTransition(0, toSit));
+    animator_->Advance(0);  // the edited controller binds afresh: idle enters again
+    animator_->SetTrigger("Sit");
+    animator_->Advance(0.1f);
+    EXPECT_EQ(Current(), "sit");
+    EXPECT_FALSE(animator_->GetBool("Sit")) << "the transition consumed the trigger";
 }
 
 TEST_F(AnimatorTest, ExitTimeOfALoopingStateIsCheckedOncePerLoop) {

@@ -244,5 +244,75 @@ TEST_F(BroadPhaseTest, AgreesWithBruteForceOnRandomScenes) {
     compare(300);
 }
 
+// A ray tests a moved collider from its current pose and computes its exact shape only when it
+// may meet it: with a few colliders moving every frame (children of scaled, turned parents
+// among them, shapes off their object's origin), each ray cast while they wait must answer what
+// testing every current shape answers, rays aimed at and beside the movers included.
+TEST_F(BroadPhaseTest, AgreesWithBruteForceWhileAFewCollidersMoveEveryFrame) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-15, 15), unit(-1, 1), size(0.2f, 2), angle(0, 360);
+    std::vector<SceneObject*> movers;
+    std::vector<std::pair<SceneObject*, Vector3>> targets;  // object, local shape center
+    for (int i = 0; i < 120; ++i) {
+        Transform* parent = nullptr;
+        if (i % 4 == 0) {
+            SceneObject* p =
+                Place("p" + std::to_string(i), {pos(rng), pos(rng), pos(rng)},
+                      {angle(rng), angle(rng), angle(rng)}, Vector3::One() * size(rng));
+            parent = &p->GetTransform();  // an even scale: a turned child of an uneven one shears
+            if (movers.size() < 30)
+                movers.push_back(p);
+        }
+        SceneObject* o =
+            Place("o" + std::to_string(i), {pos(rng), pos(rng), pos(rng)},
+                  {angle(rng), angle(rng), angle(rng)}, {size(rng), size(rng), size(rng)}, parent);
+        const Vector3 center(unit(rng), unit(rng), unit(rng));
+        switch (i % 3) {
+            case 0:
+                AddBox(o, {size(rng), size(rng), size(rng)}, center);
+                break;
+            case 1:
+                AddSphere(o, size(rng) * 0.5f, center);
+                break;
+            default:
+                AddCapsule(o, size(rng) * 0.3f, size(rng) * 2, i % 2 ? 0 : 2)->SetCenter(center);
+                break;
+        }
+        if (i % 4 != 0 && movers.size() < 50)
+            movers.push_back(o);
+        targets.emplace_back(o, center);
+    }
+    auto& world = engine_->GetModule<PhysicsWorld>();
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (SceneObject* o : movers) {
+            o->GetTransform().Translate({unit(rng), unit(rng), unit(rng)});
+            o->GetTransform().Rotate({unit(rng) * 30, unit(rng) * 30, 0});
+        }
+        if (frame % 4 == 3)
+            Step();  // a frame with fixed steps between the moves and the rays
+        std::vector<std::tuple<Ray, float>> rays;
+        for (int r = 0; r < 60; ++r) {
+            auto& [o, center] = targets[static_cast<std::size_t>(r * 7 % targets.size())];
+            const Vector3 at = o->GetTransform().TransformPoint(center) +
+                               Vector3(unit(rng), unit(rng), unit(rng)) * (r % 3 * 0.5f);
+            const Vector3 from(pos(rng) * 2, pos(rng) * 2, pos(rng) * 2);
+            rays.emplace_back(Ray(from, at - from),
+                              r % 4 == 0 ? PhysicsWorld::kInfinity : (at - from).Magnitude());
+        }
+        std::vector<std::optional<RayHit>> fast;
+        for (auto& [ray, reach] : rays)  // every ray while the movers wait to be resynced
+            fast.push_back(world.Raycast(ray, reach));
+        for (std::size_t r = 0; r < rays.size(); ++r) {
+            auto slow = world.RaycastBruteForce(std::get<0>(rays[r]), std::get<1>(rays[r]));
+            ASSERT_EQ(bool(fast[r]), bool(slow)) << "ray " << r;
+            if (slow) {
+                EXPECT_EQ(fast[r]->collider, slow->collider) << "ray " << r;
+                EXPECT_FLOAT_EQ(fast[r]->distance, slow->distance) << "ray " << r;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

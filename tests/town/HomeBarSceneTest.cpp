@@ -1,0 +1,71 @@
+// The character bar of the designer's home building, entered from the main scene by touch: the
+// bar starts hidden with the HUD button that brings it, the button and the bar's hide button take
+// turns, and leaving the building takes the button away with the HUD.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/game/UIManager.h"
+#include "interaction/input/InputState.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Ui.h"
+#include "support/ShellTest.h"
+
+namespace {
+
+class HomeBarSceneTest : public foundation_testing::ShellTest {
+  protected:
+    void EnterHome() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene("MainScene"));
+        RunFor(10);  // the opening
+        ASSERT_TRUE(engine::UiTestDriver::Tap("HomeBuildingButton"));
+        RunFor(4);
+    }
+    void RunFor(double seconds) { StepSeconds(seconds, 1.0f / 30.0f); }
+    /// The HUD button that brings the bar back (MainScene's
+    /// GamePlayPanel/Base/ShowCharacterBarButton/Base), shown on screen.
+    static bool ButtonShown() {
+        engine::SceneObject* panel = FindObject("ShowCharacterBarButton");
+        if (!panel)
+            return false;
+        const auto base = panel->GetTransform().Find("Base");
+        return base && base->GetSceneObject().ActiveInHierarchy();
+    }
+    static bool BarShown() { return FindObject("CharacterBarPanel")->ActiveInHierarchy(); }
+    bool Logged(engine::LogLevel level, const std::string& text) const {
+        const auto lines = Lines(level);
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+};
+
+TEST_F(HomeBarSceneTest, TheHiddenBarOffersItsButtonAndTheyTakeTurns) {
+    ASSERT_NO_FATAL_FAILURE(EnterHome());
+    EXPECT_FALSE(BarShown());
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_FALSE(Logged(engine::LogLevel::Warning,
+                        "StartRoutine: the object 'ShowCharacterBarButton' is "
+                        "inactive"));
+
+    ASSERT_TRUE(engine::UiTestDriver::Tap("ShowCharacterBarButton/Base"));
+    RunFor(0.5);
+    EXPECT_TRUE(BarShown());
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(InputState::Instance()->characterBarActive);
+
+    ASSERT_TRUE(engine::UiTestDriver::Tap("HideCharacterBarButton"));
+    RunFor(0.5);
+    EXPECT_FALSE(BarShown());
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_FALSE(InputState::Instance()->characterBarActive);
+
+    // Back in the town the HUD and its button are gone.
+    ASSERT_TRUE(engine::UiTestDriver::Tap("BackButton"));
+    RunFor(3);
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+}  // namespace
