@@ -212,7 +212,8 @@ TEST_F(CharacterAnimationBarTest, PagesDotsAndTurnsStopAtBothEnds) {
         int clips;
         int pages;
     };
-    for (const Case c : {Case{0, 0}, Case{5, 1}, Case{6, 2}, Case{11, 3}}) {
+    // 16 clips have a page more than the three dots: the last page has no dot.
+    for (const Case c : {Case{0, 0}, Case{5, 1}, Case{6, 2}, Case{11, 3}, Case{16, 4}}) {
         SCOPED_TRACE(c.clips);
         if (engine::SceneObject* canvas = FindObject("Canvas"))
             engine::DestroyNow(canvas);
@@ -225,7 +226,8 @@ TEST_F(CharacterAnimationBarTest, PagesDotsAndTurnsStopAtBothEnds) {
         StepSeconds(0.2);
         EXPECT_EQ(Bar().TabCount(), c.pages);
         EXPECT_EQ(static_cast<int>(Bar().buttons().size()), c.clips);
-        EXPECT_EQ(Dots(), std::make_pair(c.pages, c.pages ? 0 : -1));
+        const int dots = std::min(c.pages, 3);
+        EXPECT_EQ(Dots(), std::make_pair(dots, c.pages ? 0 : -1));
         EXPECT_EQ(static_cast<int>(ShownClips().size()), std::min(c.clips, 5));
 
         Bar().SwitchTab(-1);
@@ -237,7 +239,7 @@ TEST_F(CharacterAnimationBarTest, PagesDotsAndTurnsStopAtBothEnds) {
         const int last = std::max(c.pages - 1, 0);
         EXPECT_EQ(Bar().tabIndex(), last);
         EXPECT_FLOAT_EQ(StripX(), -636.0f * static_cast<float>(last));
-        EXPECT_EQ(Dots(), std::make_pair(c.pages, c.pages ? last : -1));
+        EXPECT_EQ(Dots(), std::make_pair(dots, c.pages && last < 3 ? last : -1));
         // Only the last page's buttons show once the strip has moved.
         std::vector<std::string> lastPage;
         for (int i = last * 5; i < c.clips; ++i)
@@ -248,7 +250,7 @@ TEST_F(CharacterAnimationBarTest, PagesDotsAndTurnsStopAtBothEnds) {
             StepSeconds(0.3);
             EXPECT_EQ(Bar().tabIndex(), last - 1);
             EXPECT_FLOAT_EQ(StripX(), -636.0f * static_cast<float>(last - 1));
-            EXPECT_EQ(Dots().second, last - 1);
+            EXPECT_EQ(Dots().second, last - 1 < 3 ? last - 1 : -1);
         }
     }
 }
@@ -302,6 +304,25 @@ TEST_F(CharacterAnimationBarTest, ReloadTable) {
         EXPECT_EQ(FindObject("Strip")->GetTransform().ChildCount(),
                   static_cast<int>(Bar().ClipInfor().size()));
     }
+}
+
+// A new action list shown on its first page counts as page 0: a left swipe then turns to page 1.
+TEST_F(CharacterAnimationBarTest, ARebuiltListStartsOnItsFirstPage) {
+    BuildBar(0);
+    Bar().ReloadAnimUI(Clips("Act", 11), true);
+    Bar().ShowAnimBar();
+    Bar().SwitchTab(1);
+    Bar().SwitchTab(1);
+    StepSeconds(0.3);
+    ASSERT_EQ(Bar().tabIndex(), 2);
+    Bar().ReloadAnimUI(Clips("New", 7), true);
+    EXPECT_EQ(Bar().tabIndex(), 0);
+    EXPECT_FLOAT_EQ(StripX(), 0);
+    EXPECT_EQ(Dots(), std::make_pair(2, 0));
+    Bar().SwitchTab(1);
+    StepSeconds(0.3);
+    EXPECT_EQ(Bar().tabIndex(), 1);
+    EXPECT_EQ(ShownClips(), (std::vector<std::string>{"New5", "New6"}));
 }
 
 // The switch button toggles the list, rebuilding it on page 0; its picture shows the other list.
@@ -460,10 +481,12 @@ TEST_F(LockedClipTest, TestModeUnlocksAtTheNextDrain) {
     StepSeconds(0.5);
     Make("Game")->AddComponent<GameManager>()->testMode = true;
     ButtonOf("Emo6")->PlayAnim();
+    ButtonOf("Emo6")->PlayAnim();  // two taps before the drain: one unlock
     EXPECT_FALSE(ButtonOf("Emo6")->unlocked());
     Step();
     EXPECT_TRUE(ButtonOf("Emo6")->unlocked());
     EXPECT_EQ(rig.backend->Count("ShowRewardedAd"), 0);
+    EXPECT_EQ(UserData::Instance().characterAnimationUnlocked, std::vector<std::string>{"Emo6"});
 
     UserData::SetInstance(nullptr);
     Bar().SwicthAnimType();
@@ -509,6 +532,28 @@ TEST_F(CharacterAnimationBarTest, SwipesTurnOnePageAndNeverPlay) {
     // A tap still plays, after all that.
     ASSERT_TRUE(engine::UiTestDriver::Tap(ButtonName("Act6")));
     EXPECT_EQ(played_, std::vector<std::string>{"Act6"});
+}
+
+// A button whose page goes while the finger still holds it forgets that swipe: back on its page,
+// a swipe that starts on it turns the page again.
+TEST_F(CharacterAnimationBarTest, AButtonHiddenInTheMiddleOfASwipeSwipesAgainLater) {
+    BuildBar(0);
+    Bar().ReloadAnimUI(Clips("Act", 7), true);
+    Bar().ShowAnimBar();
+    StepSeconds(0.2);
+    const engine::Vector2 from = *engine::UiTestDriver::ScreenCenterOf(ButtonName("Act2"));
+    engine::UiTestDriver::Press(from);
+    engine::UiTestDriver::Move(from + engine::Vector2(-40, 0));
+    engine::UiTestDriver::Move(from + engine::Vector2(-100, 0));
+    StepSeconds(0.3);  // the first page goes while the finger is down
+    ASSERT_FALSE(ButtonOf("Act2")->GetSceneObject().ActiveSelf());
+    engine::UiTestDriver::Release();
+    Bar().SwitchTab(-1);
+    StepSeconds(0.3);
+    ASSERT_EQ(Bar().tabIndex(), 0);
+    ASSERT_TRUE(engine::UiTestDriver::Drag(ButtonName("Act2"), {-200, 0}, 4));
+    EXPECT_EQ(Bar().tabIndex(), 1);
+    EXPECT_TRUE(played_.empty());
 }
 
 // The drag and release logs of a button's swipe.
