@@ -28,6 +28,7 @@
 #include "characters/devices/DroneBroad.h"
 #include "characters/devices/DroneExit.h"
 #include "characters/devices/FeedConversionManagement.h"
+#include "characters/devices/HairSprayMachine.h"
 #include "characters/devices/Targeted_CashRegister.h"
 #include "characters/devices/Targeted_Mannequin.h"
 #include "characters/editor/CameraDragController.h"
@@ -78,6 +79,7 @@ void RegisterCharactersTypes(engine::TypeRegistry& registry) {
     registry.Component<Targeted_Mannequin>("Targeted_Mannequin");
     registry.Component<ClothingGenerator>("ClothingGenerator");
     registry.Record<ClothingGenerator::ClothingMaterial>("ClothingMaterial");
+    registry.Component<HairSprayMachine>("HairSprayMachine");
     registry.Component<Drone>("Drone");
     registry.Component<DroneBroad>("DroneBroad");
     registry.Record<DroneBroad::DroneBroadRequest>("DroneBroadRequest");

@@ -10,7 +10,8 @@
 //   placement or the fall.
 // A target that answers no character, hand type or mannequin where a step needs one is skipped
 // with a warning naming target and query, and the ladder goes on, so the item always ends up
-// somewhere: placed, sent home or dropped. The same holds for a drone pad without a drone.
+// somewhere: placed, sent home or dropped. The same holds for a drone pad without a drone and for
+// a mannequin that refuses the item (no attach point for its slot).
 
 #include <string>
 #include <vector>

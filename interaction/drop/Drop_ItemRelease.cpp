@@ -204,7 +204,8 @@ bool Drop_Item::DressMannequin(InteractiveObjects* mannequin) {
     }
     engine::Debug::Log("Equipping item to mannequin: " + dummy->GetSceneObject().Name());
     const engine::Ref<InteractiveObjects> keep(mannequin);
-    dummy->EquipItem(*this);
+    if (!dummy->EquipItem(*this))
+        return false;  // refused (no attach point for the slot): the ordinary placement follows
     if (keep)
         keep->TargetedEvent(TargetedEventType::HidePoint);
     return true;
