@@ -1,6 +1,8 @@
 #include "town/TownTypes.h"
 
 #include "platform/data/Data.h"
+#include "town/bar/ArrowPressEvents.h"
+#include "town/bar/CharacterBarDragController.h"
 #include "town/bar/CharacterBarSystem.h"
 #include "town/debug/CheckFixedTime.h"
 #include "town/debug/CheckMax.h"
@@ -71,6 +73,8 @@ void RegisterTownTypes(engine::TypeRegistry& registry) {
     registry.Component<CameraMoveSystem>("CameraMoveSystem");
     registry.Component<CameraPath>("CameraPath");
     registry.Component<CharacterBarSystem>("CharacterBarSystem");
+    registry.Component<CharacterBarDragController>("CharacterBarDragController");
+    registry.Component<ArrowPressEvents>("ArrowPressEvents");
     // Developers' tools: placed only in the "DebugTools" scene.
     registry.Component<CheckFixedTime>("CheckFixedTime");
     registry.Component<CheckMax>("CheckMax");

@@ -58,10 +58,33 @@ void RenderModule::OnRender() {
     if (const Camera* camera = Camera::Main().Get())
         SceneDrawer::Draw(renderer_, *camera, h, textures_);
     UiDrawer::Draw(renderer_, *textures_, h);
+    DrawInsetCameras(h);
     textures_->EndFrame();
     WriteScreenshots();
     if (present_)
         SDL_RenderPresent(renderer_);
+}
+
+void RenderModule::DrawInsetCameras(int screenHeight) {
+    const Ref<Camera> main = Camera::Main();
+    for (const Ref<Camera>& ref : Camera::AllCameras()) {
+        const Camera* camera = ref.Get();
+        if (!camera || ref == main)
+            continue;
+        const Rect& viewport = camera->ViewportRect();
+        if (viewport.x <= 0 && viewport.y <= 0 && viewport.width >= 1 && viewport.height >= 1)
+            continue;  // a full-screen camera is not an inset
+        const Rect pixels = camera->PixelRect();
+        const SDL_Rect clip{
+            static_cast<int>(pixels.x),
+            static_cast<int>(static_cast<float>(screenHeight) - pixels.y - pixels.height),
+            static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+        if (clip.w <= 0 || clip.h <= 0)
+            continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SceneDrawer::Draw(renderer_, *camera, screenHeight, textures_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
 }
 
 void RenderModule::WriteScreenshots() {

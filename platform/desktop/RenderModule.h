@@ -1,9 +1,10 @@
 #pragma once
 // RenderModule: the engine module that draws each frame in the frame step Render once a front
 // end attached an SDL renderer: the background, the scene through Camera::Main() (nothing of the
-// scene without a main camera), then the UI canvases. Screenshots asked for during a frame are
-// read back after that frame is drawn, before it is shown. Headless without a front end it does
-// nothing.
+// scene without a main camera), then the UI canvases, then the view of every other enabled camera
+// whose viewport is only part of the screen, inside its rectangle and over the UI. Screenshots
+// asked for during a frame are read back after that frame is drawn, before it is shown. Headless
+// without a front end it does nothing.
 
 #include <SDL.h>
 
@@ -44,6 +45,9 @@ class RenderModule : public EngineModule {
     void OnRender();
 
   private:
+    /// Draws every other camera whose viewport covers part of the screen (an inset such as a
+    /// bar's own camera) over the frame, clipped to its pixel rectangle.
+    void DrawInsetCameras(int screenHeight);
     void WriteScreenshots();
 
     SDL_Renderer* renderer_ = nullptr;

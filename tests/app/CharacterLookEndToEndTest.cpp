@@ -23,6 +23,15 @@ const std::string kFirstGame = std::string(kEnterHome) +
                                kTutorialAfterHome + "quit\n";
 const std::string kNextGame = std::string(kEnterHome) + "quit\n";
 
+/// How many times text occurs in output.
+int Count(const std::string& output, const std::string& text) {
+    int n = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos;
+         at = output.find(text, at + text.size()))
+        ++n;
+    return n;
+}
+
 /// "Slot:id" of a saved clothing map, by slot name.
 std::map<std::string, int> ClothingOf(const nlohmann::json& record) {
     std::map<std::string, int> out;
@@ -73,13 +82,14 @@ TEST_F(AppEndToEndTest, TheHomeCharactersWearTheirPresetsAndTheLooksAreSaved) {
         EXPECT_EQ(record["rightHandObj"], expected[i].right);
     }
 
-    // The next run dresses them from the saved looks.
+    // The next run dresses them from the saved looks; only the character bar's three spare
+    // presets, never dressed in the room, still take the catalogue's.
     RunResult again = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
                           " --script " + Script(kNextGame));
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.output.find("[error]"), std::string::npos) << again.output;
-    EXPECT_NE(again.output.find("Su dung du lieu da luu."), std::string::npos) << again.output;
-    EXPECT_EQ(again.output.find("Su dung du lieu ban dau"), std::string::npos) << again.output;
+    EXPECT_EQ(Count(again.output, "Su dung du lieu da luu."), 3) << again.output;
+    EXPECT_EQ(Count(again.output, "Su dung du lieu ban dau"), 3) << again.output;
 }
 
 }  // namespace

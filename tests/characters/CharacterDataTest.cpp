@@ -138,7 +138,7 @@ TEST_F(CharacterDataTest, TheMainScenesDataAssetsHoldWhatTheGameIndexes) {
         "_characterRequetSO": "Characters/CharacterRequetSO"}}]}]})");
     DataAssetManager* data = DataAssetManager::Instance();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->characterAvailableData().size(), 3u);
+    EXPECT_EQ(data->characterAvailableData().size(), 6u);
     for (int i = 0; i < 12; ++i)
         data->GetBodyColor(i);
     for (int i = 0; i < 4; ++i)

@@ -1,6 +1,7 @@
 // The character bar of the designer's home building, entered from the main scene by touch: the
-// bar starts hidden with the HUD button that brings it, the button and the bar's hide button take
-// turns, and leaving the building takes the button away with the HUD.
+// bar starts hidden with the HUD button that brings it and holds the catalogue's spare presets,
+// the button and the bar's hide button take turns, and leaving the building takes the button
+// away with the HUD.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "characters/character/Targeted_Character.h"
 #include "foundation/game/UIManager.h"
+#include "interaction/core/LockInteractiveObject.h"
 #include "interaction/input/InputState.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Ui.h"
 #include "support/ShellTest.h"
+#include "town/bar/CharacterBarSystem.h"
 
 namespace {
 
@@ -48,6 +52,18 @@ TEST_F(HomeBarSceneTest, TheHiddenBarOffersItsButtonAndTheyTakeTurns) {
     EXPECT_FALSE(Logged(engine::LogLevel::Warning,
                         "StartRoutine: the object 'ShowCharacterBarButton' is "
                         "inactive"));
+
+    // The three characters of the room stay out of the bar; the catalogue's other presets
+    // fill it, the priority one first, the one for an advertisement locked.
+    const CharacterBarSystem& bar = *FindObject("CharacterBar")->GetComponent<CharacterBarSystem>();
+    std::vector<std::string> presets;
+    for (const auto& entry : bar.allCharacter()) {
+        const Targeted_Character& c = *entry->character.Get();
+        presets.push_back(std::to_string(c.characterID()) +
+                          (c.bodySize() == BodySize::Small ? " small" : " big") +
+                          (c.GetComponent<LockInteractiveObject>()->unlocked ? "" : " locked"));
+    }
+    EXPECT_EQ(presets, (std::vector<std::string>{"3 small", "4 big", "5 small locked"}));
 
     ASSERT_TRUE(engine::UiTestDriver::Tap("ShowCharacterBarButton/Base"));
     RunFor(0.5);

@@ -404,6 +404,14 @@ void CharacterBarSystem::ChacracterTakeOut(InteractiveObjects& object) {
                                           Vector3(0, 1, 0) * 2 + Vector3(0, 0, -1.2f));
         smoke->Play();
     }
+    // Out of the bar the character belongs to the map at its own size there: the bar's scale is
+    // for its camera only.
+    if (auto state = InputState::Instance()) {
+        if (const engine::Ref<engine::Transform> map = state->mapDefaultParent()) {
+            character->GetTransform().SetParent(map.Get(), true);
+            character->SetBodySize(-1);
+        }
+    }
 }
 
 void CharacterBarSystem::Recalculate(int k, const engine::Ref<Targeted_Character>& character) {
@@ -489,6 +497,10 @@ void CharacterBarSystem::CharacterPutIn(engine::Vector2 screenPosition) {
     engine::Transform& transform = character->GetTransform();
     transform.SetParent(_mainPos.Get(), false);
     transform.SetLocalScale(Vector3(1, 1, 1) * _characterScale);
+    // It faces the bar's camera as the bar's own characters do.
+    transform.SetLocalRotation(_characterTemplate
+                                   ? _characterTemplate->GetTransform().LocalRotation()
+                                   : engine::Quaternion::Identity());
     transform.SetLocalPosition(Vector3(-_characterSpace * static_cast<float>(shownAt), 2, 0));
     character->GetSceneObject().SetActive(true);
     const Vector3 local = transform.LocalPosition();

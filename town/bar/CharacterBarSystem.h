@@ -13,7 +13,9 @@
 // between the full and the shown list, so a character's running move is one tween.
 //
 // The bar's characters take the local scale _characterScale (50 by default, for models built in
-// hundredths of a unit; a map whose models are in whole units sets 1).
+// hundredths of a unit; a map whose models are in whole units sets 1). A character taken out
+// moves under the map (world position kept) and takes its body size's own scale there; one put
+// back faces the bar's camera as the template does.
 //
 // Build (0.25 s after the first frame): priority presets lead (the last one first); the saved
 // layout of _mapName decides which characters are already in the map, and only while the map
