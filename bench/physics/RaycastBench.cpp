@@ -7,7 +7,9 @@
 // RaycastWhileSixtyMove: one drag ray a frame while 60 colliders move every frame, the upkeep of
 // the moves included, against the same ray cast again once the broad phase is wholly up to date
 // (the synced ray, after PhysicsWorld::SyncNow, which is not timed), and against the brute-force
-// ray over the kept world shapes; all three must give the same answer.
+// ray over the kept world shapes; all three must give the same answer. Each by the median of its
+// frames. The two timed grid rays meet the same cache: each follows a walk of the same ray over
+// the grid's cells and then a pass over every shape (untimed before the moves).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/Samples.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Physics.h"
 
@@ -139,32 +142,31 @@ void RaycastWhileSixtyMove(benchmark::State& state) {
     std::vector<Vector3> homes;
     for (Transform* t : movers)
         homes.push_back(t->Position());
-    double movingTime = 0, syncedTime = 0, bruteTime = 0;
+    bench::Samples movingTimes, syncedTimes, bruteTimes;
     long long frames = 0, hits = 0;
     auto same = [](const std::optional<RayHit>& a, const std::optional<RayHit>& b) {
         return bool(a) == bool(b) &&
                (!a || (a->collider == b->collider && a->distance == b->distance));
     };
     for (auto _ : state) {
+        const Ray& ray = rays[static_cast<std::size_t>(frames) % rays.size()];
+        benchmark::DoNotOptimize(world.Raycast(ray, 25.0f));
+        benchmark::DoNotOptimize(world.RaycastBruteForce(ray, 25.0f));
         const float s = std::sin(static_cast<float>(frames) * 0.1f);
         for (std::size_t i = 0; i < movers.size(); ++i)
             movers[i]->SetPosition(homes[i] + Vector3(s, 0, 0));
-        const Ray& ray = rays[static_cast<std::size_t>(frames) % rays.size()];
         auto t0 = Clock::now();
         std::optional<RayHit> moving = world.Raycast(ray, 25.0f);
         auto t1 = Clock::now();
         world.SyncNow();
-        // The brute-force ray runs between the two timed rays, so each of them follows a pass
-        // over every shape (the previous frame's brute force, or this one's) and meets the same
-        // cache.
         auto t2 = Clock::now();
         std::optional<RayHit> brute = world.RaycastBruteForce(ray, 25.0f);
         auto t3 = Clock::now();
         std::optional<RayHit> synced = world.Raycast(ray, 25.0f);
         auto t4 = Clock::now();
-        movingTime += Seconds(t1 - t0);
-        bruteTime += Seconds(t3 - t2);
-        syncedTime += Seconds(t4 - t3);
+        movingTimes.Add(t1 - t0);
+        bruteTimes.Add(t3 - t2);
+        syncedTimes.Add(t4 - t3);
         if (!same(moving, synced) || !same(moving, brute)) {
             state.SkipWithError("the ray after the moves, the synced ray and brute force disagree");
             return;
@@ -172,9 +174,10 @@ void RaycastWhileSixtyMove(benchmark::State& state) {
         hits += moving ? 1 : 0;
         ++frames;
     }
-    state.counters["moving_us_per_ray"] = movingTime / frames * 1e6;
-    state.counters["synced_us_per_ray"] = syncedTime / frames * 1e6;
-    state.counters["brute_us_per_ray"] = bruteTime / frames * 1e6;
+    const double movingTime = movingTimes.Median(), syncedTime = syncedTimes.Median();
+    state.counters["moving_us_per_ray"] = movingTime * 1e6;
+    state.counters["synced_us_per_ray"] = syncedTime * 1e6;
+    state.counters["brute_us_per_ray"] = bruteTimes.Median() * 1e6;
     state.counters["hit_fraction"] = static_cast<double>(hits) / frames;
     state.counters["ratio"] = movingTime / syncedTime;
 }

@@ -28,8 +28,8 @@ Component::~Component() {
         if (state->top)
             std::exchange(state->top, {}).destroy();
     }
-    for (auto& entry : invokes_)
-        entry->cancelled = true;
+    for (const auto& entry : invokes_)
+        entry->owner = nullptr;
 }
 
 Transform& Component::GetTransform() const {
@@ -91,26 +91,25 @@ void Component::AddDelayedCall(const CallKey& key, DelayedInvoker invoke, float 
 
 bool Component::IsCallPendingKey(const CallKey& key) const {
     return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const auto& e) { return !e->cancelled && e->key == key; });
+                       [&](const auto& e) { return e->key == key; });
 }
 
 bool Component::IsCallPending() const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [](const auto& e) { return !e->cancelled; });
+    return !invokes_.empty();  // the list holds live entries only
 }
 
 void Component::CancelCallsKey(const CallKey& key) {
-    for (auto& e : invokes_)
+    for (const auto& e : invokes_)
         if (e->key == key)
-            e->cancelled = true;
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](const auto& e) { return e->cancelled; }),
-                   invokes_.end());
+            e->owner = nullptr;
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](const auto& e) { return !e->owner; }),
+        invokes_.end());
 }
 
 void Component::CancelCalls() {
-    for (auto& e : invokes_)
-        e->cancelled = true;
+    for (const auto& e : invokes_)
+        e->owner = nullptr;
     invokes_.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Debug.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,12 +13,38 @@ namespace engine {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Both sinks hold their lines and write them out together: at once for a warning or an error
+// (with every line before it), when a sink holds kMaxPending bytes, when a line comes
+// kMaxDelay or more after the oldest one held, on Debug::Flush (the engine flushes at the end of
+// every frame) and when the process exits normally (the state's destructor), so no line is lost
+// on a crash-free exit and a long line is one write, not a storm of small ones.
+constexpr std::size_t kMaxPending = 64 * 1024;
+constexpr Clock::duration kMaxDelay = std::chrono::milliseconds(250);
+
 struct LogState {
     std::mutex mutex;
     bool stderrEnabled = true;
     LogLevel stderrLevel = LogLevel::Info;
-    std::ofstream file;
+    std::string stderrPending;  // lines not yet written to stderr
+    std::ofstream file;         // buffered by the stream
+    std::size_t filePending = 0;
+    Clock::time_point oldestPending{};  // of the lines either sink holds
     std::vector<LogCapture*> captures;
+
+    void FlushLocked() {
+        if (!stderrPending.empty()) {
+            std::cerr.flush();  // keep order with anything streamed to it directly
+            std::fwrite(stderrPending.data(), 1, stderrPending.size(), stderr);
+            std::fflush(stderr);
+            stderrPending.clear();
+        }
+        if (filePending != 0 && file.is_open())
+            file.flush();
+        filePending = 0;
+    }
+    ~LogState() { FlushLocked(); }
 };
 
 LogState& State() {
@@ -57,15 +84,19 @@ void Debug::Write(LogLevel level, std::string_view text) {
     line.append(text);
     line.push_back('\n');
     std::lock_guard lock(s.mutex);
-    if (s.stderrEnabled && level >= s.stderrLevel) {
-        std::cerr.flush();  // keep order with anything streamed to it directly
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    }
+    const bool held = !s.stderrPending.empty() || s.filePending != 0;
+    const Clock::time_point now = Clock::now();
+    if (s.stderrEnabled && level >= s.stderrLevel)
+        s.stderrPending.append(line);
     if (s.file.is_open()) {
         s.file.write(line.data(), static_cast<std::streamsize>(line.size()));
-        if (level >= LogLevel::Warning)
-            s.file.flush();
+        s.filePending += line.size();
     }
+    if (!held)
+        s.oldestPending = now;
+    if (level >= LogLevel::Warning || s.stderrPending.size() >= kMaxPending ||
+        s.filePending >= kMaxPending || now - s.oldestPending >= kMaxDelay)
+        s.FlushLocked();
     for (LogCapture* capture : s.captures)
         capture->entries_.push_back({level, std::string(text)});
 }
@@ -95,6 +126,7 @@ void Debug::LogException(const std::exception_ptr& error, std::string_view callb
 
 void Debug::SetStderrEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
+    State().FlushLocked();  // what was logged while it was on still goes out
     State().stderrEnabled = enabled;
 }
 
@@ -106,13 +138,13 @@ void Debug::SetStderrLevel(LogLevel level) {
 void Debug::Flush() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open())
-        s.file.flush();
+    s.FlushLocked();
 }
 
 void Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
+    s.FlushLocked();
     if (s.file.is_open())
         s.file.close();
     if (!path.empty())

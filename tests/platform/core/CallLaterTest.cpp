@@ -20,6 +20,10 @@ struct Caller : Component {
         ++other;
         CancelCalls(&Caller::CancelSelf);
     }
+    void PingAndCallOther() {
+        Ping();
+        CallLater(&Caller::Other, 0);
+    }
 };
 
 class CallLaterTest : public testing::EngineTest {
@@ -143,6 +147,21 @@ TEST_F(CallLaterTest, DueCallsRunInDueThenSchedulingOrderAsAPlainModelSays) {
     }
     EXPECT_EQ(log, expected);
     EXPECT_GT(log.size(), 30u);
+}
+
+// A call scheduled by a call in the frame it runs may sort before what already ran (here the
+// repeat comes due again after the new call): it waits for the next frame all the same, and the
+// frame ends.
+TEST_F(CallLaterTest, ACallScheduledByACallWaitsForTheNextFrameEvenWhenItSortsFirst) {
+    caller->CallRepeating(&Caller::PingAndCallOther, 0, 0.015f);
+    Step(1, 0.01f);
+    EXPECT_EQ(caller->frames, std::vector<int>{1});
+    EXPECT_EQ(caller->other, 0);
+    Step(1, 0.01f);
+    EXPECT_EQ(caller->frames, (std::vector<int>{1, 2}));
+    EXPECT_EQ(caller->other, 1);
+    Step(2, 0.01f);
+    EXPECT_EQ(caller->other, 3);  // one each frame, and the one the second repeat scheduled
 }
 
 TEST_F(CallLaterTest, CancelAllAndCancelFromInsideTheCall) {
