@@ -3,6 +3,11 @@
 add_library(townlet_options INTERFACE)
 target_compile_options(townlet_options INTERFACE -Wall -Wextra)
 
+# Debug information is written compressed: a debug build's test programs each carry the whole
+# game, and uncompressed they fill gigabytes.
+target_compile_options(townlet_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+target_link_options(townlet_options INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+
 if(TOWNLET_SANITIZE)
   list(JOIN TOWNLET_SANITIZE "," _san)
   target_compile_options(townlet_options INTERFACE
