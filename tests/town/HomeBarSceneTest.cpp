@@ -39,6 +39,8 @@ class HomeBarSceneTest : public foundation_testing::ShellTest {
         return base && base->GetSceneObject().ActiveInHierarchy();
     }
     static bool BarShown() { return FindObject("CharacterBarPanel")->ActiveInHierarchy(); }
+    /// The bar's own camera draws its characters over the room while it is active.
+    static bool BarCameraOn() { return FindObject("BarCamera")->ActiveInHierarchy(); }
     bool Logged(engine::LogLevel level, const std::string& text) const {
         const auto lines = Lines(level);
         return std::find(lines.begin(), lines.end(), text) != lines.end();
@@ -48,6 +50,7 @@ class HomeBarSceneTest : public foundation_testing::ShellTest {
 TEST_F(HomeBarSceneTest, TheHiddenBarOffersItsButtonAndTheyTakeTurns) {
     ASSERT_NO_FATAL_FAILURE(EnterHome());
     EXPECT_FALSE(BarShown());
+    EXPECT_FALSE(BarCameraOn());
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(Logged(engine::LogLevel::Warning,
                         "StartRoutine: the object 'ShowCharacterBarButton' is "
@@ -68,12 +71,14 @@ TEST_F(HomeBarSceneTest, TheHiddenBarOffersItsButtonAndTheyTakeTurns) {
     ASSERT_TRUE(engine::UiTestDriver::Tap("ShowCharacterBarButton/Base"));
     RunFor(0.5);
     EXPECT_TRUE(BarShown());
+    EXPECT_TRUE(BarCameraOn());
     EXPECT_FALSE(ButtonShown());
     EXPECT_TRUE(InputState::Instance()->characterBarActive);
 
     ASSERT_TRUE(engine::UiTestDriver::Tap("HideCharacterBarButton"));
     RunFor(0.5);
     EXPECT_FALSE(BarShown());
+    EXPECT_FALSE(BarCameraOn());
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(InputState::Instance()->characterBarActive);
 

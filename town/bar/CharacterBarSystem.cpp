@@ -82,6 +82,8 @@ void CharacterBarSystem::OnFirstFrame() {
         if (UIManager* ui = UIManager::Instance())
             ui->HideUIInstant(UIType::ShowCharacterBarBtn);
     } else if (_UIBar) {
+        // Hidden, the bar's camera draws nothing over the room until the bar is shown.
+        _camera->GetSceneObject().SetActive(false);
         StartRoutine(OfferShowButton());
     }
     CallLater(&CharacterBarSystem::CharacterInstantiate, 0.25f);
