@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
@@ -42,16 +43,8 @@ const char* kPutBack =
 
 /// The saved layout's characters of "MapHome" in the record the run left, or null.
 nlohmann::json SavedHomeCharacters(const std::filesystem::path& folder) {
-    std::ifstream file(folder / "UserData.json");
-    if (!file)
-        return nullptr;
-    const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    if (saved.is_discarded() || !saved.contains("mapData"))
-        return nullptr;
-    for (const auto& entry : saved["mapData"]["dicts"])
-        if (entry["Key"] == "MapHome")
-            return entry["Value"]["characterInMap"];
-    return nullptr;
+    const nlohmann::json layout = SavedHomeLayout(folder);
+    return layout.is_object() ? layout["characterInMap"] : nullptr;
 }
 
 std::vector<int> Ids(const nlohmann::json& characters) {

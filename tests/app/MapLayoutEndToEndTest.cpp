@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
@@ -14,20 +15,6 @@ const char* kEnterHome =
     "wait 10\n"
     "tap HomeBuildingButton\n"
     "wait 3\n";
-
-/// The saved layout of "MapHome" in the record the run left, or null.
-nlohmann::json SavedHomeLayout(const std::filesystem::path& folder) {
-    std::ifstream file(folder / "UserData.json");
-    if (!file)
-        return nullptr;
-    const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    if (saved.is_discarded() || !saved.contains("mapData"))
-        return nullptr;
-    for (const auto& entry : saved["mapData"]["dicts"])
-        if (entry["Key"] == "MapHome")
-            return entry["Value"];
-    return nullptr;
-}
 
 void ExpectEveryCharacterWithAllFields(const nlohmann::json& layout) {
     ASSERT_TRUE(layout.is_object()) << layout.dump(1);
