@@ -221,6 +221,9 @@ int DesktopFrontEnd::Run(ScriptRunner* script, int maxFrames) {
     bool window = window_ != nullptr;
     if (!window && !script && maxFrames < 0)
         maxFrames = kOffscreenDefaultFrames;
+    // Offscreen, a script's frames are seen only through its screenshots.
+    if (auto* module = engine_.FindModule<RenderModule>())
+        module->SetDrawOnlyForScreenshots(!window && script);
     int frames = 0;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();

@@ -50,6 +50,8 @@ std::optional<PngImage> RenderModule::Capture() const {
 void RenderModule::OnRender() {
     if (!renderer_ || !textures_)
         return;
+    if (drawOnlyForScreenshots_ && pending_.empty())
+        return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -33,6 +33,9 @@ class RenderModule : public EngineModule {
     void Detach();
     /// True while a renderer is attached.
     bool Attached() const { return renderer_ != nullptr; }
+    /// With on, a frame is drawn only when a screenshot is pending (an offscreen scripted run:
+    /// nobody sees the other frames).
+    void SetDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots_ = on; }
 
     /// Writes the next drawn frame to file (a PNG) and logs "Screenshot written: <file>".
     void RequestScreenshot(std::filesystem::path file);
@@ -53,6 +56,7 @@ class RenderModule : public EngineModule {
     SDL_Renderer* renderer_ = nullptr;
     TextureCache* textures_ = nullptr;
     bool present_ = false;
+    bool drawOnlyForScreenshots_ = false;
     std::vector<std::filesystem::path> pending_;
     int written_ = 0;
 };

@@ -139,6 +139,24 @@ TEST_F(RenderTest, MeshesDrawInTheirColourNearestInFront) {
     EXPECT_EQ(greenPixels, 0);
 }
 
+// An offscreen scripted run draws only the frames its screenshots need: between them the last
+// drawn frame stays, and a pending screenshot draws the scene as it is then.
+TEST_F(RenderTest, DrawingOnlyForScreenshotsSkipsTheFramesBetween) {
+    MakeCamera();
+    MeshRenderer* red = MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0});
+    EXPECT_GT(PixelAt(Frame(), kWidth / 2, kHeight / 2).r, 100);
+
+    RenderModule& render = engine_->GetModule<RenderModule>();
+    render.SetDrawOnlyForScreenshots(true);
+    red->SetEnabled(false);
+    EXPECT_GT(PixelAt(Frame(), kWidth / 2, kHeight / 2).r, 100);  // not drawn again
+
+    frontEnd_->RequestScreenshot("now");
+    EXPECT_TRUE(IsBackground(PixelAt(Frame(), kWidth / 2, kHeight / 2)));
+    EXPECT_EQ(render.ScreenshotsWritten(), 1);
+    EXPECT_TRUE(std::filesystem::exists(assets_->Path() / "shots" / "now.png"));
+}
+
 // The drawer keeps its buffers and paints opaque faces without blending: a translucent face in
 // front still mixes with what is behind it, and what changed in one frame shows in the next.
 TEST_F(RenderTest, TranslucentFacesBlendAndChangesShowInTheNextFrame) {
