@@ -146,6 +146,12 @@ void BroadPhaseGrid::BeginQuery() {
     }
 }
 
+void BroadPhaseGrid::MarkSeen(std::span<const int> ids) {
+    for (int id : ids)
+        if (id >= 0 && static_cast<std::size_t>(id) < stamps_.size())
+            stamps_[static_cast<std::size_t>(id)] = stamp_;
+}
+
 bool BroadPhaseGrid::Mark(int id) {
     if (stamps_[id] == stamp_)
         return false;

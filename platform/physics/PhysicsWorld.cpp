@@ -12,7 +12,7 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(Engine& engine) {
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     engine.Frame().Add(FrameStep::FixedStep, FramePriority::kPhysics, "PhysicsWorld",
                        [this] { OnFixedStep(Time::FixedDeltaTime()); });
 }
@@ -29,13 +29,15 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     } else {
         slot = static_cast<int>(entries_.size());
         entries_.emplace_back();
+        watches_.emplace_back();
         shapes_.emplace_back();
     }
     Entry& e = entries_[slot];
     e.ref = Ref<Collider>(&collider);
     e.collider = &collider;
     e.id = collider.GetInstanceID();
-    e.live = true;
+    watches_[slot].object = &collider.GetSceneObject();
+    watches_[slot].live = true;
     slotOf_[e.id] = slot;
     Refresh(slot, true);
 }
@@ -53,15 +55,16 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
 }
 
 void PhysicsWorld::FreeSlot(int slot) {
-    Entry& e = entries_[slot];
-    if (!e.live)
+    Watch& w = watches_[slot];
+    if (!w.live)
         return;
     grid_.Remove(slot);
     Unlink(slot);
-    slotOf_.erase(e.id);
-    if (e.loose)
+    slotOf_.erase(entries_[slot].id);
+    if (w.loose)
         std::erase(loose_, slot);
-    e = Entry{};
+    entries_[slot] = Entry{};
+    w = Watch{};
     freeSlots_.push_back(slot);
 }
 
@@ -80,63 +83,63 @@ void PhysicsWorld::SetCellSize(float size) {
     Sync();  // no loose or stale collider carries over into the new grid
     grid_ = BroadPhaseGrid(size);
     for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot)
-        if (entries_[slot].live)
+        if (watches_[slot].live)
             grid_.Insert(slot, shapes_[slot].bounds);
 }
 
 // Keeping the broad phase current -------------------------------------------------------------
 
 void PhysicsWorld::Unlink(int slot) {
-    Entry& e = entries_[slot];
-    auto it = slotsOfTransform_.find(e.transformId);
+    Watch& w = watches_[slot];
+    auto it = slotsOfTransform_.find(w.transformId);
     if (it != slotsOfTransform_.end()) {
         std::erase(it->second, slot);
         if (it->second.empty())
             slotsOfTransform_.erase(it);
     }
-    e.transformId = 0;
+    w.transformId = 0;
 }
 
 void PhysicsWorld::Refresh(int slot, bool rebin) {
     Entry& e = entries_[slot];
+    Watch& w = watches_[slot];
     Transform& t = e.collider->GetTransform();
-    if (t.GetInstanceID() != e.transformId) {  // first look, or a new (derived) transform
+    if (t.GetInstanceID() != w.transformId) {  // first look, or a new (derived) transform
         Unlink(slot);
-        e.transformId = t.GetInstanceID();
-        std::vector<int>& slots = slotsOfTransform_[e.transformId];
+        w.transformId = t.GetInstanceID();
+        std::vector<int>& slots = slotsOfTransform_[w.transformId];
         slots.push_back(slot);
         if (slots.size() > 1)
             for (int other : slots)
-                entries_[other].sharedTransform = true;  // its moves are found by a search
-        e.transform = Ref<Transform>(&t);
+                watches_[other].sharedTransform = true;  // its moves are found by a search
     }
     t.WatchMoves(moveLog_, static_cast<std::uint32_t>(slot) + 1);  // hear of its next move
-    e.stale = false;
+    w.stale = false;
     shapes_[slot] = e.collider->ComputeWorldShape();
-    e.localRadius = e.collider->LocalBoundingRadius();
-    e.originReach = e.localRadius + e.collider->Center().Magnitude();
-    if (rebin || e.loose || grid_.SameCells(slot, shapes_[slot].bounds)) {
-        if (!e.loose)
+    w.localRadius = e.collider->LocalBoundingRadius();
+    w.originReach = w.localRadius + e.collider->Center().Magnitude();
+    if (rebin || w.loose || grid_.SameCells(slot, shapes_[slot].bounds)) {
+        if (!w.loose)
             grid_.Move(slot, shapes_[slot].bounds);
         return;  // a loose one is re-binned with the rest of the list
     }
     if (loose_.size() >= kMaxLoose)
         RebinLoose();  // rays test the list one by one: keep it short
-    e.loose = true;
+    w.loose = true;
     loose_.push_back(slot);
 }
 
 void PhysicsWorld::RebinLoose() {
     for (int slot : loose_) {
-        Entry& e = entries_[slot];
-        if (!e.loose)
+        Watch& w = watches_[slot];
+        if (!w.loose)
             continue;  // freed (and maybe reused) since
-        e.loose = false;
-        if (!e.live)
+        w.loose = false;
+        if (!w.live)
             continue;
-        if (!e.stale)
+        if (!w.stale)
             grid_.Move(slot, shapes_[slot].bounds);
-        else if (e.ref)
+        else if (entries_[slot].ref)
             Refresh(slot, true);  // not loose any more: moves it into its cells
         else
             FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
@@ -145,59 +148,77 @@ void PhysicsWorld::RebinLoose() {
 }
 
 void PhysicsWorld::MarkStale(int slot) {
-    Entry& e = entries_[slot];
-    if (e.stale)
+    Watch& w = watches_[slot];
+    if (w.stale)
         return;
-    if (!e.loose && loose_.size() >= kMaxLoose)
+    if (!w.loose && loose_.size() >= kMaxLoose)
         RebinLoose();  // rays test the list one by one: keep it short
-    e.stale = true;    // its transform is not watched again until it is refreshed
-    if (!e.loose) {
-        e.loose = true;
+    w.stale = true;    // its transform is not watched again until it is refreshed
+    if (!w.loose) {
+        w.loose = true;
         loose_.push_back(slot);
     }
 }
 
 void PhysicsWorld::RefreshStale() {
     for (int slot : loose_) {
-        Entry& e = entries_[slot];
-        if (e.loose && e.live && e.stale && e.ref)
+        const Watch& w = watches_[slot];
+        if (w.loose && w.live && w.stale && entries_[slot].ref)
             Refresh(slot, false);  // stays loose: its cells wait for the next re-binning
     }
 }
 
-bool PhysicsWorld::MayMeetStale(int slot, const Ray& ray, float maxDistance) const {
+namespace {
+// True unless the sphere around center lies beyond the ray's reach (unit direction): the point
+// of the reach nearest to the center is tested against the radius with a little slack, so
+// rounding never turns a touching ray into a miss. NaN passes, and the exact test decides.
+inline bool RayMayMeetSphere(Vector3 center, float radius, const Ray& ray, float maxDistance) {
+    const Vector3 v = center - ray.origin;
+    const float along = std::clamp(Vector3::Dot(v, ray.direction), 0.0f, maxDistance);
+    const float r = radius * 1.001f + 1e-5f * (1.0f + along);
+    return !((v - ray.direction * along).SqrMagnitude() > r * r);
+}
+}  // namespace
+
+inline bool PhysicsWorld::MayMeetStale(int slot, const Ray& ray, float maxDistance) const {
     // A sphere that holds the shape in its current pose. A root's world pose is its local pose
     // (no shear): a sphere around its origin reaching the collider's reach from there times the
-    // largest axis scale, with no matrix. Below a parent the world matrix may shear: a sphere
-    // around the shape's world center, its local radius times the largest axis scale.
-    const Entry& e = entries_[slot];
-    const Transform& t = e.collider->GetTransform();
-    Vector3 origin;
+    // largest axis scale, read from the transform alone, which the move has just touched.
+    const Watch& w = watches_[slot];
+    const SceneObject& object = *w.object;  // alive: a live slot's collider is
+    if (object.Parent())
+        return MayMeetStaleChild(slot, ray, maxDistance);
+    const Transform& t = object.GetTransform();
+    const Vector3& s = t.LocalScale();
+    const float x = std::fabs(s.x), y = std::fabs(s.y), z = std::fabs(s.z);
+    if (x + y + z != x + y + z)
+        return true;  // a NaN scale: the exact test decides
+    return RayMayMeetSphere(t.LocalPosition(), w.originReach * std::max({x, y, z}), ray,
+                            maxDistance);
+}
+
+bool PhysicsWorld::MayMeetStaleChild(int slot, const Ray& ray, float maxDistance) const {
+    // Below a parent the world matrix may shear: a sphere around the shape's world center, its
+    // local radius times the largest axis scale.
+    const Transform& t = watches_[slot].object->GetTransform();
+    const Matrix4x4& m = t.LocalToWorldMatrix();
     float scale2 = 0;
-    if (!e.collider->GetSceneObject().Parent()) {
-        origin = t.LocalPosition();
-        const Vector3& s = t.LocalScale();
-        scale2 = std::max({s.x * s.x, s.y * s.y, s.z * s.z});
-    } else {
-        const Matrix4x4& m = t.LocalToWorldMatrix();
-        origin = m.MultiplyPoint3x4(e.collider->Center());
-        for (int i = 0; i < 3; ++i) {
-            const Vector4 c = m.GetColumn(i);
-            scale2 = std::max(scale2, c.x * c.x + c.y * c.y + c.z * c.z);
-        }
+    for (int i = 0; i < 3; ++i) {
+        const Vector4 c = m.GetColumn(i);
+        const float length2 = c.x * c.x + c.y * c.y + c.z * c.z;
+        scale2 = length2 > scale2 || length2 != length2 ? length2 : scale2;
     }
-    // The point of the ray's reach nearest to the origin, tested against that radius with a
-    // little slack, so rounding never turns a touching ray into a miss; NaN poses pass, and the
-    // exact test decides.
-    const Vector3 v = origin - ray.origin;
-    const float along = std::clamp(Vector3::Dot(v, ray.direction), 0.0f, maxDistance);
-    const float reach = e.collider->GetSceneObject().Parent() ? e.localRadius : e.originReach;
-    const float r = reach * std::sqrt(scale2) * 1.001f + 1e-5f * (1.0f + along);
-    return !((v - ray.direction * along).SqrMagnitude() > r * r);
+    if (scale2 != scale2)
+        return true;  // a NaN scale: the exact test decides
+    return RayMayMeetSphere(m.MultiplyPoint3x4(entries_[slot].collider->Center()),
+                            watches_[slot].localRadius * std::sqrt(scale2), ray, maxDistance);
 }
 
 void PhysicsWorld::Sync(bool rebin) {
-    // Only what moved or changed shape since the last look is brought up to date.
+    // Only what moved or changed shape since the last look is brought up to date. While the
+    // engine ends, objects may be freed without OnDeactivate: every moved collider is then
+    // looked at through its handle at once, so no stale one is left for a ray to read.
+    rebin = rebin || engine_.HasEnded();
     if (!dirtySlots_.empty() || !moveLog_->moved.empty())
         SyncMoved(rebin);
     if (rebin && !loose_.empty())
@@ -206,17 +227,17 @@ void PhysicsWorld::Sync(bool rebin) {
 
 void PhysicsWorld::SyncMoved(bool rebin) {
     for (int slot : dirtySlots_)
-        if (entries_[slot].live && entries_[slot].ref)
+        if (watches_[slot].live && entries_[slot].ref)
             Refresh(slot, rebin);  // shape edits are rare: always resolved at once
     dirtySlots_.clear();
     moved_.swap(moveLog_->moved);
     auto moved = [&](int slot, ObjectId id) {
-        Entry& e = entries_[slot];
-        if (!e.live || e.transformId != id)
+        const Watch& w = watches_[slot];
+        if (!w.live || w.transformId != id)
             return;
         if (!rebin)
             MarkStale(slot);  // a ray reads its pose when it may meet it, a replaced transform too
-        else if (!e.ref)
+        else if (!entries_[slot].ref)
             FreeSlot(slot);  // freed without OnDeactivate (engine teardown)
         else
             Refresh(slot, rebin);  // moved, or its transform was replaced
@@ -224,8 +245,8 @@ void PhysicsWorld::SyncMoved(bool rebin) {
     for (const TransformMoveLog::Move& move : moved_) {
         // The tag names the slot that armed the log: no search unless it shares its transform.
         const std::size_t tagged = move.tag - std::size_t{1};
-        if (move.tag != 0 && tagged < entries_.size() && entries_[tagged].live &&
-            entries_[tagged].transformId == move.id && !entries_[tagged].sharedTransform) {
+        if (move.tag != 0 && tagged < watches_.size() && watches_[tagged].live &&
+            watches_[tagged].transformId == move.id && !watches_[tagged].sharedTransform) {
             moved(static_cast<int>(tagged), move.id);
             continue;
         }
@@ -308,8 +329,8 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, i
     ShapeHit best{kInfinity, {}};
     auto test = [&](int slot) {
         const Entry& e = entries_[slot];
-        if (e.stale || !e.ref || !filter.Accepts(*e.collider))
-            return best.distance;  // a stale one is looked at from the loose list
+        if (!e.ref || !filter.Accepts(*e.collider))
+            return best.distance;
         auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance);
         if (hit &&
             (bestSlot < 0 || Nearer(hit->distance, e.id, best.distance, entries_[bestSlot].id))) {
@@ -318,16 +339,20 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, i
         }
         return best.distance;
     };
-    grid_.CastRay(ray.origin, ray.direction, maxDistance, test);
-    // A second look at one the grid also found changes nothing. Refreshing a loose collider
-    // leaves the list as it is.
+    // The grid leaves out the loose colliders (their cells lag behind, a stale one's shape too):
+    // they are tested one by one after it. Refreshing a loose collider leaves the list as it is.
+    grid_.CastRay(ray.origin, ray.direction, maxDistance, test, loose_);
     for (int slot : loose_) {
-        const Entry& e = entries_[slot];
-        if (!e.loose || !e.live || !e.ref)
+        const Watch& w = watches_[slot];
+        if (!w.loose || !w.live)
             continue;
         const float reach = std::min(maxDistance, best.distance);
-        if (e.stale) {
-            if (!filter.Accepts(*e.collider) || !MayMeetStale(slot, ray, reach))
+        if (w.stale) {
+            // The sphere first: it reads only what the move itself touched.
+            if (!MayMeetStale(slot, ray, reach))
+                continue;
+            const Entry& e = entries_[slot];
+            if (!e.ref || !filter.Accepts(*e.collider))
                 continue;
             Refresh(slot, false);
         }
@@ -373,7 +398,7 @@ std::optional<RayHit> PhysicsWorld::RaycastBruteForce(const Ray& ray, float maxD
     ShapeHit best{kInfinity, {}};
     for (int slot = 0; slot < static_cast<int>(entries_.size()); ++slot) {
         const Entry& e = entries_[slot];
-        if (!e.live || !e.ref || !filter.Accepts(*e.collider))
+        if (!e.ref || !filter.Accepts(*e.collider))  // a free slot has no handle
             continue;
         auto hit = RayShape(shapes_[slot], ray.origin, ray.direction, maxDistance);
         if (hit &&

@@ -9,10 +9,14 @@
 // until the collider is looked at again. The ray tests each stale one against a sphere around
 // its object's current origin (its reach from there scaled by the largest axis scale) and
 // computes the exact world shape only when the ray may meet that sphere, so sixty colliders
-// moving every frame cost a drag ray sixty sphere tests. Loose colliders are re-binned into their
-// grid cells by the next fixed step that has bodies or contacts to look after, by any other kind
-// of query, or once the list holds kMaxLoose. A hit's rigid body is looked up once per hierarchy
-// change.
+// moving every frame cost a drag ray sixty sphere tests. That upkeep reads one small record per
+// moved collider (kept apart from the handles) and the transform the move itself touched; the
+// collider and its handle are read only when the ray may meet it, and the grid walk leaves the
+// loose list out. While the engine ends (objects freed without OnDeactivate) every query brings
+// moved colliders up to date through their handles instead. Loose colliders are re-binned into
+// their grid cells by the next fixed step that has bodies or contacts to look after, by any other
+// kind of query, or once the list holds kMaxLoose. A hit's rigid body is looked up once per
+// hierarchy change.
 //
 // The fixed step (after every OnFixedStep): each dynamic body gains gravity, moves by its
 // velocity and stops on the top of the highest non-trigger collider below its bounds (other
@@ -56,6 +60,7 @@ namespace engine {
 class Engine;
 class Collider;
 class RigidBody;
+class SceneObject;
 class Transform;
 
 /// The physics module of an engine.
@@ -118,23 +123,26 @@ class PhysicsWorld : public EngineModule {
     void RemoveBody(RigidBody& body);
 
   private:
-    // The part of a registered collider that Sync reads for every collider on every query,
-    // kept small and apart from the shapes so the scan stays in cache.
+    // A registered collider's handles, read when a query tests its shape.
     struct Entry {
-        Ref<Transform> transform;  // none once the object died or its transform was replaced
-        bool live = false;
-        bool stale = false;
-        bool sharedTransform = false;  // another collider hears of the same transform  // moved
-                                       // since shapes_[slot] was computed (always loose as well)
-        float localRadius = 0;         // the collider's LocalBoundingRadius as of the last refresh
-        float originReach = 0;  // local distance from the object's origin that holds the shape
         Collider* collider = nullptr;  // valid while ref is alive
         Ref<Collider> ref;
         ObjectId id = 0;
-        ObjectId transformId = 0;     // the transform whose moves this entry hears of
-        bool loose = false;           // its grid cells are stale: rays test it from loose_
         mutable Ref<RigidBody> body;  // the attached body, as of bodyEpoch
         mutable std::uint64_t bodyEpoch = ~std::uint64_t{0};
+    };
+    // What the upkeep of moves reads of a registered collider, kept apart and small: a frame's
+    // moves touch one short record each, and a ray tests a moved collider's sphere from it and
+    // from its object's transform alone.
+    struct Watch {
+        const SceneObject* object = nullptr;  // the collider's object, alive while it is live
+        ObjectId transformId = 0;             // the transform whose moves this slot hears of
+        float localRadius = 0;  // the collider's LocalBoundingRadius as of the last refresh
+        float originReach = 0;  // local distance from the object's origin that holds the shape
+        bool live = false;
+        bool stale = false;            // moved since shapes_[slot] was computed (always loose too)
+        bool loose = false;            // its grid cells are stale: rays test it from loose_
+        bool sharedTransform = false;  // another collider hears of the same transform
     };
     struct Contact {
         Ref<Collider> a, b;  // a has the lower id
@@ -159,6 +167,7 @@ class PhysicsWorld : public EngineModule {
     void MarkStale(int slot);
     void RefreshStale();
     bool MayMeetStale(int slot, const Ray& ray, float maxDistance) const;
+    bool MayMeetStaleChild(int slot, const Ray& ray, float maxDistance) const;
     static constexpr std::size_t kMaxLoose = 64;
     void Refresh(int slot, bool rebin);
     void FreeSlot(int slot);
@@ -171,9 +180,11 @@ class PhysicsWorld : public EngineModule {
     void FindContacts(std::map<PairKey, Contact>& out);
     void DeliverContacts(std::map<PairKey, Contact>& now);
 
+    Engine& engine_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     BroadPhaseGrid grid_;
     std::vector<Entry> entries_;
+    std::vector<Watch> watches_;      // by slot
     std::vector<WorldShape> shapes_;  // by slot, world shapes as of the last Sync
     std::vector<int> dirtySlots_;
     // Transforms of colliders that moved since the last Sync (fed by the transforms themselves),

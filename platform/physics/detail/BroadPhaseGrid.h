@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -39,10 +40,11 @@ class BroadPhaseGrid {
     void Clear();
 
     /// Calls visit(id) for proxies that may meet the ray (unit direction) within maxDistance,
-    /// nearest cells first. visit returns the best hit distance found so far (infinity for
-    /// none); the walk stops once that lies before the next cell.
+    /// nearest cells first, leaving out the ids in skip. visit returns the best hit distance
+    /// found so far (infinity for none); the walk stops once that lies before the next cell.
     template <class F>
-    void CastRay(Vector3 origin, Vector3 direction, float maxDistance, F&& visit);
+    void CastRay(Vector3 origin, Vector3 direction, float maxDistance, F&& visit,
+                 std::span<const int> skip = {});
     /// Calls visit(id) for every proxy whose cells overlap the bounds.
     template <class F>
     void Query(const Bounds& bounds, F&& visit);
@@ -63,6 +65,7 @@ class BroadPhaseGrid {
     void RemoveFromCells(int id, const CellRange& r);
     bool Mark(int id);  // true the first time id is seen in the current query
     void BeginQuery();
+    void MarkSeen(std::span<const int> ids);  // ids the current query must not report
     const std::vector<int>* Cell(int x, int y, int z) const;
 
     float cellSize_;
@@ -98,9 +101,11 @@ void BroadPhaseGrid::Query(const Bounds& bounds, F&& visit) {
 }
 
 template <class F>
-void BroadPhaseGrid::CastRay(Vector3 origin, Vector3 direction, float maxDistance, F&& visit) {
+void BroadPhaseGrid::CastRay(Vector3 origin, Vector3 direction, float maxDistance, F&& visit,
+                             std::span<const int> skip) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
     BeginQuery();
+    MarkSeen(skip);
     float best = kInf;
     for (int id : oversize_)
         if (Mark(id))
