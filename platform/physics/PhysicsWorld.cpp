@@ -147,7 +147,7 @@ void PhysicsWorld::RebinLoose() {
     loose_.clear();
 }
 
-void PhysicsWorld::MarkStale(int slot) {
+inline void PhysicsWorld::MarkStale(int slot) {
     Watch& w = watches_[slot];
     if (w.stale)
         return;
