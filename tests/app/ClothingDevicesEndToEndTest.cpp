@@ -76,11 +76,12 @@ TEST_F(AppEndToEndTest, TheHairMachineStylesItsClientAndTheNewHairIsSaved) {
 
 namespace {
 
-// Making a shirt at the garment machine, after a blue colour and, when decal, the next decal (the
-// heart) in gold; the shirt from the tray onto the mannequin, then from the mannequin onto the
-// hair machine's client.
-std::string MakeDressAndWear(bool decal) {
-    return std::string(kToTheDevices) + "tap-at 1220 282\n" + "wait 0.3\n" +
+// Making a shirt (or, after the next-garment button, a dress) at the garment machine, after a
+// blue colour and, when decal, the next decal (the heart) in gold; the garment from the tray onto
+// the mannequin, then from the mannequin onto the hair machine's client.
+std::string MakeAndWear(bool decal, bool dress = false) {
+    return std::string(kToTheDevices) + (dress ? "tap-at 1210 315\nwait 0.3\n" : "") +
+           "tap-at 1220 282\n" + "wait 0.3\n" +
            (decal ? "tap-at 1338 315\nwait 0.3\ntap-at 1312 282\nwait 0.3\n" : "") +
            "tap-at 1259 319\n"
            "wait 1\n"
@@ -130,14 +131,13 @@ bool White(int r, int g, int b) {
     return r > 225 && g > 225 && b > 225;
 }
 
-// Where the shirt's print is on the mannequin and on the seated client, in image pixels of the
+// Where the print is on the seated client (shirt and dress alike), in image pixels of the
 // 640 x 360 frame.
-constexpr int kMannequinPrintX = 573, kMannequinPrintY = 237;
 constexpr int kClientPrintX = 522, kClientPrintY = 253;
 
 TEST_F(AppEndToEndTest, TheGarmentMachineMakesAShirtThatDressesTheMannequin) {
     RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(MakeDressAndWear(true)));
+                        " --script " + Script(MakeAndWear(true)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CreateClothing called with current clothing: MadeShirt, color: "
@@ -150,17 +150,30 @@ TEST_F(AppEndToEndTest, TheGarmentMachineMakesAShirtThatDressesTheMannequin) {
     EXPECT_NE(run.output.find("Equipping item: Shirt"), std::string::npos) << run.output;
 }
 
-TEST_F(AppEndToEndTest, AMadeShirtShowsItsColourAndOnlyAChosenDecalWhenWorn) {
-    for (const bool decal : {true, false}) {
-        SCOPED_TRACE(decal ? "with the heart" : "without a decal");
+TEST_F(AppEndToEndTest, AMadeGarmentShowsItsColourAndOnlyAChosenDecalWhenWorn) {
+    struct Case {
+        const char* what;
+        bool decal, dress;
+        int mannequinX, mannequinY;  // where the print is on the mannequin (image pixels)
+        const char* slot;            // the garment's slot number in the saved clothing map
+    };
+    const Case cases[] = {
+        {"a shirt with the heart", true, false, 573, 237, "13"},
+        {"a shirt without a decal", false, false, 573, 237, "13"},
+        {"a dress with the heart", true, true, 570, 247, "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::filesystem::remove_all(DataFolder());
         std::filesystem::remove_all(Shots());
         RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                            " --script " + Script(MakeDressAndWear(decal)));
+                            " --script " + Script(MakeAndWear(c.decal, c.dress)));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("SetMaterial"), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("Equipping item: Shirt"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.dress ? "Equipping item: Dress" : "Equipping item: Shirt"),
+                  std::string::npos)
+            << run.output;
         EXPECT_NE(run.output.find("use item"), std::string::npos) << run.output;
 
         std::string error;
@@ -170,27 +183,27 @@ TEST_F(AppEndToEndTest, AMadeShirtShowsItsColourAndOnlyAChosenDecalWhenWorn) {
         const std::optional<engine::PngImage> worn =
             engine::ReadPngFile(Shots() / "garment-worn.png", error);
         ASSERT_TRUE(worn) << error;
-        // The shirt is blue on both; the gold heart is printed on it only when chosen, and a
-        // shirt without a decal shows no blank print in its place.
-        for (const auto& [image, x, y] : {std::tuple{&*dressed, kMannequinPrintX, kMannequinPrintY},
+        // The garment is blue on both; the gold heart is printed on it only when chosen, and a
+        // garment without a decal shows no blank print in its place.
+        for (const auto& [image, x, y] : {std::tuple{&*dressed, c.mannequinX, c.mannequinY},
                                           std::tuple{&*worn, kClientPrintX, kClientPrintY}}) {
             SCOPED_TRACE(image == &*worn ? "worn by the client" : "on the mannequin");
             EXPECT_GT(CountNear(*image, x, y, 8, Blue), 40);
-            if (decal)
+            if (c.decal)
                 EXPECT_GT(CountNear(*image, x, y, 4, Gold), 6);
             else
                 EXPECT_EQ(CountNear(*image, x, y, 4, Gold), 0);
             EXPECT_EQ(CountNear(*image, x, y, 4, White), 0);
         }
 
-        // The client (character 3) wears the shirt in the saved record: shirt 1 (slot 13).
+        // The client (character 3) wears the garment, id 1, in the saved record.
         std::ifstream file(DataFolder() / "UserData.json");
         ASSERT_TRUE(file) << "no saved record";
         nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
         ASSERT_FALSE(saved.is_discarded());
         const nlohmann::json& presets = saved["characterAvailableChangeData"]["characterInfors"];
         ASSERT_EQ(presets.size(), 4u) << presets.dump(1);
-        EXPECT_EQ(ClothingOf(presets[3])["13"], 1) << presets[3].dump(1);
+        EXPECT_EQ(ClothingOf(presets[3])[c.slot], 1) << presets[3].dump(1);
     }
 }
 
