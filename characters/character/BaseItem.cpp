@@ -65,9 +65,35 @@ void BaseItem::SetupSkinned(BoneMap& bones) {
 }
 
 void BaseItem::SetMaterial(const std::vector<engine::Ref<engine::Material>>& materials) {
-    for (const engine::Ref<engine::SkinnedMeshRenderer>& renderer : _skinnedMeshRenderers)
-        if (renderer)
-            renderer->SetMaterials(materials);
+    if (materials.empty()) {
+        engine::Debug::LogWarning("SetMaterial: no materials for item " + GetSceneObject().Name() +
+                                  "; it keeps its own");
+        return;
+    }
+    for (const engine::Ref<engine::SkinnedMeshRenderer>& ref : _skinnedMeshRenderers) {
+        engine::SkinnedMeshRenderer* renderer = ref.Get();
+        if (!renderer)
+            continue;
+        // Slot by slot: a slot the given array leaves out or holds none in keeps the part's own
+        // material, so a garment made without a decal leaves the decal slot empty.
+        std::vector<engine::Ref<engine::Material>> merged = renderer->SharedMaterials();
+        const std::size_t own = merged.size();
+        if (merged.size() < materials.size())
+            merged.resize(materials.size());
+        for (std::size_t slot = 0; slot < materials.size(); ++slot) {
+            if (materials[slot]) {
+                merged[slot] = materials[slot];
+                continue;
+            }
+            engine::Debug::LogWarning("SetMaterial: item " + GetSceneObject().Name() +
+                                      ", renderer " + renderer->GetSceneObject().Name() +
+                                      ": the material for slot " + std::to_string(slot) +
+                                      " is none; the slot keeps its own");
+        }
+        while (merged.size() > own && !merged.back())
+            merged.pop_back();  // no empty slots past the renderer's own
+        renderer->SetMaterials(std::move(merged));
+    }
 }
 
 void BaseItem::SwicthColor(const engine::Color& color) {

@@ -27,7 +27,8 @@ class BaseItem : public engine::Component {
     /// Binds every skinned renderer to bones by name, then destroys the own armature; nothing
     /// (the armature stays) when there is no skinned renderer.
     void SetupSkinned(BoneMap& bones);
-    /// Gives every skinned renderer this material array.
+    /// Gives every skinned renderer this material array, slot by slot: a slot the array leaves
+    /// out or holds none in keeps the renderer's own material; an empty array changes nothing.
     void SetMaterial(const std::vector<engine::Ref<engine::Material>>& materials);
     /// Sets "_BaseColor" of material slot 1 of every mesh renderer.
     void SwicthColor(const engine::Color& color);

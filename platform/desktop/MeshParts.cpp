@@ -49,6 +49,10 @@ void AddMeshParts(std::vector<DrawPart>& out, const Renderer& renderer, const Me
         const Transform* bone = nullptr;
         if (bones && part.bone >= 0 && part.bone < static_cast<int>(bones->size()))
             bone = (*bones)[static_cast<std::size_t>(part.bone)].Get();
+        // A part of a slot past the renderer's materials is an optional one not filled (a
+        // garment's decal before one is applied): nothing to draw.
+        if (part.material > 0 && part.material >= renderer.MaterialCount())
+            continue;
         const Matrix4x4& base = bone ? bone->LocalToWorldMatrix() : own;
         AddPart(out, base * Mesh::PartMatrix(part), part.shape,
                 SlotMaterial(renderer, part.material));

@@ -2,9 +2,11 @@
 // MeshParts: what the scene drawer draws for one renderer, as primitive parts in world space.
 // A mesh renderer of a primitive shape is one part; a Named mesh renderer and a skinned renderer
 // draw the parts of their mesh asset (see platform/media/Mesh.h), a skinned part at its bone's
-// world pose. Parts whose colour is fully transparent are left out. A mesh asset that cannot be
-// loaded is reported once per name; a Named mesh renderer then draws a cube in its place, a
-// skinned renderer nothing.
+// world pose. Parts whose colour is fully transparent are left out, and so are the parts of a
+// slot past the renderer's materials (an optional slot not filled, such as a garment's decal
+// before one is applied; a renderer without materials still draws slot 0 white). A mesh asset that
+// cannot be loaded is reported once per name; a Named mesh renderer then draws a cube in its place,
+// a skinned renderer nothing.
 
 #include <vector>
 

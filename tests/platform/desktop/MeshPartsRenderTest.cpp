@@ -140,6 +140,34 @@ TEST_F(MeshPartsRenderTest, AFaceQuadShowsItsTextureAtTheMaterialsOffset) {
     EXPECT_GT(Count(frame, 2), 500);
 }
 
+TEST_F(MeshPartsRenderTest, APartOfASlotTheRendererLacksIsNotDrawn) {
+    // Slot 0 a cube on the left, slot 1 (a decal not yet applied) a cube on the right.
+    WriteResource("Meshes/Printed", R"({"parts": [
+        {"shape": "Cube", "position": {"x": -1.5, "y": 0, "z": 0}, "material": 0},
+        {"shape": "Cube", "position": {"x": 1.5, "y": 0, "z": 0}, "material": 1}]})");
+    auto* printed = Make("Printed")->AddComponent<MeshRenderer>();
+    printed->SetMesh("Meshes/Printed");
+    std::vector<std::shared_ptr<Material>> keep = {Colored("Red", Color::Red()),
+                                                   Colored("Green", Color::Green())};
+    printed->SetSharedMaterials({keep[0].get()});
+    const auto drawnRight = [](const PngImage& frame) {
+        const std::uint32_t background = frame.At(kWidth - 1, 0);
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = kWidth / 2; x < kWidth; ++x)
+                n += frame.At(x, y) != background;
+        return n;
+    };
+
+    PngImage frame = Frame();
+    EXPECT_GT(Count(frame, 0, 0, kWidth / 2), 50);
+    EXPECT_EQ(drawnRight(frame), 0);  // not a white stand-in either
+
+    printed->SetSharedMaterials({keep[0].get(), keep[1].get()});
+    frame = Frame();
+    EXPECT_GT(Count(frame, 1, kWidth / 2, kWidth), 50);
+}
+
 TEST_F(MeshPartsRenderTest, AMissingMeshIsReportedOnce) {
     auto* skinned = Make("Skin")->AddComponent<SkinnedMeshRenderer>();
     skinned->SetMesh("Meshes/Nowhere");
