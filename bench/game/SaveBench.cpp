@@ -1,8 +1,8 @@
 // Save benchmark: the player record grown to 80 characters and 400 items (80 own characters with
 // their clothing, 80 characters placed over four buildings, 400 unlocked clothing items and 400
 // unlocked building objects), saved the way a pause saves it: GameManager's pause save (the
-// record's text into the preference store, its log line, the record file "UserData.json") and
-// then the preference store's own pause save ("Preferences.json").
+// record's text into the preference store, its log line, the record file "UserData.json", then the
+// store's file "Preferences.json", the two sharing one folder sync).
 //
 // Side by side in one run, alternating each iteration:
 //   engine    Engine::Pause(true) with the game manager in the scene (the whole pause save), and
@@ -11,6 +11,7 @@
 //   baseline  the save as it was first written, kept here as functions: the record built as a
 //             JSON tree and dumped, each file written with a file sync, a rename and a folder sync
 // Both must write the same bytes, and the files read back must give the record that was saved.
+// Every figure is the median over the iterations (the shared disk has bursts).
 //
 // The data folder is TOWNLET_BENCH_DIR when set, else the system's temporary folder: a folder in
 // memory hides what the syncs cost, so point it at the disk the game's data lives on.
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/FoundationTypes.h"
 #include "foundation/framework/JsonHandle.h"
@@ -183,9 +186,12 @@ Split EngineSaveSplit(const UserData& data) {
     engine::PreferenceStore::SetString(kRecordKey, text);
     engine::Debug::Log("Đã lưu vào PreferenceStore với khóa 'UserData': " + text);
     auto t1 = Clock::now();
+    // As the game's pause save: both files share one folder sync, at the batch's end.
+    std::optional<engine::FolderSyncBatch> batch(std::in_place);
     const bool recordOk = engine::Files::WriteAllText(kRecordFile, text).ok;
     auto t2 = Clock::now();
     const bool prefsOk = engine::PreferenceStore::Save();
+    batch.reset();
     auto t3 = Clock::now();
     if (!recordOk || !prefsOk)
         return {-1, -1, -1};
@@ -216,13 +222,21 @@ std::optional<bool> SameFile(const fs::path& a, const fs::path& b, const char* n
     return x.text == y.text;
 }
 
+// The middle of a series: the shared disk has bursts that a mean would carry into every figure.
+double MedianMs(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2] * 1e3;
+}
+
 void BM_GrownRecordSave(benchmark::State& state) {
     SaveBench bench;
     UserData& data = UserData::Instance();
     BaselineSave baseline{bench.dir / "baseline", engine::Json::object(), {}};
     baseline.store = bench.engine->GetModule<engine::PreferenceStoreModule>().Values();
-    Split engineSplit, baselineSplit;
-    double pause = 0;
+    std::vector<double> pause, build, record, prefs, total, baseBuild, baseRecord, basePrefs,
+        baseTotal;
     std::size_t bytes = 0;
     int n = 0;
     for (auto _ : state) {
@@ -232,7 +246,6 @@ void BM_GrownRecordSave(benchmark::State& state) {
         bench.engine->Pause(true);
         auto t1 = Clock::now();
         bench.engine->Pause(false);
-        pause += Seconds(t0, t1);
         const std::string pauseText = engine::PreferenceStore::GetString(kRecordKey);
 
         data.playTime += 1.25f;
@@ -254,25 +267,27 @@ void BM_GrownRecordSave(benchmark::State& state) {
             }
         }
         bytes = engineText.size();
-        engineSplit.build += e.build, engineSplit.record += e.record, engineSplit.prefs += e.prefs;
-        baselineSplit.build += b.build, baselineSplit.record += b.record;
-        baselineSplit.prefs += b.prefs;
+        pause.push_back(Seconds(t0, t1));
+        build.push_back(e.build), record.push_back(e.record), prefs.push_back(e.prefs);
+        total.push_back(e.Total());
+        baseBuild.push_back(b.build), baseRecord.push_back(b.record), basePrefs.push_back(b.prefs);
+        baseTotal.push_back(b.Total());
         if (++n % 20 == 0)
             bench.TrimLog();
     }
-    const double k = 1e3 / n;
+    const double baseMs = MedianMs(baseTotal);
     state.counters["record_kB"] = bytes / 1024.0;
-    state.counters["pause_ms"] = pause * k;
-    state.counters["eng_build_ms"] = engineSplit.build * k;
-    state.counters["eng_record_ms"] = engineSplit.record * k;
-    state.counters["eng_prefs_ms"] = engineSplit.prefs * k;
-    state.counters["eng_total_ms"] = engineSplit.Total() * k;
-    state.counters["base_build_ms"] = baselineSplit.build * k;
-    state.counters["base_record_ms"] = baselineSplit.record * k;
-    state.counters["base_prefs_ms"] = baselineSplit.prefs * k;
-    state.counters["base_total_ms"] = baselineSplit.Total() * k;
-    state.counters["pause_ratio"] = pause / baselineSplit.Total();
-    state.counters["split_ratio"] = engineSplit.Total() / baselineSplit.Total();
+    state.counters["pause_ms"] = MedianMs(pause);
+    state.counters["eng_build_ms"] = MedianMs(build);
+    state.counters["eng_record_ms"] = MedianMs(record);
+    state.counters["eng_prefs_ms"] = MedianMs(prefs);
+    state.counters["eng_total_ms"] = MedianMs(total);
+    state.counters["base_build_ms"] = MedianMs(baseBuild);
+    state.counters["base_record_ms"] = MedianMs(baseRecord);
+    state.counters["base_prefs_ms"] = MedianMs(basePrefs);
+    state.counters["base_total_ms"] = baseMs;
+    state.counters["pause_ratio"] = MedianMs(pause) / baseMs;
+    state.counters["split_ratio"] = MedianMs(total) / baseMs;
 }
 BENCHMARK(BM_GrownRecordSave)->Unit(benchmark::kMillisecond)->Iterations(120);
 
