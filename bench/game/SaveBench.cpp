@@ -11,7 +11,9 @@
 //   baseline  the save as it was first written, kept here as functions: the record built as a
 //             JSON tree and dumped, each file written with a file sync, a rename and a folder sync
 // Both must write the same bytes, and the files read back must give the record that was saved.
-// Every figure is the median over the iterations (the shared disk has bursts).
+// Every figure is the median over the iterations (the shared disk has bursts). A second pause with
+// nothing changed since the first (a pause, then a quit) is reported beside the baseline's save of
+// the same record again.
 //
 // The data folder is TOWNLET_BENCH_DIR when set, else the system's temporary folder: a folder in
 // memory hides what the syncs cost, so point it at the disk the game's data lives on.
@@ -235,8 +237,8 @@ void BM_GrownRecordSave(benchmark::State& state) {
     UserData& data = UserData::Instance();
     BaselineSave baseline{bench.dir / "baseline", engine::Json::object(), {}};
     baseline.store = bench.engine->GetModule<engine::PreferenceStoreModule>().Values();
-    std::vector<double> pause, build, record, prefs, total, baseBuild, baseRecord, basePrefs,
-        baseTotal;
+    std::vector<double> pause, unchangedPause, baseUnchanged, build, record, prefs, total,
+        baseBuild, baseRecord, basePrefs, baseTotal;
     std::size_t bytes = 0;
     int n = 0;
     for (auto _ : state) {
@@ -247,10 +249,16 @@ void BM_GrownRecordSave(benchmark::State& state) {
         auto t1 = Clock::now();
         bench.engine->Pause(false);
         const std::string pauseText = engine::PreferenceStore::GetString(kRecordKey);
+        // A second pause with nothing changed (a pause, then a quit): the store's file stays.
+        auto t2 = Clock::now();
+        bench.engine->Pause(true);
+        auto t3 = Clock::now();
+        bench.engine->Pause(false);
 
         data.playTime += 1.25f;
         const Split e = EngineSaveSplit(data);
         const Split b = baseline.Save(data);
+        const Split bAgain = baseline.Save(data);
         const std::string engineText = engine::PreferenceStore::GetString(kRecordKey);
         if (e.build < 0 || baseline.lastText.empty() || engineText != baseline.lastText ||
             pauseText.empty()) {
@@ -268,6 +276,8 @@ void BM_GrownRecordSave(benchmark::State& state) {
         }
         bytes = engineText.size();
         pause.push_back(Seconds(t0, t1));
+        unchangedPause.push_back(Seconds(t2, t3));
+        baseUnchanged.push_back(bAgain.Total());
         build.push_back(e.build), record.push_back(e.record), prefs.push_back(e.prefs);
         total.push_back(e.Total());
         baseBuild.push_back(b.build), baseRecord.push_back(b.record), basePrefs.push_back(b.prefs);
@@ -288,6 +298,9 @@ void BM_GrownRecordSave(benchmark::State& state) {
     state.counters["base_total_ms"] = baseMs;
     state.counters["pause_ratio"] = MedianMs(pause) / baseMs;
     state.counters["split_ratio"] = MedianMs(total) / baseMs;
+    state.counters["unchanged_pause_ms"] = MedianMs(unchangedPause);
+    state.counters["base_unchanged_ms"] = MedianMs(baseUnchanged);
+    state.counters["unchanged_ratio"] = MedianMs(unchangedPause) / MedianMs(baseUnchanged);
 }
 BENCHMARK(BM_GrownRecordSave)->Unit(benchmark::kMillisecond)->Iterations(120);
 
