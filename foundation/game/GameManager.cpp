@@ -86,6 +86,16 @@ bool KeepDamagedRecordAside() {
     return false;
 }
 
+// A pause or quit save writes the record's file and then the preference store's file, with one
+// folder sync for both; the store's own pause or quit save that follows finds nothing to write.
+template <class F>
+void SaveWithPreferences(F&& saveRecord) {
+    engine::FolderSyncBatch batch;
+    saveRecord();
+    if (!engine::PreferenceStore::ReadFailed())
+        engine::PreferenceStore::Save();
+}
+
 }  // namespace
 
 // PlayTimeTracking ------------------------------------------------------------------------------
@@ -198,11 +208,11 @@ void GameManager::OnPause(bool paused) {
         CancelCalls(&GameManager::LogTracking);
         CheckTracking();
     }
-    SaveUserData("Pause Save");
+    SaveWithPreferences([this] { SaveUserData("Pause Save"); });
 }
 
 void GameManager::OnQuit() {
     RaiseBeforeSave();
     AddUncountedPlayTime();
-    SaveUserData("Quit Save");
+    SaveWithPreferences([this] { SaveUserData("Quit Save"); });
 }

@@ -111,7 +111,9 @@ std::filesystem::path TempNameFor(const std::filesystem::path& full) {
     return temp;
 }
 
-// Writes every byte and flushes them to the device; false with errno set on a failure.
+// Writes every byte and flushes them to the device; false with errno set on a failure. The data
+// sync also flushes what reading the data back needs (the size, the blocks), which is all a new
+// temporary file has; its times need not survive.
 bool WriteDurably(int fd, std::string_view text) {
     const char* data = text.data();
     std::size_t left = text.size();
@@ -125,7 +127,7 @@ bool WriteDurably(int fd, std::string_view text) {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    return ::fsync(fd) == 0;
+    return ::fdatasync(fd) == 0;
 }
 
 // Flushes the folder's entry list, so a completed rename survives a power loss.
@@ -137,7 +139,38 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Folders whose sync a FolderSyncBatch on this thread has taken over.
+struct PendingFolderSyncs {
+    int depth = 0;
+    std::vector<std::filesystem::path> folders;
+};
+thread_local PendingFolderSyncs pendingSyncs;
+
+// Syncs the folder now, or at the end of the open batch.
+void SyncFolderOrDefer(const std::filesystem::path& folder) {
+    if (pendingSyncs.depth == 0) {
+        SyncFolder(folder);
+        return;
+    }
+    for (const auto& f : pendingSyncs.folders)
+        if (f == folder)
+            return;
+    pendingSyncs.folders.push_back(folder);
+}
+
 }  // namespace
+
+FolderSyncBatch::FolderSyncBatch() {
+    ++pendingSyncs.depth;
+}
+
+FolderSyncBatch::~FolderSyncBatch() {
+    if (--pendingSyncs.depth > 0)
+        return;
+    for (const auto& folder : pendingSyncs.folders)
+        SyncFolder(folder);
+    pendingSyncs.folders.clear();
+}
 
 FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_view text) {
     const std::filesystem::path full = Resolve(path);
@@ -164,7 +197,7 @@ FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_vi
         std::filesystem::remove(temp, ignored);
         return Fail("Could not replace file '" + full.string() + "': " + ec.message());
     }
-    SyncFolder(full.parent_path());
+    SyncFolderOrDefer(full.parent_path());
     return Ok();
 }
 
@@ -199,7 +232,7 @@ FileResult Files::Move(const std::filesystem::path& from, const std::filesystem:
     std::filesystem::rename(a, b, ec);
     if (ec)
         return Fail("Could not move file '" + a.string() + "': " + ec.message());
-    SyncFolder(b.parent_path());
+    SyncFolderOrDefer(b.parent_path());
     return Ok();
 }
 

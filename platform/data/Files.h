@@ -6,6 +6,10 @@
 // or a power loss leaves the old or the new file, never a half-written one. Every I/O failure
 // comes back as a FileResult with the reason; nothing throws.
 //
+// A FolderSyncBatch lets the writes of one save (the record file and the preference file) share
+// one folder sync: each write still syncs its own file and renames it into place before it
+// returns, and the folder is synced once when the batch ends.
+//
 // Tests can make operations fail: Files::InjectFailure(FileOperation::Write, "UserData.json",
 // "disk full") makes every write to a path ending in "UserData.json" fail with that message
 // (for the current engine, until ClearInjectedFailures).
@@ -53,6 +57,22 @@ class Files {
     static void InjectFailure(FileOperation operation, std::string pathSuffix, std::string message);
     /// Removes every injected failure.
     static void ClearInjectedFailures();
+};
+
+/// While one lives, durable writes on this thread leave their folder sync to the end of the
+/// outermost batch: each written file is synced and renamed into place before its write returns
+/// (a crash finds the old file or the new one), and each folder written into is synced once when
+/// the outermost batch ends, from when on the new names survive a power loss. Batches nest.
+class FolderSyncBatch {
+  public:
+    /// Starts leaving folder syncs to the batch's end.
+    FolderSyncBatch();
+    /// Syncs every folder written into since the outermost batch began.
+    ~FolderSyncBatch();
+    /// Not copyable: one batch, one end.
+    FolderSyncBatch(const FolderSyncBatch&) = delete;
+    /// Not copyable.
+    FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
 };
 
 }  // namespace engine

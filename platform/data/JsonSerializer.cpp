@@ -80,11 +80,10 @@ int JsonDepth(const Json& value) {
 }
 
 std::string DumpJson(const Json& value, bool indented) {
-    if (JsonDepth(value) > kMaxJsonDepth) {
-        Debug::LogError("DumpJson: the value is " + TooDeepMessage() + "; it is written as null");
-        return "null";
-    }
-    return value.dump(indented ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    JsonTextWriter writer(out, indented);
+    writer.Value(value);
+    return writer.Failed() ? JsonTooDeepText() : out;
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 // Both refuse values nested deeper than kMaxJsonDepth arrays and objects: no real file comes near
 // it, and a hostile one would otherwise exhaust the stack wherever a value is copied or written.
 
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@
 #include "platform/core/Debug.h"
 #include "platform/data/FieldContext.h"
 #include "platform/data/JsonFields.h"
+#include "platform/data/JsonTextWriter.h"
 
 namespace engine {
 
@@ -47,11 +50,24 @@ int JsonDepth(const Json& value);
 /// nested deeper than kMaxJsonDepth is written as null with an error logged.
 std::string DumpJson(const Json& value, bool indented = false);
 
-/// The JSON text of a record's declared fields.
+namespace detail {
+/// The length of the last text of a T, to reserve the next one's room at once.
+template <class T>
+inline std::atomic<std::size_t> lastTextSize{0};
+}  // namespace detail
+
+/// The JSON text of a record's declared fields, written straight into the text (the same bytes
+/// as DumpJson(ToJsonValue(record), indented)).
 template <class T>
 std::string ToJson(const T& record, bool indented = false) {
-    FieldWriteContext ctx(FieldMode::Record);
-    return DumpJson(WriteRecord(const_cast<T&>(record), ctx), indented);
+    std::string out;
+    out.reserve(detail::lastTextSize<T>.load(std::memory_order_relaxed) + 64);
+    JsonTextWriter writer(out, indented);
+    WriteRecordText(const_cast<T&>(record), writer);
+    if (writer.Failed())
+        return JsonTooDeepText();
+    detail::lastTextSize<T>.store(out.size(), std::memory_order_relaxed);
+    return out;
 }
 
 /// The JSON value of a record's declared fields.

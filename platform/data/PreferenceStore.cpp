@@ -1,5 +1,7 @@
 #include "platform/data/PreferenceStore.h"
 
+#include <utility>
+
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Files.h"
@@ -12,29 +14,28 @@ PreferenceStoreModule& Store() {
     return Engine::Current().GetModule<PreferenceStoreModule>();
 }
 const Json* Find(const std::string& key) {
-    Json& values = Store().Values();
+    const Json& values = std::as_const(Store()).Values();
     auto it = values.find(key);
     return it == values.end() ? nullptr : &*it;
 }
 }  // namespace
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
-    Store().Values()[key] = value;
+    Store().Set(key, value);
 }
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
     const Json* v = Find(key);
     return v && v->is_number_integer() ? v->get<int>() : defaultValue;
 }
 void PreferenceStore::SetFloat(const std::string& key, float value) {
-    Json number = FloatForJson(value);
-    Store().Values()[key] = number;
+    Store().Set(key, Json(FloatForJson(value)));
 }
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
     const Json* v = Find(key);
     return v && v->is_number_float() ? v->get<float>() : defaultValue;
 }
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    Store().Values()[key] = value;
+    Store().Set(key, value);
 }
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
     const Json* v = Find(key);
@@ -44,10 +45,10 @@ bool PreferenceStore::HasKey(const std::string& key) {
     return Find(key) != nullptr;
 }
 void PreferenceStore::DeleteKey(const std::string& key) {
-    Store().Values().erase(key);
+    Store().Erase(key);
 }
 void PreferenceStore::DeleteAll() {
-    Store().Values() = Json::object();
+    Store().Clear();
 }
 std::string PreferenceStore::ValueAsJson(const std::string& key) {
     const Json* v = Find(key);
@@ -89,6 +90,8 @@ void PreferenceStoreModule::Load() {
         why = "expected a JSON object, found " + JsonKindName(parsed.value);
     else {
         values_ = std::move(parsed.value);
+        // The file holds these values; one read from the earlier file has yet to be saved.
+        changed_ = name != PreferenceStore::kFileName;
         return;
     }
     const std::filesystem::path aside = Files::UnusedName(std::string(name) + ".corrupt");
@@ -101,6 +104,33 @@ void PreferenceStoreModule::Load() {
         readFailed_ = true;  // still in place: never write over it
 }
 
+void PreferenceStoreModule::Set(const std::string& key, Json value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        // Kinds compare too: 1 and 1.0 are equal numbers but are written differently.
+        if (it->type() == value.type() && *it == value)
+            return;
+        *it = std::move(value);
+    } else {
+        values_[key] = std::move(value);
+    }
+    changed_ = true;
+}
+
+bool PreferenceStoreModule::Erase(const std::string& key) {
+    if (values_.erase(key) == 0)
+        return false;
+    changed_ = true;
+    return true;
+}
+
+void PreferenceStoreModule::Clear() {
+    if (values_.empty())
+        return;
+    values_ = Json::object();
+    changed_ = true;
+}
+
 bool PreferenceStoreModule::Save() {
     const std::string path = Files::Resolve(PreferenceStore::kFileName).string();
     if (readFailed_) {
@@ -108,6 +138,8 @@ bool PreferenceStoreModule::Save() {
                         "': it could not be read at start and is left as it was");
         return false;
     }
+    if (!changed_ && Files::Exists(PreferenceStore::kFileName))
+        return true;  // the file already holds every value
     if (JsonDepth(values_) > kMaxJsonDepth) {
         Debug::LogError("PreferenceStore: not saving '" + path +
                         "': a value is nested deeper than " + std::to_string(kMaxJsonDepth) +
@@ -119,6 +151,7 @@ bool PreferenceStoreModule::Save() {
         Debug::LogError("PreferenceStore: cannot save '" + path + "': " + result.error);
         return false;
     }
+    changed_ = false;
     return true;
 }
 

@@ -11,8 +11,9 @@
 // cannot be read at all (no permission, an I/O error) is not corrupt: it stays where it is, the
 // store starts empty and never saves over it in this run. The file is written atomically (temp
 // file + rename) on Save, when the application is paused and when it quits; a failed write logs an
-// error and keeps every value in memory. Reading a key as another type than it was set with gives
-// the default.
+// error and keeps every value in memory. A save while the file already holds every value (nothing
+// was set, changed or deleted since it was read or last written, and it is still there) writes
+// nothing. Reading a key as another type than it was set with gives the default.
 
 #include <optional>
 #include <string>
@@ -70,9 +71,20 @@ class PreferenceStoreModule : public EngineModule {
     /// Saves when the application quits.
     void OnQuit() override;
 
-    /// The values (loaded on construction).
-    Json& Values() { return values_; }
-    /// Writes the file.
+    /// The values (loaded on construction); the caller may change them, so the next save writes.
+    Json& Values() {
+        changed_ = true;
+        return values_;
+    }
+    /// The values, read only.
+    const Json& Values() const { return values_; }
+    /// Sets key to value; a value equal to the stored one (same kind) changes nothing.
+    void Set(const std::string& key, Json value);
+    /// Removes key; true when it was there.
+    bool Erase(const std::string& key);
+    /// Removes every key.
+    void Clear();
+    /// Writes the file unless it already holds every value; false when a write failed.
     bool Save();
 
     /// True when the file was there but could not be read (saves are refused).
@@ -82,6 +94,7 @@ class PreferenceStoreModule : public EngineModule {
     void Load();
     Json values_ = Json::object();
     bool readFailed_ = false;
+    bool changed_ = true;  // the values differ from what the file holds
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "DataTest.h"
 
@@ -98,6 +101,83 @@ TEST_F(PersistenceTest, AFailedSaveKeepsTheOldFileAndTheValues) {
     EXPECT_EQ(ReadFile(PrefsFile()), "{\n    \"a\": 1\n}");
     Files::ClearInjectedFailures();
     EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_EQ(ReadFile(PrefsFile()), "{\n    \"a\": 2\n}");
+}
+
+TEST_F(PersistenceTest, AnUnchangedStoreIsNotWrittenAgainAndAChangedOneIs) {
+    PreferenceStore::SetInt("a", 1);
+    PreferenceStore::SetFloat("f", 1.0f);
+    PreferenceStore::SetString("s", "xin chào");
+    ASSERT_TRUE(PreferenceStore::Save());
+    // From here a write fails: a save that writes says so, one that writes nothing succeeds.
+    const auto blockWrites = [] {
+        Files::InjectFailure(FileOperation::Write, "Preferences.json", "No space left on device");
+    };
+    blockWrites();
+    PreferenceStore::SetInt("a", 1);
+    PreferenceStore::SetFloat("f", 1.0f);
+    PreferenceStore::SetString("s", "xin chào");
+    PreferenceStore::DeleteKey("missing");
+    EXPECT_TRUE(PreferenceStore::Save());
+    engine_->Pause(true);
+    engine_->Pause(false);
+    EXPECT_TRUE(log_->Texts().empty());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"an int", [] { PreferenceStore::SetInt("a", 2); }},
+        {"the same number as a float", [] { PreferenceStore::SetFloat("a", 2.0f); }},
+        {"a string", [] { PreferenceStore::SetString("s", ""); }},
+        {"a deleted key", [] { PreferenceStore::DeleteKey("f"); }},
+        {"a new key", [] { PreferenceStore::SetInt("n", 0); }},
+        {"every key deleted", [] { PreferenceStore::DeleteAll(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_FALSE(PreferenceStore::Save()) << what;  // it tried to write
+        Files::ClearInjectedFailures();
+        EXPECT_TRUE(PreferenceStore::Save()) << what;
+        blockWrites();
+        EXPECT_TRUE(PreferenceStore::Save()) << what << ": written once";
+    }
+    EXPECT_EQ(ReadFile(PrefsFile()), "{}");
+
+    // A file that went missing is written again, whatever the store holds.
+    Files::ClearInjectedFailures();
+    std::filesystem::remove(PrefsFile());
+    EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_EQ(ReadFile(PrefsFile()), "{}");
+
+    // A store read from its file holds what the file holds.
+    PreferenceStore::SetInt("kept", 4);
+    ASSERT_TRUE(PreferenceStore::Save());
+    RestartEngine();
+    blockWrites();
+    EXPECT_EQ(PreferenceStore::GetInt("kept"), 4);
+    EXPECT_TRUE(PreferenceStore::Save());
+}
+
+TEST_F(PersistenceTest, WritesInAFolderSyncBatchAreInPlaceWhenTheyReturn) {
+    ASSERT_TRUE(Files::WriteAllText("UserData.json", "old").ok);
+    {
+        FolderSyncBatch batch;
+        ASSERT_TRUE(Files::WriteAllText("UserData.json", "new").ok);
+        EXPECT_EQ(ReadFile(dataDir_->Path() / "UserData.json"), "new");
+        {
+            FolderSyncBatch inner;
+            Files::InjectFailure(FileOperation::Write, "Preferences.json", "disk full");
+            PreferenceStore::SetInt("a", 1);
+            EXPECT_FALSE(PreferenceStore::Save());
+            Files::ClearInjectedFailures();
+            EXPECT_TRUE(PreferenceStore::Save());
+        }
+        EXPECT_EQ(ReadFile(PrefsFile()), "{\n    \"a\": 1\n}");
+    }
+    // Only the written files are there: no temporary file is left behind.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir_->Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Preferences.json", "UserData.json"}));
 }
 
 TEST_F(PersistenceTest, FilesReportFailuresAsSuch) {
