@@ -1,6 +1,6 @@
 #pragma once
 // What the game's benchmarks share: a quiet engine with the game's component types registered
-// (and, for the ones over the shipped designer data, its asset loaders), a scene built from
+// (for the ones over the shipped designer data, all the app registers), a scene built from
 // scene-file text, and the drag-step room of 200 interactive objects with the seven ray casts a
 // drag step makes.
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppTypes.h"
 #include "characters/CharactersTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "interaction/InteractionTypes.h"
@@ -28,8 +29,9 @@ struct GameBenchSetup {
     std::string folder;
     /// The town folder's types.
     bool town = false;
-    /// The ui and media asset loaders, and the shipped data by an absolute path (relative roots
-    /// are not resolved from a benchmark).
+    /// Every type and asset loader the app registers, with the building layers' names its
+    /// prefabs use, and the shipped data by an absolute path (relative roots are not resolved
+    /// from a benchmark).
     bool shippedAssets = false;
 };
 
@@ -43,24 +45,22 @@ struct GameBenchEngine {
         config.persistentDataPath = std::filesystem::temp_directory_path() / setup.folder;
         engine = std::make_unique<engine::Engine>(config);
         engine::TypeRegistry& r = engine::TypeRegistry::Current();
+        if (setup.shippedAssets) {
+            RegisterAllTypes(r, engine::AssetStore::Current());
+            engine::AssetStore& store = engine::AssetStore::Current();
+            store.SetRoot(std::filesystem::absolute(store.Root()));
+            return;
+        }
         engine::RegisterDataTypes(r);
         engine::RegisterPhysicsTypes(r);
         engine::RegisterInputTypes(r);
         engine::RegisterUiTypes(r);
         engine::RegisterMediaTypes(r);
-        if (setup.shippedAssets) {
-            engine::RegisterUiAssetLoaders(engine::AssetStore::Current());
-            engine::RegisterMediaAssets(engine::AssetStore::Current());
-        }
         RegisterFoundationTypes(r);
         RegisterInteractionTypes(r);
         RegisterCharactersTypes(r);
         if (setup.town)
             RegisterTownTypes(r);
-        if (setup.shippedAssets) {
-            engine::AssetStore& store = engine::AssetStore::Current();
-            store.SetRoot(std::filesystem::absolute(store.Root()));
-        }
     }
 };
 

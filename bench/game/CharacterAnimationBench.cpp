@@ -41,13 +41,16 @@ std::unique_ptr<engine::AnimatorController> StandController(bool behaviours) {
 }
 
 /// The animators of 30 new characters dancing with controller, each a step further into the
-/// dance (none without a Character prefab).
+/// dance (fewer when the Character prefab does not build a character with an animator).
 std::vector<engine::Animator*> Dancers(engine::AnimatorController& controller) {
     engine::Ref<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>("Character");
     std::vector<engine::Animator*> animators;
     for (int i = 0; i < kCharacters && prefab; ++i) {
         engine::SceneObject* model = engine::Instantiate(*prefab);
-        engine::Animator* animator = model->GetComponent<engine::Animator>().Get();
+        engine::Animator* animator =
+            model ? model->GetComponent<engine::Animator>().Get() : nullptr;
+        if (!animator)
+            break;
         animator->SetController(&controller);
         animator->Play("Dance", 0, static_cast<float>(i) / kCharacters);
         animator->Advance(0);
@@ -59,6 +62,10 @@ std::vector<engine::Animator*> Dancers(engine::AnimatorController& controller) {
 /// Seconds per frame of 30 characters dancing with controller.
 double FrameSeconds(benchmark::State& state, engine::AnimatorController& controller) {
     const std::vector<engine::Animator*> animators = Dancers(controller);
+    if (animators.size() != static_cast<std::size_t>(kCharacters)) {
+        state.SkipWithError("the Character prefab does not build a dancing character");
+        return 0;
+    }
     double seconds = 0;
     int frames = 0;
     for (auto _ : state) {
@@ -80,6 +87,8 @@ void BM_CharacterAnimators(benchmark::State& state) {
         return;
     }
     const double behaviours = FrameSeconds(state, *with);
+    if (state.error_occurred())
+        return;
     // The same number of frames again without the behaviours, in a fresh set of characters.
     double plain = 0;
     {

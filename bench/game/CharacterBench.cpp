@@ -66,13 +66,24 @@ void BM_WearItem(benchmark::State& state) {
     double wear = 0;
     for (auto _ : state) {
         engine::SceneObject* model = engine::Instantiate(*character);
-        CharacterReference* rig = model->GetComponent<CharacterReference>().Get();
+        CharacterReference* rig = model ? model->GetComponent<CharacterReference>().Get() : nullptr;
+        if (!rig) {
+            state.SkipWithError("the Character prefab does not build a character");
+            break;
+        }
         auto t0 = Clock::now();
         engine::SceneObject* item =
             engine::Instantiate(*shirt, rig->itemparent().GetValueByKey(CustomType::Shirt).Get());
         rig->InitializeBoneMap();
-        item->GetComponent<BaseItem>()->SetupSkinned(rig->boneMap());
+        BaseItem* worn = item ? item->GetComponent<BaseItem>().Get() : nullptr;
+        if (worn)
+            worn->SetupSkinned(rig->boneMap());
         auto t1 = Clock::now();
+        if (!worn) {
+            state.SkipWithError("the Clothing/Shirt_2 prefab does not build a worn item");
+            engine::DestroyNow(model);
+            break;
+        }
         wear += Seconds(t0, t1);
         engine::DestroyNow(model);
     }
