@@ -14,45 +14,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/CharactersTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "interaction/InteractionTypes.h"
+#include "bench/GameBench.h"
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
-#include "platform/input/InputSystem.h"
 #include "platform/media/Media.h"
-#include "platform/physics/Physics.h"
-#include "platform/ui/Ui.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 61.0;
 constexpr int kCharacters = 30;
-
-struct AnimationEngine {
-    std::unique_ptr<engine::Engine> engine;
-    AnimationEngine() {
-        engine::Debug::SetStderrEnabled(false);
-        engine::EngineConfig config;
-        config.persistentDataPath =
-            std::filesystem::temp_directory_path() / "townlet-bench-animation";
-        engine = std::make_unique<engine::Engine>(config);
-        engine::TypeRegistry& r = engine::TypeRegistry::Current();
-        engine::RegisterDataTypes(r);
-        engine::RegisterPhysicsTypes(r);
-        engine::RegisterInputTypes(r);
-        engine::RegisterUiTypes(r);
-        engine::RegisterMediaTypes(r);
-        engine::RegisterUiAssetLoaders(engine::AssetStore::Current());
-        engine::RegisterMediaAssets(engine::AssetStore::Current());
-        RegisterFoundationTypes(r);
-        RegisterInteractionTypes(r);
-        RegisterCharactersTypes(r);
-        engine::AssetStore& store = engine::AssetStore::Current();
-        store.SetRoot(std::filesystem::absolute(store.Root()));
-    }
-};
 
 /// The shipped Stand controller, with or without its state behaviours.
 std::unique_ptr<engine::AnimatorController> StandController(bool behaviours) {
@@ -69,17 +40,31 @@ std::unique_ptr<engine::AnimatorController> StandController(bool behaviours) {
     return engine::AnimatorController::FromJson(json, error);
 }
 
-/// Seconds per frame of 30 characters dancing with controller.
-double FrameSeconds(benchmark::State& state, engine::AnimatorController& controller) {
+/// The animators of 30 new characters dancing with controller, each a step further into the
+/// dance (fewer when the Character prefab does not build a character with an animator).
+std::vector<engine::Animator*> Dancers(engine::AnimatorController& controller) {
     engine::Ref<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>("Character");
     std::vector<engine::Animator*> animators;
     for (int i = 0; i < kCharacters && prefab; ++i) {
         engine::SceneObject* model = engine::Instantiate(*prefab);
-        engine::Animator* animator = model->GetComponent<engine::Animator>().Get();
+        engine::Animator* animator =
+            model ? model->GetComponent<engine::Animator>().Get() : nullptr;
+        if (!animator)
+            break;
         animator->SetController(&controller);
         animator->Play("Dance", 0, static_cast<float>(i) / kCharacters);
         animator->Advance(0);
         animators.push_back(animator);
+    }
+    return animators;
+}
+
+/// Seconds per frame of 30 characters dancing with controller.
+double FrameSeconds(benchmark::State& state, engine::AnimatorController& controller) {
+    const std::vector<engine::Animator*> animators = Dancers(controller);
+    if (animators.size() != static_cast<std::size_t>(kCharacters)) {
+        state.SkipWithError("the Character prefab does not build a dancing character");
+        return 0;
     }
     double seconds = 0;
     int frames = 0;
@@ -94,7 +79,7 @@ double FrameSeconds(benchmark::State& state, engine::AnimatorController& control
 }
 
 void BM_CharacterAnimators(benchmark::State& state) {
-    AnimationEngine bench;
+    bench::GameBenchEngine game({"townlet-bench-animation", false, true});
     auto with = StandController(true);
     auto without = StandController(false);
     if (!with || !without || !engine::Resources::Load<engine::Prefab>("Character")) {
@@ -102,19 +87,12 @@ void BM_CharacterAnimators(benchmark::State& state) {
         return;
     }
     const double behaviours = FrameSeconds(state, *with);
+    if (state.error_occurred())
+        return;
     // The same number of frames again without the behaviours, in a fresh set of characters.
     double plain = 0;
     {
-        engine::Ref<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>("Character");
-        std::vector<engine::Animator*> animators;
-        for (int i = 0; i < kCharacters; ++i) {
-            engine::Animator* animator =
-                engine::Instantiate(*prefab)->GetComponent<engine::Animator>().Get();
-            animator->SetController(without.get());
-            animator->Play("Dance", 0, static_cast<float>(i) / kCharacters);
-            animator->Advance(0);
-            animators.push_back(animator);
-        }
+        const std::vector<engine::Animator*> animators = Dancers(*without);
         const std::int64_t frames = state.iterations();
         const auto t0 = Clock::now();
         for (std::int64_t f = 0; f < frames; ++f)

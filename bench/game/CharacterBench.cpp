@@ -11,46 +11,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "characters/CharactersTypes.h"
+#include "bench/GameBench.h"
 #include "characters/character/CharacterReference.h"
-#include "foundation/FoundationTypes.h"
-#include "interaction/InteractionTypes.h"
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
-#include "platform/input/InputSystem.h"
 #include "platform/media/Media.h"
-#include "platform/physics/Physics.h"
-#include "platform/ui/Ui.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 61.0;
-
-struct BenchEngine {
-    std::unique_ptr<engine::Engine> engine;
-    BenchEngine() {
-        engine::Debug::SetStderrEnabled(false);
-        engine::EngineConfig config;
-        config.persistentDataPath =
-            std::filesystem::temp_directory_path() / "townlet-bench-character";
-        engine = std::make_unique<engine::Engine>(config);
-        engine::TypeRegistry& r = engine::TypeRegistry::Current();
-        engine::RegisterDataTypes(r);
-        engine::RegisterPhysicsTypes(r);
-        engine::RegisterInputTypes(r);
-        engine::RegisterUiTypes(r);
-        engine::RegisterMediaTypes(r);
-        engine::RegisterUiAssetLoaders(engine::AssetStore::Current());
-        engine::RegisterMediaAssets(engine::AssetStore::Current());
-        RegisterFoundationTypes(r);
-        RegisterInteractionTypes(r);
-        RegisterCharactersTypes(r);
-        // The shipped data, by an absolute path (relative roots are not resolved from here).
-        engine::AssetStore& store = engine::AssetStore::Current();
-        store.SetRoot(std::filesystem::absolute(store.Root()));
-    }
-};
 
 double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
@@ -63,7 +33,7 @@ void Report(benchmark::State& state, const char* name, double seconds) {
 }
 
 void BM_CharacterInstantiate(benchmark::State& state) {
-    BenchEngine bench;
+    bench::GameBenchEngine game({"townlet-bench-character", false, true});
     engine::Ref<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>("Character");
     if (!prefab || !engine::Instantiate(*prefab)) {
         state.SkipWithError("no Character prefab in the assets folder");
@@ -74,7 +44,7 @@ void BM_CharacterInstantiate(benchmark::State& state) {
         auto t0 = Clock::now();
         engine::SceneObject* model = engine::Instantiate(*prefab);
         auto t1 = Clock::now();
-        bench.engine->Step(1.0f / 61);  // the copy's first frame
+        game.engine->Step(1.0f / 61);  // the copy's first frame
         auto t2 = Clock::now();
         copy += Seconds(t0, t1);
         frame += Seconds(t1, t2);
@@ -86,7 +56,7 @@ void BM_CharacterInstantiate(benchmark::State& state) {
 BENCHMARK(BM_CharacterInstantiate)->Unit(benchmark::kMicrosecond);
 
 void BM_WearItem(benchmark::State& state) {
-    BenchEngine bench;
+    bench::GameBenchEngine game({"townlet-bench-character", false, true});
     engine::Ref<engine::Prefab> character = engine::Resources::Load<engine::Prefab>("Character");
     engine::Ref<engine::Prefab> shirt = engine::Resources::Load<engine::Prefab>("Clothing/Shirt_2");
     if (!character || !shirt) {
@@ -96,13 +66,24 @@ void BM_WearItem(benchmark::State& state) {
     double wear = 0;
     for (auto _ : state) {
         engine::SceneObject* model = engine::Instantiate(*character);
-        CharacterReference* rig = model->GetComponent<CharacterReference>().Get();
+        CharacterReference* rig = model ? model->GetComponent<CharacterReference>().Get() : nullptr;
+        if (!rig) {
+            state.SkipWithError("the Character prefab does not build a character");
+            break;
+        }
         auto t0 = Clock::now();
         engine::SceneObject* item =
             engine::Instantiate(*shirt, rig->itemparent().GetValueByKey(CustomType::Shirt).Get());
         rig->InitializeBoneMap();
-        item->GetComponent<BaseItem>()->SetupSkinned(rig->boneMap());
+        BaseItem* worn = item ? item->GetComponent<BaseItem>().Get() : nullptr;
+        if (worn)
+            worn->SetupSkinned(rig->boneMap());
         auto t1 = Clock::now();
+        if (!worn) {
+            state.SkipWithError("the Clothing/Shirt_2 prefab does not build a worn item");
+            engine::DestroyNow(model);
+            break;
+        }
         wear += Seconds(t0, t1);
         engine::DestroyNow(model);
     }

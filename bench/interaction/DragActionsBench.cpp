@@ -8,55 +8,29 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
-#include "characters/CharactersTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "interaction/InteractionTypes.h"
+#include "bench/GameBench.h"
 #include "interaction/drag/Drag_ShowPoint.h"
 #include "interaction/input/InputHandle.h"
 #include "interaction/input/InputState.h"
 #include "platform/core/Core.h"
-#include "platform/data/Data.h"
 #include "platform/input/InputSystem.h"
-#include "platform/media/Media.h"
 #include "platform/physics/Physics.h"
-#include "platform/ui/Ui.h"
-#include "town/TownTypes.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A box collider object; extra adds components, children adds its child objects.
-std::string Box(const std::string& name, int layer, engine::Vector3 at, engine::Vector3 size,
-                const std::string& extra = "", const std::string& children = "") {
-    const auto v = [](engine::Vector3 p) {
-        return R"({"x": )" + std::to_string(p.x) + R"(, "y": )" + std::to_string(p.y) +
-               R"(, "z": )" + std::to_string(p.z) + "}";
-    };
-    return R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) +
-           R"(, "transform": {"position": )" + v(at) +
-           R"(}, "components": [{"type": "BoxCollider", "fields": {"size": )" + v(size) + "}}" +
-           extra + "]" + (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}";
-}
-
 // A room seen from (0, 1, -10) along +z: 200 objects in a grid on the object layer, a drag plane,
 // a ground wall, hand, head and mannequin targets, a lit slot (id 30) under the pointer, and the
 // held plate with the carrying kit of the home building's plates.
 std::string Scene() {
-    std::string s = R"({"objects": [
-  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": {"x": 0, "y": 1, "z": -10}},
-   "components": [{"type": "Camera"}]},
+    std::string s = std::string(R"({"objects": [)") + bench::kDragRoomCamera + R"(
   {"name": "Map", "components": [{"type": "MapInfor", "id": 5, "fields": {"_maxZPos": 6}}],
    "children": [{"name": "MaxZ", "id": 6, "transform": {"position": {"x": 0, "y": 0, "z": -3}}}]},
-  {"name": "State", "components": [{"type": "InputState", "fields": {"_inputHandle": 2, "_mapInfor": 5}}]},
-  {"name": "Rail", "components": [{"type": "CameraMoveSystem", "id": 3, "fields": {"_camera": 4}}],
-   "children": [{"name": "RailCam", "id": 4}]},
-  {"name": "Surface", "components": [{"type": "InputHandle", "id": 2, "fields": {
-     "_interactiveObjectLayer": 128, "_groundLayer": 64, "_ghostLayer": 256, "_characterHand": 512,
-     "_characterHead": 1024, "_mannequinLayer": 2048, "_blindSpot": 4096, "_cameraMoveSystem": 3}}]},
+  {"name": "State", "components": [{"type": "InputState", "fields": {"_inputHandle": 2, "_mapInfor": 5}}]},)" +
+                    bench::kDragRoomPointer + R"(
   {"name": "Held", "transform": {"position": {"x": 0, "y": -3, "z": 0}}, "components": [
      {"type": "RigidBody", "id": 11, "fields": {"isKinematic": true}},
      {"type": "InteractiveObjects", "fields": {"_objectID": 40, "_interactiveAction": 12}},
@@ -73,55 +47,24 @@ std::string Scene() {
      "_isShakeInfinite": false, "_totalDuration": 0.4}}]}]})";
     s +=
         ",\n" +
-        Box("Slot", 7, {0, 2, 7}, {0.6f, 0.6f, 0.6f},
+        bench::BoxNode(
+            "Slot", 7, {0, 2, 7}, {0.6f, 0.6f, 0.6f},
             R"(, {"type": "InteractiveObjects", "fields": {"_objectID": 30, "_interactiveAction": 21}},
                         {"type": "InteractiveAction", "id": 21, "fields": {"_actionTargeted": [22, 23]}},
                         {"type": "Targeted_Parent", "id": 22, "fields": {"_parent": 24}},
                         {"type": "Targeted_ShowPoint", "id": 23, "fields": {"_point": 24}})",
             R"({"name": "SlotMarker", "id": 24, "active": false})");
-    for (int i = 0; i < 200; ++i) {
-        const float x = -9.5f + static_cast<float>(i % 20);
-        const float z = -2.0f + static_cast<float>(i / 20);
-        s += ",\n" +
-             Box("Item" + std::to_string(i), 7, {x, 0.5f, z}, {0.5f, 0.5f, 0.5f},
-                 R"(, {"type": "InteractiveObjects", "fields": {"_interactiveAction": )" +
-                     std::to_string(100 + i) + R"(}}, {"type": "InteractiveAction", "id": )" +
-                     std::to_string(100 + i) + "}");
-    }
-    s += ",\n" + Box("DragPlane", 8, {0, 1, 9}, {60, 40, 0.1f});
-    s += ",\n" + Box("Ground", 6, {0, 1, 10}, {60, 40, 0.1f});
-    const char* const targets[] = {"Hand", "Head", "Manequin"};
-    const int layers[] = {9, 10, 11};
-    for (int i = 0; i < 3; ++i)
-        s += ",\n" + Box(targets[i], layers[i], {0, 2, 8}, {0.6f, 0.6f, 0.6f},
-                         R"(, {"type": "InteractiveObjects"})");
+    s += bench::DragRoomObjects();
     return s + "\n]}";
 }
 
 void BM_HeldPlateDragActions(benchmark::State& state) {
-    engine::Debug::SetStderrEnabled(false);
-    engine::EngineConfig config;
-    config.persistentDataPath =
-        std::filesystem::temp_directory_path() / "townlet-bench-drag-actions";
-    engine::Engine engine(config);
-    engine::TypeRegistry& r = engine::TypeRegistry::Current();
-    engine::RegisterDataTypes(r);
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterInputTypes(r);
-    engine::RegisterUiTypes(r);
-    engine::RegisterMediaTypes(r);
-    RegisterFoundationTypes(r);
-    RegisterInteractionTypes(r);
-    RegisterCharactersTypes(r);
-    RegisterTownTypes(r);
-    {
-        engine::ActivationBatch batch;
-        const engine::SceneBuildResult built = engine::SceneFile::LoadTextInto(
-            engine::SceneManager::GetActiveScene(), Scene(), "drag actions bench");
-        if (!built.errors.empty()) {
-            state.SkipWithError(built.errors.front().c_str());
-            return;
-        }
+    bench::GameBenchEngine game({"townlet-bench-drag-actions", true, false});
+    engine::Engine& engine = *game.engine;
+    if (const std::string error = bench::BuildBenchScene(Scene(), "drag actions bench");
+        !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
     }
     engine.Step(1.0f / 61);
     auto handle = engine::FindObjectOfType<InputHandle>();
@@ -149,16 +92,7 @@ void BM_HeldPlateDragActions(benchmark::State& state) {
         auto t0 = Clock::now();
         held->DragEvent();
         auto t1 = Clock::now();
-        const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(pointer);
-        const engine::Ray raised(ray.origin + engine::Vector3::Up(), ray.direction);
-        int hits = 0;
-        hits += engine::Physics::Raycast(raised, 25, 512).has_value();
-        hits += engine::Physics::Raycast(raised, 25, 1024).has_value();
-        hits += engine::Physics::Raycast(raised, 25, 128).has_value();
-        hits += engine::Physics::Raycast(ray, 25, 256).has_value();
-        hits += engine::Physics::Raycast(ray, 25, 4096).has_value();
-        hits += engine::Physics::Raycast(ray, 25, 64).has_value();
-        hits += engine::Physics::Raycast(raised, 25, 2048).has_value();
+        const int hits = bench::DragStepCasts(pointer);
         benchmark::DoNotOptimize(hits);
         auto t2 = Clock::now();
         actions += std::chrono::duration<double>(t1 - t0).count();

@@ -8,6 +8,24 @@ engine::Ref<engine::Animator> Own(engine::Animator& animator) {
     return engine::Ref<engine::Animator>(&animator);
 }
 
+/// Marks every entry of a frame list as not fired.
+template <class Entry>
+void Rearm(std::vector<Entry>& entries) {
+    for (Entry& entry : entries)
+        entry.played = false;
+}
+
+/// Fires, in list order, each entry not fired yet whose target frame has been reached.
+template <class Entry, class Fire>
+void FireReached(std::vector<Entry>& entries, int frame, Fire&& fire) {
+    for (Entry& entry : entries) {
+        if (entry.played || frame < entry.targetFrame)
+            continue;
+        entry.played = true;
+        fire(entry);
+    }
+}
+
 }  // namespace
 
 std::optional<int> CharacterStateFrameOf(engine::Animator& animator,
@@ -34,8 +52,7 @@ void CharacterStateAfterEating::OnStateEnd(engine::Animator& animator,
 // Emotion -----------------------------------------------------------------------------------------
 
 void CharacterStateEmotion::OnStateBegin(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    for (EmotionOnFrame& entry : _emotionOnFrames)
-        entry.played = false;
+    Rearm(_emotionOnFrames);
     m_lastLoop = 0;
 }
 
@@ -46,40 +63,38 @@ void CharacterStateEmotion::OnStateFrame(engine::Animator& animator,
         return;
     const float loop = std::floor(stateInfo.normalizedTime);
     if (enableLooping && loop > static_cast<float>(m_lastLoop)) {
-        for (EmotionOnFrame& entry : _emotionOnFrames)
-            entry.played = false;
+        Rearm(_emotionOnFrames);
         m_lastLoop = static_cast<int>(loop);
     }
-    for (EmotionOnFrame& entry : _emotionOnFrames) {
-        if (entry.played || *frame < entry.targetFrame)
-            continue;
-        entry.played = true;
+    FireReached(_emotionOnFrames, *frame, [&](const EmotionOnFrame& entry) {
         CharacterOnStateEvent::SwitchEmotion(entry.emotionType, Own(animator));
-    }
+    });
 }
 
 // Enter and exit ----------------------------------------------------------------------------------
+
+void CharacterStateEventList::RaiseAll(engine::Animator& animator) const {
+    for (CharacterOnStateEventType kind : eventTypes)
+        CharacterOnStateEvent::OnEvent(kind, Own(animator));
+}
 
 void CharacterStateEnter::OnStateBegin(engine::Animator& animator, const engine::AnimatorStateInfo&,
                                        int layer) {
     const std::vector<engine::AnimatorClipInfo> clips = animator.GetCurrentAnimatorClipInfo(layer);
     if (!clips.empty())
         engine::Debug::Log("Animation clip đang chạy: " + clips.front().clip.name);
-    for (CharacterOnStateEventType kind : eventTypes)
-        CharacterOnStateEvent::OnEvent(kind, Own(animator));
+    RaiseAll(animator);
 }
 
 void CharacterStateExit::OnStateEnd(engine::Animator& animator, const engine::AnimatorStateInfo&,
                                     int) {
-    for (CharacterOnStateEventType kind : eventTypes)
-        CharacterOnStateEvent::OnEvent(kind, Own(animator));
+    RaiseAll(animator);
 }
 
 // Frames ------------------------------------------------------------------------------------------
 
 void CharacterStateFrame::OnStateBegin(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    for (ActionOnFrame& entry : _actionOnFrames)
-        entry.played = false;
+    Rearm(_actionOnFrames);
 }
 
 void CharacterStateFrame::OnStateFrame(engine::Animator& animator,
@@ -87,12 +102,9 @@ void CharacterStateFrame::OnStateFrame(engine::Animator& animator,
     const std::optional<int> frame = CharacterStateFrameOf(animator, stateInfo, layer);
     if (!frame)
         return;
-    for (ActionOnFrame& entry : _actionOnFrames) {
-        if (entry.played || *frame < entry.targetFrame)
-            continue;
-        entry.played = true;
+    FireReached(_actionOnFrames, *frame, [&](const ActionOnFrame& entry) {
         CharacterOnStateEvent::OnEvent(entry.eventType, Own(animator));
-    }
+    });
 }
 
 // Sound and clothes -------------------------------------------------------------------------------

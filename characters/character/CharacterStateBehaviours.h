@@ -71,30 +71,34 @@ class CharacterStateEmotion : public engine::StateBehaviour {
     }
 };
 
-/// On entry: logs the clip and raises its kinds in list order.
-class CharacterStateEnter : public engine::StateBehaviour {
+/// The kinds a state raises in list order: the fields and the raising of the entry and exit
+/// behaviours.
+class CharacterStateEventList : public engine::StateBehaviour {
   public:
     std::vector<CharacterOnStateEventType> eventTypes;
 
-    void OnStateBegin(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                      int layerIndex) override;
     template <class V>
     void VisitFields(V& v) {
         v("eventTypes", eventTypes);
     }
+
+  protected:
+    /// Raises every kind of eventTypes in list order, naming animator.
+    void RaiseAll(engine::Animator& animator) const;
+};
+
+/// On entry: logs the clip and raises its kinds in list order.
+class CharacterStateEnter : public CharacterStateEventList {
+  public:
+    void OnStateBegin(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
 };
 
 /// On exit: raises its kinds in list order.
-class CharacterStateExit : public engine::StateBehaviour {
+class CharacterStateExit : public CharacterStateEventList {
   public:
-    std::vector<CharacterOnStateEventType> eventTypes;
-
     void OnStateEnd(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                     int layerIndex) override;
-    template <class V>
-    void VisitFields(V& v) {
-        v("eventTypes", eventTypes);
-    }
 };
 
 /// Kinds raised on frames of the state (once per entry).

@@ -1,11 +1,9 @@
 #include "interaction/drag/Drag_GetChildFromParent.h"
 
-#include <algorithm>
 #include <string>
 
 #include "interaction/drag/HolderSeat.h"
 #include "interaction/input/InputState.h"
-#include "interaction/orther/O_SetParent.h"
 
 namespace {
 
@@ -20,26 +18,9 @@ void Drag_GetChildFromParent::OnEvent() {
                            "Parent stack is empty or current hold object is null.");
         return;
     }
-    const auto slots = _parent;
-    for (const auto& slot : slots) {
-        if (!slot) {
-            engine::Debug::LogWarning(std::string(kLog) + "Parent is null, skipping.");
-            continue;
-        }
-        if (!slot->CanGetValue(TargetedEventType::GetNewParent)) {
-            engine::Debug::Log(std::string(kLog) + "Parent cannot get value, skipping.");
-            continue;
-        }
-        const auto child = slot->child();
-        if (!child)
-            continue;
-        if (child->GetComponent<O_SetParent>()) {
-            state->SetCurentObject(child);
-            return;
-        }
-        engine::Debug::LogWarning(
-            std::string(kLog) +
-            "Child does not have O_SetParent component, cannot set current object.");
+    if (const auto ready = HolderReadyChild(_parent, kLog, true)) {
+        state->SetCurentObject(ready);
+        return;
     }
     const auto top = GetLastChild();
     if (!top) {
@@ -60,10 +41,7 @@ void Drag_GetChildFromParent::OnEvent() {
 }
 
 engine::Ref<Targeted_Parent> Drag_GetChildFromParent::GetEmptyParent() const {
-    for (auto it = _parent.rbegin(); it != _parent.rend(); ++it)
-        if (*it && !(*it)->child())
-            return *it;
-    return {};
+    return HolderLastEmptySlot(_parent);
 }
 
 engine::Ref<InteractiveObjects> Drag_GetChildFromParent::GetLastChild() const {
@@ -73,22 +51,11 @@ engine::Ref<InteractiveObjects> Drag_GetChildFromParent::GetLastChild() const {
 void Drag_GetChildFromParent::RemoveLast() {
     if (_parent.empty())
         return;
-    const auto top = GetLastChild();
-    const auto own = top ? top->GetComponent<Targeted_Parent>() : engine::Ref<Targeted_Parent>();
-    auto it = own ? std::find(_parent.begin(), _parent.end(), own)
-                  : std::find_if(_parent.begin(), _parent.end(),
-                                 [](const engine::Ref<Targeted_Parent>& s) { return !s; });
-    if (it != _parent.end())
-        _parent.erase(it);
+    HolderRemoveSlotOf(_parent, GetLastChild());
 }
 
 bool Drag_GetChildFromParent::CheckFullStack() const {
-    if (_parent.empty())
-        return false;
-    for (const auto& slot : _parent)
-        if (!slot || !slot->child())
-            return false;
-    return true;
+    return HolderFull(_parent);
 }
 
 bool Drag_GetChildFromParent::HasOnlyOneStackObjectIDs(
@@ -100,14 +67,14 @@ int Drag_GetChildFromParent::GetIndexChild(const engine::Ref<InteractiveObjects>
     if (!HasOnlyOneStackObjectIDs(item))
         return -1;
     const int index = _listOnlyOneStackObjectIDs.GetValueByKey(item->objectID());
-    if (index < 0 || static_cast<std::size_t>(index) >= _parent.size()) {
+    const engine::Ref<Targeted_Parent>* slot = HolderSlotAt(_parent, index);
+    if (!slot) {
         engine::Debug::LogWarning(std::string(kLog) + "_listOnlyOneStackObjectIDs slot " +
                                   std::to_string(index) + " is outside _parent on '" +
                                   GetSceneObject().Name() + "'");
         return -1;
     }
-    const auto& slot = _parent[static_cast<std::size_t>(index)];
-    return slot && !slot->child() ? index : -1;
+    return *slot && !(*slot)->child() ? index : -1;
 }
 
 bool Drag_GetChildFromParent::CanAddChild(const engine::Ref<InteractiveObjects>& item) {
@@ -128,9 +95,10 @@ bool Drag_GetChildFromParent::CanAddChild(const engine::Ref<InteractiveObjects>&
 }
 
 SeatResult Drag_GetChildFromParent::Seat(const engine::Ref<InteractiveObjects>& item, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= _parent.size() || !item)
+    const engine::Ref<Targeted_Parent>* entry = HolderSlotAt(_parent, index);
+    if (!entry || !item)
         return SeatResult::Refused;
-    const engine::Ref<Targeted_Parent> slot = _parent[static_cast<std::size_t>(index)];
+    const engine::Ref<Targeted_Parent> slot = *entry;
     if (!slot) {
         engine::Debug::LogWarning(std::string(kLog) + "Parent is null, skipping.");
         return SeatResult::Occupied;
@@ -155,26 +123,12 @@ bool Drag_GetChildFromParent::AddChild(const engine::Ref<InteractiveObjects>& it
     }
     if (HasOnlyOneStackObjectIDs(item))
         return Seat(item, GetIndexChild(item)) == SeatResult::Placed;
-    for (int i = static_cast<int>(_parent.size()) - 1; i >= 0; --i) {
-        if (static_cast<std::size_t>(i) >= _parent.size())
-            continue;
-        engine::Debug::LogWarning(std::string(kLog) + "Checking parent " +
-                                  HolderSlotName(_parent[static_cast<std::size_t>(i)]));
-        const SeatResult result = Seat(item, i);
-        if (result == SeatResult::Placed)
-            return true;
-        if (result == SeatResult::Refused)
-            return false;
-    }
-    return false;
+    return HolderWalkDown(_parent, std::string(kLog) + "Checking parent ",
+                          [&](int i) { return Seat(item, i); }) != -1;
 }
 
 void Drag_GetChildFromParent::RemoveChild(const engine::Ref<InteractiveObjects>& item) {
-    for (const auto& slot : _parent)
-        if (slot && item && slot->child() == item) {
-            slot->SetChild({});
-            return;
-        }
+    HolderClearSlotOf(_parent, item);
 }
 
 void Drag_GetChildFromParent::DeleteAllChild() {

@@ -1,14 +1,14 @@
 #include "interaction/drag/Drag_GetChildFromParent2.h"
 
-#include <algorithm>
 #include <string>
 
 #include "interaction/input/InputState.h"
-#include "interaction/orther/O_SetParent.h"
 
 namespace {
 
 constexpr const char* kLog = "Drag_GetChildFromParent: ";
+constexpr HolderSeatTexts kSeatTexts{kLog, "O_SetParent component is null on parent ",
+                                     "Child added to parent "};
 
 void Log(const std::string& text) {
     engine::Debug::Log(kLog + text);
@@ -25,18 +25,9 @@ void Drag_GetChildFromParent2::OnEvent() {
         Log("Parent stack is empty or current hold object is null.");
         return;
     }
-    const auto slots = _parent;
-    for (const auto& slot : slots) {
-        if (!slot || !slot->CanGetValue(TargetedEventType::GetNewParent))
-            continue;
-        const auto child = slot->child();
-        if (!child)
-            continue;
-        if (child->GetComponent<O_SetParent>()) {
-            state->SetCurentObject(child);
-            return;
-        }
-        Warn("Child does not have O_SetParent component, cannot set current object.");
+    if (const auto ready = HolderReadyChild(_parent, kLog, false)) {
+        state->SetCurentObject(ready);
+        return;
     }
     const auto top = GetLastChild();
     if (!top) {
@@ -56,19 +47,12 @@ void Drag_GetChildFromParent2::RemoveLast() {
         Warn("Parent stack is empty, cannot remove.");
         return;
     }
-    const auto top = GetLastChild();
-    const auto own = top ? top->GetComponent<Targeted_Parent>() : engine::Ref<Targeted_Parent>();
-    auto it = own ? std::find(_parent.begin(), _parent.end(), own)
-                  : std::find_if(_parent.begin(), _parent.end(),
-                                 [](const engine::Ref<Targeted_Parent>& s) { return !s; });
-    if (it != _parent.end())
-        _parent.erase(it);
+    HolderRemoveSlotOf(_parent, GetLastChild());
     Log("Removed last parent from stack.");
 }
 
 bool Drag_GetChildFromParent2::CheckFullStack() const {
-    const auto& slots = _defaultParent.empty() ? _parent : _defaultParent;
-    return !slots.empty() && HolderHeldCount(slots) >= static_cast<int>(slots.size());
+    return HolderFull(_defaultParent.empty() ? _parent : _defaultParent);
 }
 
 bool Drag_GetChildFromParent2::HasOnlyOneStackObjectIDs(
@@ -84,32 +68,20 @@ int Drag_GetChildFromParent2::GetIndexChild(const engine::Ref<InteractiveObjects
         Log("Checking ID " + std::to_string(index));
     for (int index : allowed._listID) {
         Log("Checking child with ID " + std::to_string(index));
-        if (index < 0 || static_cast<std::size_t>(index) >= _parent.size()) {
+        const engine::Ref<Targeted_Parent>* slot = HolderSlotAt(_parent, index);
+        if (!slot) {
             Warn("_listOnlyOneStackObjectIDs slot " + std::to_string(index) +
                  " is outside _parent on '" + GetSceneObject().Name() + "'");
             continue;
         }
-        const auto& slot = _parent[static_cast<std::size_t>(index)];
-        if (slot && !slot->child())
+        if (*slot && !(*slot)->child())
             return index;
     }
     return -1;
 }
 
 bool Drag_GetChildFromParent2::CanAddChild(const engine::Ref<InteractiveObjects>& item) {
-    if (CheckFullStack()) {
-        Warn("Parent stack is full, cannot add child.");
-        return false;
-    }
-    if (!item) {
-        Warn("Child is null, cannot add.");
-        return false;
-    }
-    if (_parent.empty()) {
-        Warn("no slots in _parent on '" + GetSceneObject().Name() + "'");
-        return false;
-    }
-    if (!HolderItemSeatable(item, GetSceneObject().Name()))
+    if (!HolderMayTake(CheckFullStack(), item, _parent, GetSceneObject().Name(), kLog))
         return false;
     const auto top = GetLastChild();
     if (top && top->objectID() != item->objectID() && !_canStackDifferentObjectIDs)
@@ -124,19 +96,7 @@ bool Drag_GetChildFromParent2::CanAddChild(const engine::Ref<InteractiveObjects>
 SeatResult Drag_GetChildFromParent2::Seat(const engine::Ref<InteractiveObjects>& item, int index,
                                           bool useAllParent) {
     const auto& slots = !useAllParent && !_defaultParent.empty() ? _defaultParent : _parent;
-    if (index < 0 || static_cast<std::size_t>(index) >= slots.size() || !item)
-        return SeatResult::Refused;
-    const engine::Ref<Targeted_Parent> slot = slots[static_cast<std::size_t>(index)];
-    if (!slot || slot->child()) {
-        Log("Parent already has a child, skipping " + HolderSlotName(slot));
-        return SeatResult::Occupied;
-    }
-    const SeatResult result = HolderSeat(*slot, *item.Get(), true);
-    if (result == SeatResult::Refused)
-        Warn("O_SetParent component is null on parent " + HolderSlotName(slot));
-    else if (result == SeatResult::Placed)
-        Log("Child added to parent " + HolderSlotName(slot));
-    return result;
+    return HolderSeatLogged(slots, index, item, true, kSeatTexts);
 }
 
 bool Drag_GetChildFromParent2::SetUpStack(const engine::Ref<InteractiveObjects>& item, int index,
@@ -146,16 +106,8 @@ bool Drag_GetChildFromParent2::SetUpStack(const engine::Ref<InteractiveObjects>&
 
 bool Drag_GetChildFromParent2::Walk(const engine::Ref<InteractiveObjects>& item, bool useAllParent,
                                     const char* what) {
-    const auto& slots = useAllParent ? _parent : _defaultParent;
-    for (int i = static_cast<int>(slots.size()) - 1; i >= 0; --i) {
-        if (static_cast<std::size_t>(i) >= slots.size())
-            continue;
-        Warn(std::string(what) + HolderSlotName(slots[static_cast<std::size_t>(i)]));
-        const SeatResult result = Seat(item, i, useAllParent);
-        if (result != SeatResult::Occupied)
-            return result == SeatResult::Placed;
-    }
-    return false;
+    return HolderWalkDown(useAllParent ? _parent : _defaultParent, kLog + std::string(what),
+                          [&](int i) { return Seat(item, i, useAllParent); }) != -1;
 }
 
 bool Drag_GetChildFromParent2::AddChild(const engine::Ref<InteractiveObjects>& item) {
@@ -178,20 +130,15 @@ void Drag_GetChildFromParent2::RemoveChild(const engine::Ref<InteractiveObjects>
         Warn("Parent stack is empty, cannot remove child.");
         return;
     }
-    for (const auto& slot : _parent)
-        if (slot && item && slot->child() == item) {
-            slot->SetChild({});
-            Log("Removed child from parent " + HolderSlotName(slot));
-            return;
-        }
+    if (const auto slot = HolderClearSlotOf(_parent, item)) {
+        Log("Removed child from parent " + HolderSlotName(slot));
+        return;
+    }
     Warn("Child not found in parent stack.");
 }
 
 engine::Ref<Targeted_Parent> Drag_GetChildFromParent2::GetEmptyParent() const {
-    for (auto it = _parent.rbegin(); it != _parent.rend(); ++it)
-        if (*it && !(*it)->child())
-            return *it;
-    return {};
+    return HolderLastEmptySlot(_parent);
 }
 
 void Drag_GetChildFromParent2::GetParentInChild() {

@@ -1,15 +1,14 @@
 #include "interaction/orther/O_StackObject.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
+constexpr const char* kLog = "O_StackObject: ";
+constexpr HolderSeatTexts kSeatTexts{kLog, "Cannot seat on parent ", "Child set up on parent "};
+
 void Log(const std::string& text) {
-    engine::Debug::Log("O_StackObject: " + text);
-}
-void Warn(const std::string& text) {
-    engine::Debug::LogWarning("O_StackObject: " + text);
+    engine::Debug::Log(kLog + text);
 }
 
 }  // namespace
@@ -32,39 +31,14 @@ bool O_StackObject::CheckFullStack() const {
 }
 
 bool O_StackObject::CanAddChild(const engine::Ref<InteractiveObjects>& item) {
-    if (CheckFullStack()) {
-        engine::Debug::LogWarning(
-            "Drag_GetChildFromParent: Parent stack is full, cannot add child.");
-        return false;
-    }
-    if (!item) {
-        engine::Debug::LogWarning("Drag_GetChildFromParent: Child is null, cannot add.");
-        return false;
-    }
-    if (_parent.empty()) {
-        Warn("no slots in _parent on '" + GetSceneObject().Name() + "'");
-        return false;
-    }
-    if (!HolderItemSeatable(item, GetSceneObject().Name()))
+    if (!HolderMayTake(CheckFullStack(), item, _parent, GetSceneObject().Name(), kLog))
         return false;
     const auto top = GetLastChild();
     return !top || top->objectID() == item->objectID();
 }
 
 SeatResult O_StackObject::Seat(const engine::Ref<InteractiveObjects>& item, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= _parent.size() || !item)
-        return SeatResult::Refused;
-    const engine::Ref<Targeted_Parent> slot = _parent[static_cast<std::size_t>(index)];
-    if (!slot || slot->child()) {
-        Log("Parent already has a child, skipping " + HolderSlotName(slot));
-        return SeatResult::Occupied;
-    }
-    const SeatResult result = HolderSeat(*slot, *item.Get(), false);
-    if (result == SeatResult::Refused)
-        Warn("Cannot seat on parent " + HolderSlotName(slot));
-    else
-        Log("Child set up on parent " + HolderSlotName(slot));
-    return result;
+    return HolderSeatLogged(_parent, index, item, false, kSeatTexts);
 }
 
 bool O_StackObject::SetUpStack(const engine::Ref<InteractiveObjects>& item, int index) {
@@ -76,31 +50,19 @@ bool O_StackObject::AddChild(const engine::Ref<InteractiveObjects>& item) {
     if (!CanAddChild(item))
         return false;
     Log("Adding child");
-    for (int i = static_cast<int>(_parent.size()) - 1; i >= 0; --i) {
-        if (static_cast<std::size_t>(i) >= _parent.size())
-            continue;
-        Warn("Checking parent " + HolderSlotName(_parent[static_cast<std::size_t>(i)]));
-        const SeatResult result = Seat(item, i);
-        if (result == SeatResult::Placed) {
-            Log("Child added to parent " + HolderSlotName(_parent[static_cast<std::size_t>(i)]));
-            return true;
-        }
-        if (result == SeatResult::Refused)
-            return false;
-    }
-    return false;
+    const int placed = HolderWalkDown(_parent, std::string(kLog) + "Checking parent ",
+                                      [&](int i) { return Seat(item, i); });
+    if (placed == -1)
+        return false;
+    const engine::Ref<Targeted_Parent>* slot = HolderSlotAt(_parent, placed);
+    Log("Child added to parent " + HolderSlotName(slot ? *slot : engine::Ref<Targeted_Parent>()));
+    return true;
 }
 
 void O_StackObject::RemoveLast() {
     if (_parent.empty())
         return;
-    const auto top = GetLastChild();
-    const auto own = top ? top->GetComponent<Targeted_Parent>() : engine::Ref<Targeted_Parent>();
-    auto it = own ? std::find(_parent.begin(), _parent.end(), own)
-                  : std::find_if(_parent.begin(), _parent.end(),
-                                 [](const engine::Ref<Targeted_Parent>& s) { return !s; });
-    if (it != _parent.end())
-        _parent.erase(it);
+    HolderRemoveSlotOf(_parent, GetLastChild());
 }
 
 std::vector<engine::Ref<InteractiveObjects>> O_StackObject::GetInteractiveObjectsFromChild() const {

@@ -7,14 +7,23 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool active) {
         o->SetActive(active);
 }
 
+void Show(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
+    for (const auto& object : objects)
+        Show(object, active);
+}
+
 }  // namespace
 
-void O_ToggleObject::Swap() {
+template <class NewObjects>
+void ToggleSwap<NewObjects>::Swap() {
     _newObjectActive = !_newObjectActive;
     if (_toggleDefaultObject)
         Show(_defaultObject, !_newObjectActive);
     Show(_newObject, _newObjectActive);
 }
+
+template class ToggleSwap<engine::Ref<engine::SceneObject>>;
+template class ToggleSwap<std::vector<engine::Ref<engine::SceneObject>>>;
 
 void O_ToggleObject::OnPlay() {
     if (_playing)
@@ -28,12 +37,4 @@ void O_ToggleObject::OnStop() {
         return;
     _playing = false;
     Swap();
-}
-
-void O_ToggleActiveObject::Swap() {
-    _newObjectActive = !_newObjectActive;
-    if (_toggleDefaultObject)
-        Show(_defaultObject, !_newObjectActive);
-    for (const auto& object : _newObject)
-        Show(object, _newObjectActive);
 }

@@ -10,8 +10,31 @@
 #include "interaction/core/OrtherAction.h"
 #include "platform/core/Core.h"
 
+/// The fields and the swap both toggles share; NewObjects is one object or a list of them.
+template <class NewObjects>
+class ToggleSwap : public OrtherAction {
+  public:
+    /// Saved fields.
+    template <class V>
+    void VisitFields(V& v) {
+        v("_toggleDefaultObject", _toggleDefaultObject);
+        v("_defaultObject", _defaultObject);
+        v("_newObject", _newObject);
+        v("_newObjectActive", _newObjectActive);
+    }
+
+  protected:
+    /// Flips _newObjectActive and shows the objects by it.
+    void Swap();
+
+    bool _toggleDefaultObject = false;
+    engine::Ref<engine::SceneObject> _defaultObject;
+    NewObjects _newObject;
+    bool _newObjectActive = false;
+};
+
 /// Swaps a default object and a new object, once per play and once per stop.
-class O_ToggleObject : public OrtherAction {
+class O_ToggleObject : public ToggleSwap<engine::Ref<engine::SceneObject>> {
   public:
     /// Swaps unless already played.
     void OnPlay() override;
@@ -21,47 +44,15 @@ class O_ToggleObject : public OrtherAction {
     /// The new object is shown now.
     bool newObjectActive() const { return _newObjectActive; }
 
-    /// Saved fields.
-    template <class V>
-    void VisitFields(V& v) {
-        v("_toggleDefaultObject", _toggleDefaultObject);
-        v("_defaultObject", _defaultObject);
-        v("_newObject", _newObject);
-        v("_newObjectActive", _newObjectActive);
-    }
-
   private:
-    void Swap();
-
-    bool _toggleDefaultObject = false;
-    engine::Ref<engine::SceneObject> _defaultObject;
-    engine::Ref<engine::SceneObject> _newObject;
-    bool _newObjectActive = false;
     bool _playing = false;
 };
 
 /// Swaps a default object and a list of new objects on every play and every stop.
-class O_ToggleActiveObject : public OrtherAction {
+class O_ToggleActiveObject : public ToggleSwap<std::vector<engine::Ref<engine::SceneObject>>> {
   public:
     /// Swaps.
     void OnPlay() override { Swap(); }
     /// Swaps.
     void OnStop() override { Swap(); }
-
-    /// Saved fields.
-    template <class V>
-    void VisitFields(V& v) {
-        v("_toggleDefaultObject", _toggleDefaultObject);
-        v("_defaultObject", _defaultObject);
-        v("_newObject", _newObject);
-        v("_newObjectActive", _newObjectActive);
-    }
-
-  private:
-    void Swap();
-
-    bool _toggleDefaultObject = false;
-    engine::Ref<engine::SceneObject> _defaultObject;
-    std::vector<engine::Ref<engine::SceneObject>> _newObject;
-    bool _newObjectActive = false;
 };

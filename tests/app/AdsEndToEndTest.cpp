@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -39,23 +40,22 @@ TEST_F(AdsEndToEndTest, ARewardedAdAnsweredTwiceFromAWorkerUnlocksTheSalonOnce) 
         "units": {"4be9d0c27a1f3856": {"load": {"mode": "Immediate"}},
                   "2a6f0e9b4c8d1375": {"load": {"mode": "WorkerThread", "times": 2},
                                        "close": {"mode": "WorkerThread", "times": 2}}}}})";
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 6\n"
-                   "screenshot app-open\n"
-                   "wait 5\n"
-                   "tap AdCloseButton\n"
-                   "wait 1\n"
-                   // The first game's tutorial, after which the whole town answers.
-                   + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
-                   "screenshot town\n"
-                   "tap SalonBuildingButton\n"
-                   "wait 1\n"
-                   "screenshot rewarded\n"
-                   "wait 5\n"
-                   "tap AdCloseButton\n"
-                   "wait 2\n"
-                   "screenshot unlocked\n"));
+    RunResult run = RunScript(
+        "wait 6\n"
+        "screenshot app-open\n"
+        "wait 5\n"
+        "tap AdCloseButton\n"
+        "wait 1\n"
+        // The first game's tutorial, after which the whole town answers.
+        + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
+        "screenshot town\n"
+        "tap SalonBuildingButton\n"
+        "wait 1\n"
+        "screenshot rewarded\n"
+        "wait 5\n"
+        "tap AdCloseButton\n"
+        "wait 2\n"
+        "screenshot unlocked\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("AdsMediation: MAX SDK Initialized"), std::string::npos)
@@ -69,10 +69,8 @@ TEST_F(AdsEndToEndTest, ARewardedAdAnsweredTwiceFromAWorkerUnlocksTheSalonOnce) 
         << run.output;
     EXPECT_EQ(Count(run.output, "no reward pending for \"2a6f0e9b4c8d1375\""), 1) << run.output;
 
-    std::ifstream record(DataFolder() / "UserData.json");
-    ASSERT_TRUE(record) << "no saved record";
-    nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     EXPECT_EQ(saved["unlockedMaps"], nlohmann::json::array({"MapHome", "MapSalon"}));
 
     // Analytics: the app-open impression, the rewarded impression set sent once with the MAX

@@ -110,18 +110,16 @@ TEST_F(AnalyticsEndToEndTest, AFailedAnalyticsStartSendsNothingAndFailsRemoteSet
 TEST_F(AnalyticsEndToEndTest, ARemoteBreakPeriodBringsTheWarningEarly) {
     WriteServices("{}");
     std::ofstream(DataFolder() / "RemoteConfig.json") << R"({"dev_break_ad_countdown": 10})";
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script(std::string("wait 10\n") + kTutorialHomeVisit + kTutorialAfterHome +
-                   "screenshot town\n"
-                   "wait 6.5\n"
-                   "expect-text Count 3\n"
-                   "wait 1\n"
-                   "expect-text Count 2\n"
-                   "wait 1\n"
-                   "expect-text Count 1\n"
-                   "screenshot warning\n"
-                   "wait 2\n"));
+    RunResult run = RunScript(std::string("wait 10\n") + kTutorialHomeVisit + kTutorialAfterHome +
+                              "screenshot town\n"
+                              "wait 6.5\n"
+                              "expect-text Count 3\n"
+                              "wait 1\n"
+                              "expect-text Count 2\n"
+                              "wait 1\n"
+                              "expect-text Count 1\n"
+                              "screenshot warning\n"
+                              "wait 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::size_t started = run.output.find("bat dau tinh thoi gian break ad");
     ASSERT_NE(started, std::string::npos) << run.output;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ int Count(const std::string& text, const std::string& part) {
 
 TEST_F(AppEndToEndTest, TheAnimationBarSwitchesTurnsPlaysAndUnlocksAClipForAnAdvertisement) {
     UseShippedServices();
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(kAnimationBarGame));
+    RunResult run = RunScript(kAnimationBarGame);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 
@@ -85,10 +85,8 @@ TEST_F(AppEndToEndTest, TheAnimationBarSwitchesTurnsPlaysAndUnlocksAClipForAnAdv
     EXPECT_EQ(Count(run.output, "Play Animation - EmoLove - "), 1) << run.output;
     EXPECT_EQ(Count(run.output, "next tab"), 1) << run.output;
 
-    std::ifstream file(DataFolder() / "UserData.json");
-    ASSERT_TRUE(file) << "no saved record";
-    nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     EXPECT_EQ(saved["characterAnimationUnlocked"], nlohmann::json::array({"EmoLove"}))
         << saved.dump(1);
 }

@@ -9,25 +9,25 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
 TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 1\n"
-                   "screenshot loading\n"
-                   "wait 9\n"
-                   "expect-text Amount 10\n"
-                   // The tutorial: in and back, two pages, the login claim, its last step.
-                   + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
-                   "screenshot town\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "screenshot home\n"
-                   "tap BackButton\n"
-                   "wait 3\n"
-                   "screenshot back\n"));
+    RunResult run = RunScript(
+        "wait 1\n"
+        "screenshot loading\n"
+        "wait 9\n"
+        "expect-text Amount 10\n"
+        // The tutorial: in and back, two pages, the login claim, its last step.
+        + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
+        "screenshot town\n"
+        "tap HomeBuildingButton\n"
+        "wait 3\n"
+        "screenshot home\n"
+        "tap BackButton\n"
+        "wait 3\n"
+        "screenshot back\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Input script line 4: Amount reads '10'"), std::string::npos)
@@ -52,21 +52,20 @@ TEST_F(AppEndToEndTest, OpeningThenTheHomeBuildingAndBackToTown) {
 
 TEST_F(AppEndToEndTest, TheTownsBuildingsComingSoonLockedAndHome) {
     RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 10\n"
-                   // The tutorial: in and back, two pages, the login claim, its last step.
-                   + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
-                   "screenshot town\n"
-                   "tap ComingSoonBuildingButton\n"
-                   "wait 1\n"
-                   "tap SalonBuildingButton\n"
-                   "wait 1\n"
-                   "screenshot no-video\n"
-                   "tap NoVideoPanel/Base/CloseButton\n"
-                   "wait 1\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "screenshot home\n"));
+        RunScript("wait 10\n"
+                  // The tutorial: in and back, two pages, the login claim, its last step.
+                  + std::string(kTutorialHomeVisit) + kTutorialAfterHome +
+                  "screenshot town\n"
+                  "tap ComingSoonBuildingButton\n"
+                  "wait 1\n"
+                  "tap SalonBuildingButton\n"
+                  "wait 1\n"
+                  "screenshot no-video\n"
+                  "tap NoVideoPanel/Base/CloseButton\n"
+                  "wait 1\n"
+                  "tap HomeBuildingButton\n"
+                  "wait 3\n"
+                  "screenshot home\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     // Only the home building was entered; the salon stays locked without an advertisement.
@@ -74,10 +73,8 @@ TEST_F(AppEndToEndTest, TheTownsBuildingsComingSoonLockedAndHome) {
     EXPECT_EQ(run.output.find("Load map: MapSalon"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Load map: MapPark"), std::string::npos) << run.output;
 
-    std::ifstream record(dir_.Path() / "data" / "UserData.json");
-    ASSERT_TRUE(record) << "no saved record";
-    nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     EXPECT_EQ(saved["unlockedMaps"], nlohmann::json::array({"MapHome"}));
 
     std::string error;
@@ -172,12 +169,7 @@ TEST_F(AppEndToEndTest, HeadlessWithoutScriptRunsItsFramesAndQuits) {
 }
 
 TEST_F(AppEndToEndTest, TheDemoShowsACharacterWithItsFaceInTheHomeBuilding) {
-    UseShippedServices();  // the demo meets the sample advertisements
-    const char* assets = std::getenv("TOWNLET_ASSETS");
-    ASSERT_NE(assets, nullptr);
-    const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Quote(demo.string()));
+    RunResult run = RunDemo();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("is not drawn"), std::string::npos) << run.output;
@@ -203,12 +195,7 @@ TEST_F(AppEndToEndTest, TheDemoShowsACharacterWithItsFaceInTheHomeBuilding) {
 }  // namespace
 
 TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold) {
-    UseShippedServices();  // the demo meets the sample advertisements
-    const char* assets = std::getenv("TOWNLET_ASSETS");
-    ASSERT_NE(assets, nullptr);
-    const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Quote(demo.string()));
+    RunResult run = RunDemo();
     // The script's own check: the gold counter reads 1 after the toy box opened (and a fed
     // character paid one).
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -227,10 +214,8 @@ TEST_F(AppEndToEndTest, TheDemoTapsTheLampPansTheRoomAndOpensTheToyBoxForItsGold
     // The room's plain walls and floor look alike where they moved: a quarter of the view changes.
     EXPECT_GT(ChangedPixels(*tap, *pan), tap->width * tap->height / 4);
 
-    std::ifstream record(dir_.Path() / "data" / "UserData.json");
-    ASSERT_TRUE(record.good());
-    nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     // The toy box took the 10 gold there was and the fed character paid 1; the login quest paid
     // its 20 afterwards, the character editor's hat took 10 and the gold panel's rewarded
     // advertisement paid 100.

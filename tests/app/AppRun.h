@@ -28,6 +28,22 @@ inline std::string Quote(const std::string& s) {
     return out + "'";
 }
 
+// Runs a shell command line and collects what it writes; exitCode is -1 when it could not be
+// started or did not exit by itself.
+inline RunResult RunCommand(const std::string& command) {
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
 class AppEndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -43,19 +59,26 @@ class AppEndToEndTest : public ::testing::Test {
             std::filesystem::create_directories(DataFolder());
             std::ofstream(settings) << "{}\n";
         }
-        std::string command = Quote(TOWNLET_EXE) + " --headless --data-dir " +
-                              Quote(DataFolder().string()) + " " + arguments + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return result;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            result.output.append(buffer, n);
-        int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return RunCommand(Quote(TOWNLET_EXE) + " --headless --data-dir " +
+                          Quote(DataFolder().string()) + " " + arguments + " 2>&1");
+    }
+    // Runs the game at 640 x 360 with the input script text, screenshots going to Shots().
+    RunResult RunScript(const std::string& text) {
+        return Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
+                   Script(text));
+    }
+    // Runs the shipped demo script at 640 x 360 with the shipped service answers (the demo meets
+    // the sample advertisements), screenshots going to Shots(); without TOWNLET_ASSETS the test
+    // fails and the result reads as not started.
+    RunResult RunDemo() {
+        UseShippedServices();
+        const char* assets = std::getenv("TOWNLET_ASSETS");
+        EXPECT_NE(assets, nullptr);
+        if (!assets)
+            return {};
+        const std::filesystem::path demo = std::filesystem::path(assets) / "scripts" / "demo.txt";
+        return Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
+                   Quote(demo.string()));
     }
     std::string Script(const std::string& text) {
         auto path = dir_.Path() / "script.txt";
@@ -92,6 +115,18 @@ inline int ChangedNear(const engine::PngImage& a, const engine::PngImage& b, int
     return changed;
 }
 
+// From the opening into the home building, its room shown.
+inline constexpr const char* kEnterHome =
+    "wait 10\n"
+    "tap HomeBuildingButton\n"
+    "wait 3\n";
+// In the home building, a drag across the floor that pans the camera to the right end of its
+// rail, where the room's coordinates of the furniture tests hold.
+inline constexpr const char* kPanToRightEnd =
+    "press 1300 250\nmove 1200 250\nmove 1100 250\nmove 1000 250\n"
+    "move 900 250\nmove 800 250\nmove 700 250\nrelease\n"
+    "wait 1\n";
+
 // A first game's tutorial as a player finishes it, from the town after the opening: into the home
 // building and back (kTutorialHomeVisit), then two pages, the login claim and its last step
 // (kTutorialAfterHome). Until it ends only the home building answers in town.
@@ -117,7 +152,10 @@ inline constexpr const char* kTutorialAfterHome =
 using townlet_e2e::AppEndToEndTest;
 using townlet_e2e::ChangedNear;
 using townlet_e2e::ChangedPixels;
+using townlet_e2e::kEnterHome;
+using townlet_e2e::kPanToRightEnd;
 using townlet_e2e::kTutorialAfterHome;
 using townlet_e2e::kTutorialHomeVisit;
 using townlet_e2e::Quote;
+using townlet_e2e::RunCommand;
 using townlet_e2e::RunResult;

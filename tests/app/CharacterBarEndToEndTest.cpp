@@ -62,8 +62,7 @@ engine::PngImage Shot(const std::filesystem::path& file) {
 }
 
 TEST_F(AppEndToEndTest, ACharacterPulledOutOfTheBarIsInTheRoomAndInTheSavedLayout) {
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(std::string(kShowAndTakeOut) + "quit\n"));
+    RunResult run = RunScript(std::string(kShowAndTakeOut) + "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Đã click trúng: BarCharacterTemplate (Clone)"), std::string::npos)
@@ -95,12 +94,10 @@ TEST_F(AppEndToEndTest, ACharacterPulledOutOfTheBarIsInTheRoomAndInTheSavedLayou
 }
 
 TEST_F(AppEndToEndTest, ARoomCharacterDraggedOntoTheBarLeavesTheSavedLayout) {
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script(std::string(kShowAndTakeOut) + kPutBack +
-                   "tap HideCharacterBarButton\n"
-                   "wait 1\n"
-                   "quit\n"));
+    RunResult run = RunScript(std::string(kShowAndTakeOut) + kPutBack +
+                              "tap HideCharacterBarButton\n"
+                              "wait 1\n"
+                              "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("target bar index: "), std::string::npos) << run.output;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ std::map<int, int> ClothingOf(const nlohmann::json& record) {
 }
 
 TEST_F(AppEndToEndTest, TheEditorSavesAShirtAColourAndAHatBoughtForGold) {
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(kEditorGame));
+    RunResult run = RunScript(kEditorGame);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     std::string error;
@@ -60,10 +60,8 @@ TEST_F(AppEndToEndTest, TheEditorSavesAShirtAColourAndAHatBoughtForGold) {
     EXPECT_GT(ChangedPixels(*row, *panel), 640 * 360 / 5);
     EXPECT_GT(ChangedPixels(*panel, *dressed), 200);
 
-    std::ifstream file(DataFolder() / "UserData.json");
-    ASSERT_TRUE(file) << "no saved record";
-    nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     const nlohmann::json& own = saved["characterData"]["characterInfors"];
     ASSERT_GE(own.size(), 1u) << own.dump(1);
     // Slots are saved by their numbers: Hair 9, Hat 10, Shirt 13.

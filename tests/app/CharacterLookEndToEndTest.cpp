@@ -8,20 +8,17 @@
 #include <map>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
-const char* kEnterHome =
-    "wait 10\n"
-    "tap HomeBuildingButton\n"
-    "wait 3\n"
-    "screenshot home-dressed\n";
+const std::string kEnterHomeDressed = std::string(kEnterHome) + "screenshot home-dressed\n";
 // The first game's tutorial goes on in town, so the next game can enter the home building again.
-const std::string kFirstGame = std::string(kEnterHome) +
+const std::string kFirstGame = kEnterHomeDressed +
                                "tap BackButton\n"
                                "wait 3\n" +
                                kTutorialAfterHome + "quit\n";
-const std::string kNextGame = std::string(kEnterHome) + "quit\n";
+const std::string kNextGame = kEnterHomeDressed + "quit\n";
 
 /// How many times text occurs in output.
 int Count(const std::string& output, const std::string& text) {
@@ -32,19 +29,8 @@ int Count(const std::string& output, const std::string& text) {
     return n;
 }
 
-/// "Slot:id" of a saved clothing map, by slot name.
-std::map<std::string, int> ClothingOf(const nlohmann::json& record) {
-    std::map<std::string, int> out;
-    for (const auto& entry : record["clothingDict"]["dicts"])
-        out[entry["Key"].is_string() ? entry["Key"].get<std::string>()
-                                     : std::to_string(entry["Key"].get<int>())] =
-            entry["Value"].get<int>();
-    return out;
-}
-
 TEST_F(AppEndToEndTest, TheHomeCharactersWearTheirPresetsAndTheLooksAreSaved) {
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(kFirstGame));
+    RunResult run = RunScript(kFirstGame);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Su dung du lieu ban dau"), std::string::npos) << run.output;
@@ -54,10 +40,8 @@ TEST_F(AppEndToEndTest, TheHomeCharactersWearTheirPresetsAndTheLooksAreSaved) {
     std::string error;
     ASSERT_TRUE(engine::ReadPngFile(Shots() / "home-dressed.png", error)) << error;
 
-    std::ifstream file(DataFolder() / "UserData.json");
-    ASSERT_TRUE(file) << "no saved record";
-    nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     const nlohmann::json& presets = saved["characterAvailableChangeData"]["characterInfors"];
     ASSERT_EQ(presets.size(), 3u) << presets.dump(1);
     struct Expected {
@@ -74,7 +58,7 @@ TEST_F(AppEndToEndTest, TheHomeCharactersWearTheirPresetsAndTheLooksAreSaved) {
         const nlohmann::json& record = presets[i];
         SCOPED_TRACE("preset " + std::to_string(i) + ": " + record.dump());
         EXPECT_EQ(record["characterID"], static_cast<int>(i));
-        EXPECT_EQ(ClothingOf(record), expected[i].clothing);
+        EXPECT_EQ(SavedClothingOf(record), expected[i].clothing);
         EXPECT_EQ(record["bodySize"], expected[i].size);
         EXPECT_EQ(record["bodyColorID"], expected[i].bodyColor);
         EXPECT_EQ(record["hairColorID"], expected[i].hairColor);
@@ -84,8 +68,7 @@ TEST_F(AppEndToEndTest, TheHomeCharactersWearTheirPresetsAndTheLooksAreSaved) {
 
     // The next run dresses them from the saved looks; only the character bar's three spare
     // presets, never dressed in the room, still take the catalogue's.
-    RunResult again = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                          " --script " + Script(kNextGame));
+    RunResult again = RunScript(kNextGame);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.output.find("[error]"), std::string::npos) << again.output;
     EXPECT_EQ(Count(again.output, "Su dung du lieu da luu."), 3) << again.output;

@@ -6,18 +6,14 @@
 
 namespace {
 
-const char* kEnterHome =
-    "wait 10\n"
-    "tap HomeBuildingButton\n"
-    "wait 3\n"
-    "screenshot home-request\n"
-    "wait 0.5\n"
-    "screenshot home-later\n"
-    "quit\n";
+const std::string kScript = std::string(kEnterHome) +
+                            "screenshot home-request\n"
+                            "wait 0.5\n"
+                            "screenshot home-later\n"
+                            "quit\n";
 
 TEST_F(AppEndToEndTest, AHomeCharacterAsksForFoodAndTheIdlePosesMove) {
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(kEnterHome));
+    RunResult run = RunScript(kScript);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("---SwicthEmotion"), std::string::npos) << run.output;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ const char* kToTheDevices =
     "release\n"
     "wait 1\n";
 
-/// "Slot:id" of a saved clothing map, by slot number.
-std::map<std::string, int> ClothingOf(const nlohmann::json& record) {
-    std::map<std::string, int> out;
-    for (const auto& entry : record["clothingDict"]["dicts"])
-        out[entry["Key"].is_string() ? entry["Key"].get<std::string>()
-                                     : std::to_string(entry["Key"].get<int>())] =
-            entry["Value"].get<int>();
-    return out;
-}
-
 TEST_F(AppEndToEndTest, TheHairMachineStylesItsClientAndTheNewHairIsSaved) {
     const std::string script = std::string(kToTheDevices) +
                                "screenshot before-spray\n"
@@ -43,8 +34,7 @@ TEST_F(AppEndToEndTest, TheHairMachineStylesItsClientAndTheNewHairIsSaved) {
                                "wait 1.5\n"
                                "screenshot hair-styled\n"
                                "quit\n";
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(script));
+    RunResult run = RunScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Equip Hair: "), std::string::npos) << run.output;
@@ -61,15 +51,13 @@ TEST_F(AppEndToEndTest, TheHairMachineStylesItsClientAndTheNewHairIsSaved) {
 
     // Hair 1, the first available style of the machine's list (0, 2, 1; 2 is for gold), is the
     // client's (character 3) in the saved record; nothing else of it was saved.
-    std::ifstream file(DataFolder() / "UserData.json");
-    ASSERT_TRUE(file) << "no saved record";
-    nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     const nlohmann::json& presets = saved["characterAvailableChangeData"]["characterInfors"];
     ASSERT_EQ(presets.size(), 4u) << presets.dump(1);
     EXPECT_EQ(presets[3]["characterID"], 3);
     // Slots are saved by their numbers: Hair 9.
-    EXPECT_EQ(ClothingOf(presets[3]), (std::map<std::string, int>{{"9", 1}}));
+    EXPECT_EQ(SavedClothingOf(presets[3]), (std::map<std::string, int>{{"9", 1}}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppRun.h"
 #include "support/EngineTest.h"
 
 extern char** environ;
@@ -65,25 +66,9 @@ class DataFolderLockTest : public ::testing::Test {
         }
         return false;
     }
-    struct RunResult {
-        int exitCode = -1;
-        std::string output;
-    };
     RunResult Run(const std::string& arguments) {
-        const std::string command = std::string(TOWNLET_EXE) +
-                                    " --headless --offline --data-dir '" + Folder() + "' " +
-                                    arguments + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return result;
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            result.output.append(buffer, n);
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return RunCommand(std::string(TOWNLET_EXE) + " --headless --offline --data-dir '" +
+                          Folder() + "' " + arguments + " 2>&1");
     }
 
     engine::testing::TempDir dir_;

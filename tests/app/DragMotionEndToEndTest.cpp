@@ -10,33 +10,27 @@ namespace {
 TEST_F(AppEndToEndTest, APlateFollowsTheFingerLightsTheShelfScrollsTheRoomAndIsSeated) {
     // The pan first leaves the camera at the right end of its rail, where the coordinates hold.
     RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 10\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "press 1300 250\nmove 1200 250\nmove 1100 250\nmove 1000 250\n"
-                   "move 900 250\nmove 800 250\nmove 700 250\nrelease\n"
-                   "wait 1\n"
-                   "screenshot start\n"
-                   "press 667 655\nmove 700 690\nmove 780 740\nmove 860 783\n"
-                   "wait 0.4\n"
-                   "screenshot carried\n"
-                   "move 820 640\nmove 780 520\nmove 760 450\n"
-                   "wait 0.3\n"
-                   "screenshot floor\n"
-                   "move 600 450\nmove 300 450\nwait 2\nmove 900 450\nmove 1700 450\nwait 1\n"
-                   "screenshot edge\n"
-                   "wait 1.2\n"
-                   "move 1200 600\nmove 900 760\nmove 860 783\nwait 0.3\nrelease\n"
-                   "wait 1\n"
-                   "screenshot seated\n"
-                   "press 747 655\nmove 740 560\nmove 730 470\nmove 725 420\nrelease\n"
-                   "wait 1\n"
-                   "press 867 455\nmove 800 420\nmove 700 380\nmove 583 354\n"
-                   "screenshot mugcarried\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot mug\n"));
+        RunScript(std::string(kEnterHome) + kPanToRightEnd +
+                  "screenshot start\n"
+                  "press 667 655\nmove 700 690\nmove 780 740\nmove 860 783\n"
+                  "wait 0.4\n"
+                  "screenshot carried\n"
+                  "move 820 640\nmove 780 520\nmove 760 450\n"
+                  "wait 0.3\n"
+                  "screenshot floor\n"
+                  "move 600 450\nmove 300 450\nwait 2\nmove 900 450\nmove 1700 450\nwait 1\n"
+                  "screenshot edge\n"
+                  "wait 1.2\n"
+                  "move 1200 600\nmove 900 760\nmove 860 783\nwait 0.3\nrelease\n"
+                  "wait 1\n"
+                  "screenshot seated\n"
+                  "press 747 655\nmove 740 560\nmove 730 470\nmove 725 420\nrelease\n"
+                  "wait 1\n"
+                  "press 867 455\nmove 800 420\nmove 700 380\nmove 583 354\n"
+                  "screenshot mugcarried\n"
+                  "release\n"
+                  "wait 1\n"
+                  "screenshot mug\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     // The spin over the shelf starts and stops.

@@ -15,23 +15,22 @@ std::string ToThePad(int x, int y) {
 
 TEST_F(AppEndToEndTest, TheDroneFliesOutWithACompleteOrderAndComesBackWithTheNextOne) {
     RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script(std::string("wait 10\n"
-                               "tap HomeBuildingButton\n"
-                               "wait 3\n"
-                               "press 700 262\nmove 900 262\nmove 1100 262\nmove 1300 262\n"
-                               "release\n"
-                               "wait 1\n"
-                               "screenshot left\n") +
-                   ToThePad(766, 645) + "wait 1\n" + ToThePad(821, 642) + "wait 1\n" +
-                   "screenshot ticked\n"
-                   "tap-at 770 886\n"
-                   "wait 1\n" +
-                   ToThePad(876, 634) +
-                   "wait 2\n"
-                   "screenshot away\n"
-                   "wait 14\n"
-                   "screenshot back\n"));
+        RunScript(std::string("wait 10\n"
+                              "tap HomeBuildingButton\n"
+                              "wait 3\n"
+                              "press 700 262\nmove 900 262\nmove 1100 262\nmove 1300 262\n"
+                              "release\n"
+                              "wait 1\n"
+                              "screenshot left\n") +
+                  ToThePad(766, 645) + "wait 1\n" + ToThePad(821, 642) + "wait 1\n" +
+                  "screenshot ticked\n"
+                  "tap-at 770 886\n"
+                  "wait 1\n" +
+                  ToThePad(876, 634) +
+                  "wait 2\n"
+                  "screenshot away\n"
+                  "wait 14\n"
+                  "screenshot back\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     for (const char* line : {"Object is part of the current request: Teddy",

@@ -29,23 +29,20 @@ int SavedHairOfFirstCharacter(const std::filesystem::path& record) {
 
 TEST_F(AppEndToEndTest, TheCombTheTinAndTheFruitBagChangeWhatTheyAreLetGoOver) {
     RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 10\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "screenshot before\n"
-                   // The comb over the first character's head.
-                   "press 732 174\nmove 740 300\nmove 780 450\nmove 810 600\nmove 825 720\n"
-                   "wait 0.3\nmove 840 730\nwait 0.3\nrelease\nwait 1\n"
-                   // The tin onto the rug.
-                   "press 735 450\nmove 800 400\nmove 900 300\nmove 999 204\nwait 0.3\n"
-                   "release\nwait 1\n"
-                   "screenshot rug\n"
-                   // The bag onto the bowl.
-                   "press 1179 456\nmove 1250 380\nmove 1350 300\nmove 1428 231\nwait 0.3\n"
-                   "release\nwait 1\n"
-                   "screenshot fruit\n"
-                   "quit\n"));
+        RunScript(std::string(kEnterHome) +
+                  "screenshot before\n"
+                  // The comb over the first character's head.
+                  "press 732 174\nmove 740 300\nmove 780 450\nmove 810 600\nmove 825 720\n"
+                  "wait 0.3\nmove 840 730\nwait 0.3\nrelease\nwait 1\n"
+                  // The tin onto the rug.
+                  "press 735 450\nmove 800 400\nmove 900 300\nmove 999 204\nwait 0.3\n"
+                  "release\nwait 1\n"
+                  "screenshot rug\n"
+                  // The bag onto the bowl.
+                  "press 1179 456\nmove 1250 380\nmove 1350 300\nmove 1428 231\nwait 0.3\n"
+                  "release\nwait 1\n"
+                  "screenshot fruit\n"
+                  "quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Drop_PlayTweenAnim OnEvent called"), std::string::npos)

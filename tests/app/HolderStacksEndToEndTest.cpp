@@ -13,28 +13,26 @@ constexpr const char* kToTheLeftEnd =
     "press 300 250\nmove 600 250\nmove 900 250\nmove 1200 250\nmove 1500 250\nrelease\n";
 
 TEST_F(AppEndToEndTest, ABowlLeavesThePileAndGoesBackOnTopAndTheCarriedJarOpens) {
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script(std::string("wait 10\n"
-                               "tap HomeBuildingButton\n"
-                               "wait 3\n") +
-                   kToTheLeftEnd +
-                   "wait 1\n"
-                   "screenshot left\n"
-                   "press 405 585\nmove 450 500\nmove 520 400\nmove 600 330\n"
-                   "wait 0.3\n"
-                   "screenshot handout\n"
-                   "move 520 420\nmove 430 540\nmove 405 580\n"
-                   "wait 0.3\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot back\n"
-                   "press 630 600\nmove 620 500\nmove 600 400\nmove 585 330\n"
-                   "wait 0.3\n"
-                   "screenshot jar\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot jar-back\n"));
+    RunResult run = RunScript(std::string("wait 10\n"
+                                          "tap HomeBuildingButton\n"
+                                          "wait 3\n") +
+                              kToTheLeftEnd +
+                              "wait 1\n"
+                              "screenshot left\n"
+                              "press 405 585\nmove 450 500\nmove 520 400\nmove 600 330\n"
+                              "wait 0.3\n"
+                              "screenshot handout\n"
+                              "move 520 420\nmove 430 540\nmove 405 580\n"
+                              "wait 0.3\n"
+                              "release\n"
+                              "wait 1\n"
+                              "screenshot back\n"
+                              "press 630 600\nmove 620 500\nmove 600 400\nmove 585 330\n"
+                              "wait 0.3\n"
+                              "screenshot jar\n"
+                              "release\n"
+                              "wait 1\n"
+                              "screenshot jar-back\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("can add: true"), std::string::npos) << run.output;

@@ -7,29 +7,27 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
 TEST_F(AppEndToEndTest, AHatIsWornACupHeldAndACookieEaten) {
     RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 10\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "screenshot before\n"
-                   "press 610 672\nmove 650 690\nmove 700 710\nmove 760 700\nmove 831 680\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot hat\n"
-                   "press 715 675\nmove 760 640\nmove 820 580\nmove 880 540\nmove 900 525\n"
-                   "move 907 519\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot cup\n"
-                   "press 963 622\nmove 940 640\nmove 900 660\nmove 860 675\nmove 831 680\n"
-                   "release\n"
-                   "wait 3\n"
-                   "screenshot eaten\n"));
+        RunScript(std::string(kEnterHome) +
+                  "screenshot before\n"
+                  "press 610 672\nmove 650 690\nmove 700 710\nmove 760 700\nmove 831 680\n"
+                  "release\n"
+                  "wait 1\n"
+                  "screenshot hat\n"
+                  "press 715 675\nmove 760 640\nmove 820 580\nmove 880 540\nmove 900 525\n"
+                  "move 907 519\n"
+                  "release\n"
+                  "wait 1\n"
+                  "screenshot cup\n"
+                  "press 963 622\nmove 940 640\nmove 900 660\nmove 860 675\nmove 831 680\n"
+                  "release\n"
+                  "wait 3\n"
+                  "screenshot eaten\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     // The hat is worn; the cup is taken by the left hand and passed to the right.
@@ -61,9 +59,8 @@ TEST_F(AppEndToEndTest, AHatIsWornACupHeldAndACookieEaten) {
     EXPECT_GT(ChangedNear(*cup, *eaten, 321, 153, 3), 5);
 
     // After quit the first character's saved look carries the hat (slot 10, id 1).
-    std::ifstream file(DataFolder() / "UserData.json");
-    nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     int hatId = -1;
     for (const auto& record : saved["characterAvailableChangeData"]["characterInfors"])
         if (record["characterID"] == 0)

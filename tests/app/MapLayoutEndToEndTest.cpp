@@ -11,11 +11,6 @@
 
 namespace {
 
-const char* kEnterHome =
-    "wait 10\n"
-    "tap HomeBuildingButton\n"
-    "wait 3\n";
-
 void ExpectEveryCharacterWithAllFields(const nlohmann::json& layout) {
     ASSERT_TRUE(layout.is_object()) << layout.dump(1);
     const nlohmann::json& characters = layout["characterInMap"];
@@ -45,8 +40,7 @@ TEST_F(AppEndToEndTest, LeavingTheHomeBuildingSavesItsCharactersAndTheNextVisitR
                               "tap BackButton\n"
                               "wait 3\n"
                               "quit\n";
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(leave));
+    RunResult run = RunScript(leave);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     // The second visit builds the characters from the saved layout.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
@@ -43,21 +44,17 @@ const char* const kScript =
 
 // The saved "MapHome" layout entry of character id, or null.
 nlohmann::json SavedHomeCharacter(const std::filesystem::path& folder, int id) {
-    std::ifstream file(folder / "UserData.json");
-    const nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-    if (saved.is_discarded() || !saved.contains("mapData"))
+    const nlohmann::json layout = SavedHomeLayout(folder);
+    if (!layout.is_object() || !layout.contains("characterInMap"))
         return nullptr;
-    for (const auto& entry : saved["mapData"]["dicts"])
-        if (entry["Key"] == "MapHome")
-            for (const auto& character : entry["Value"]["characterInMap"])
-                if (character["characterID"] == id)
-                    return character;
+    for (const auto& character : layout["characterInMap"])
+        if (character["characterID"] == id)
+            return character;
     return nullptr;
 }
 
 TEST_F(AppEndToEndTest, ACharacterReachesForTheShelfSitsOnTheStoolAndTheRoomsEffectsPlay) {
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(kScript));
+    RunResult run = RunScript(kScript);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     for (const char* line : {
@@ -110,8 +107,7 @@ TEST_F(AppEndToEndTest, TheEditorCameraFollowsADragAndSettlesBackOnTheModel) {
                                "tap EditorSlot0Button\nwait 0.5\ntap EditorSlot0Button\nwait 1\n"
                                "screenshot panel\n"
                                "quit\n";
-    RunResult run = Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) +
-                        " --script " + Script(script));
+    RunResult run = RunScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nabc\n"), std::string::npos) << run.output;

@@ -32,10 +32,9 @@ constexpr const char* kProps =
 
 TEST_F(AppEndToEndTest, TheVacuumCleansTheDirtAndTheCornersPropsAnswer) {
     RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script(std::string("wait 10\ntap HomeBuildingButton\nwait 3\n") + kToTheLeftEnd +
-                   "screenshot before\n" + kDirt + "wait 1\n" + "screenshot dropped\n" +
-                   "wait 20\nscreenshot cleaned\n" + kProps + "screenshot props\n"));
+        RunScript(std::string("wait 10\ntap HomeBuildingButton\nwait 3\n") + kToTheLeftEnd +
+                  "screenshot before\n" + kDirt + "wait 1\n" + "screenshot dropped\n" +
+                  "wait 20\nscreenshot cleaned\n" + kProps + "screenshot props\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Distance = "), std::string::npos) << run.output;

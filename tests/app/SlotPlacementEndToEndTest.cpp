@@ -7,27 +7,20 @@ namespace {
 
 TEST_F(AppEndToEndTest, PlatesGoOnTheShelfAndToTheFloorAndTheMugGoesHome) {
     // The pan first leaves the camera at the right end of its rail, where the coordinates hold.
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 10\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "press 1300 250\nmove 1200 250\nmove 1100 250\nmove 1000 250\n"
-                   "move 900 250\nmove 800 250\nmove 700 250\nrelease\n"
-                   "wait 1\n"
-                   "screenshot plates\n"
-                   "press 667 655\nmove 700 690\nmove 780 740\nmove 860 783\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot shelf\n"
-                   "press 747 655\nmove 740 560\nmove 730 470\nmove 725 420\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot fell\n"
-                   "press 867 455\nmove 800 420\nmove 700 380\nmove 583 354\n"
-                   "release\n"
-                   "wait 1\n"
-                   "screenshot mug\n"));
+    RunResult run = RunScript(std::string(kEnterHome) + kPanToRightEnd +
+                              "screenshot plates\n"
+                              "press 667 655\nmove 700 690\nmove 780 740\nmove 860 783\n"
+                              "release\n"
+                              "wait 1\n"
+                              "screenshot shelf\n"
+                              "press 747 655\nmove 740 560\nmove 730 470\nmove 725 420\n"
+                              "release\n"
+                              "wait 1\n"
+                              "screenshot fell\n"
+                              "press 867 455\nmove 800 420\nmove 700 380\nmove 583 354\n"
+                              "release\n"
+                              "wait 1\n"
+                              "screenshot mug\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Drop_ReturnToOriginalPosition: OnPlay called."), std::string::npos)

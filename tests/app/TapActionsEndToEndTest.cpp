@@ -24,22 +24,21 @@ constexpr const char* kToTheKitchen =
 
 TEST_F(AppEndToEndTest, TheKitchenCornerAnswersTapsAndTakesTheCupAndTheDough) {
     RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script(std::string(kToTheKitchen) +
-                   "screenshot before\n"
-                   "tap-at 1290 656\nwait 0.3\n"
-                   "tap-at 1479 714\nwait 1\n"
-                   "screenshot taps\n"
-                   "press 1245 716\nmove 1225 717\nmove 1205 718\nmove 1185 719\n"
-                   "move 1167 720\nwait 0.3\n"
-                   "screenshot cup-over-sink\n"
-                   "release\nwait 1\n"
-                   "screenshot cup-gone\n"
-                   "wait 6\n"
-                   "screenshot cup-back\n"
-                   "press 1304 710\nmove 1320 715\nmove 1340 720\nmove 1366 729\nwait 0.3\n"
-                   "release\nwait 1\n"
-                   "screenshot bread\n"));
+        RunScript(std::string(kToTheKitchen) +
+                  "screenshot before\n"
+                  "tap-at 1290 656\nwait 0.3\n"
+                  "tap-at 1479 714\nwait 1\n"
+                  "screenshot taps\n"
+                  "press 1245 716\nmove 1225 717\nmove 1205 718\nmove 1185 719\n"
+                  "move 1167 720\nwait 0.3\n"
+                  "screenshot cup-over-sink\n"
+                  "release\nwait 1\n"
+                  "screenshot cup-gone\n"
+                  "wait 6\n"
+                  "screenshot cup-back\n"
+                  "press 1304 710\nmove 1320 715\nmove 1340 720\nmove 1366 729\nwait 0.3\n"
+                  "release\nwait 1\n"
+                  "screenshot bread\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     for (const char* line : {"RemoveObjectInParentStack called for KitchenParcel",

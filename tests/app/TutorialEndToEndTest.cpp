@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppRun.h"
+#include "SavedLayout.h"
 
 namespace {
 
@@ -22,33 +23,32 @@ nlohmann::json DictValue(const nlohmann::json& map, int key) {
 }
 
 TEST_F(AppEndToEndTest, TheTutorialLeadsFromTheHomeBuildingToTheDailyQuests) {
-    RunResult run =
-        Run("--size 640x360 --screenshot-dir " + Quote(Shots().string()) + " --script " +
-            Script("wait 10\n"
-                   "expect-text Amount 10\n"
-                   "screenshot hand\n"
-                   // Only the home building answers while the hand shows it.
-                   "tap SalonBuildingButton\n"
-                   "wait 1\n"
-                   "screenshot blocked\n"
-                   "tap HomeBuildingButton\n"
-                   "wait 3\n"
-                   "tap BackButton\n"
-                   "wait 3\n"
-                   "screenshot page\n"
-                   "tap NextButton\n"
-                   "wait 1\n"
-                   "tap NextButton\n"
-                   "wait 1.5\n"
-                   "screenshot quests\n"
-                   "tap ClaimButton\n"
-                   "wait 1.5\n"
-                   "expect-text Amount 30\n"
-                   "tap DailyQuestPanel/Base/CloseButton\n"
-                   "wait 1\n"
-                   "tap-at 960 60\n"
-                   "wait 1\n"
-                   "screenshot hud\n"));
+    RunResult run = RunScript(
+        "wait 10\n"
+        "expect-text Amount 10\n"
+        "screenshot hand\n"
+        // Only the home building answers while the hand shows it.
+        "tap SalonBuildingButton\n"
+        "wait 1\n"
+        "screenshot blocked\n"
+        "tap HomeBuildingButton\n"
+        "wait 3\n"
+        "tap BackButton\n"
+        "wait 3\n"
+        "screenshot page\n"
+        "tap NextButton\n"
+        "wait 1\n"
+        "tap NextButton\n"
+        "wait 1.5\n"
+        "screenshot quests\n"
+        "tap ClaimButton\n"
+        "wait 1.5\n"
+        "expect-text Amount 30\n"
+        "tap DailyQuestPanel/Base/CloseButton\n"
+        "wait 1\n"
+        "tap-at 960 60\n"
+        "wait 1\n"
+        "screenshot hud\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Load map: MapSalon"), std::string::npos) << run.output;
@@ -57,10 +57,8 @@ TEST_F(AppEndToEndTest, TheTutorialLeadsFromTheHomeBuildingToTheDailyQuests) {
           "Play Tut MainScene 4", "Play Tut MainScene 5"})
         EXPECT_NE(run.output.find(played), std::string::npos) << played << "\n" << run.output;
 
-    std::ifstream record(DataFolder() / "UserData.json");
-    ASSERT_TRUE(record) << "no saved record";
-    nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
-    ASSERT_FALSE(saved.is_discarded());
+    nlohmann::json saved;
+    ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
     EXPECT_EQ(DictValue(saved["tutorialStep"], 0), 5);  // the main track
     EXPECT_EQ(DictValue(saved["tutorialStep"], 1), 1);  // the home building's track
     const nlohmann::json login = DictValue(saved["dailyQuestData"]["dailyQuestProgress"], 0);

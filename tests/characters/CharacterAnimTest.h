@@ -56,18 +56,10 @@ inline std::string AnimatedNode(const std::string& name, const std::string& char
 
 /// A food item (water: a drink) labelled label, ids base..base+5.
 inline std::string FoodItemNode(const std::string& label, int base, bool water) {
-    const auto id = [&](int k) { return std::to_string(base + k); };
-    return R"({"name": ")" + label + R"(", "id": )" + id(0) + R"(, "components": [
-        {"type": "InteractiveObjects", "id": )" +
-           id(1) + R"(, "fields": {"_interactiveAction": )" + id(2) + R"(}},
-        {"type": "InteractiveAction", "id": )" +
-           id(2) + R"(, "fields": {"_actionCharacterDrop": [)" + id(3) + R"(]}},
-        {"type": "RecCharacterDrop", "id": )" +
-           id(3) + R"(, "fields": {"_label": ")" + label + R"("}},
-        {"type": "Drop_Item", "id": )" +
-           id(4) + R"(, "fields": {"_food": )" + id(5) + R"(}},
-        {"type": "Food", "id": )" +
-           id(5) + R"(, "fields": {"_isWater": )" + (water ? "true" : "false") + R"(}}]})";
+    const std::string food = std::to_string(base + 5);
+    return HeldItemNode(label, base, R"("_food": )" + food,
+                        R"(, {"type": "Food", "id": )" + food + R"(, "fields": {"_isWater": )" +
+                            (water ? "true" : "false") + "}}");
 }
 
 inline const char* kAnimWorld = R"({"objects": [

@@ -190,10 +190,6 @@ class CharacterAnimationBarTest : public foundation_testing::ShellTest {
         return nullptr;
     }
     static std::string ButtonName(const std::string& clip) { return "Clip" + clip; }
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        const std::vector<std::string> lines = Lines(level);
-        return std::find(lines.begin(), lines.end(), text) != lines.end();
-    }
     int ShowLogs() const {
         int n = 0;
         for (const engine::LogEntry& e : log_->Entries())

@@ -14,21 +14,12 @@ namespace {
 
 /// A held item that is food or a drink (ids base..base+5).
 std::string FoodNode(const std::string& label, int base, bool water) {
-    const auto id = [&](int k) { return std::to_string(base + k); };
-    return R"({"name": ")" + label + R"(", "id": )" + id(0) + R"(, "components": [
-        {"type": "InteractiveObjects", "id": )" +
-           id(1) + R"(, "fields": {"_interactiveAction": )" + id(2) + R"(}},
-        {"type": "InteractiveAction", "id": )" +
-           id(2) + R"(, "fields": {"_actionCharacterDrop": [)" + id(3) + R"(]}},
-        {"type": "RecCharacterDrop", "id": )" +
-           id(3) + R"(, "fields": {"_label": ")" + label +
-           R"("}},
-        {"type": "Drop_Item", "id": )" +
-           id(4) + R"(, "fields": {"_food": )" + id(5) + R"(,
+    const std::string food = std::to_string(base + 5);
+    return HeldItemNode(label, base, R"("_food": )" + food + R"(,
             "_animOffset": {"dicts": [{"Key": "Eat", "Value": {"_duration": {"x": 0.1, "y": 0.1},
-                "_offset": {"_position": {"x": 0, "y": 0.5, "z": 0}}}}]}}},
-        {"type": "Food", "id": )" +
-           id(5) + R"(, "fields": {"_isWater": )" + (water ? "true" : "false") + R"(}}]})";
+                "_offset": {"_position": {"x": 0, "y": 0.5, "z": 0}}}}]})",
+                        R"(, {"type": "Food", "id": )" + food + R"(, "fields": {"_isWater": )" +
+                            (water ? "true" : "false") + "}}");
 }
 
 /// A seat whose seat point holds children objects.

@@ -59,9 +59,12 @@ inline const char* kRigNode = R"({"name": "Char", "id": 1, "components": [
     {"name": "Head", "id": 70}
   ]})";
 
-/// A held item node: label, id base (the node is base, its components base+1..base+4).
-inline std::string ItemNode(const std::string& label, int base, int handItemId, int handSlot,
-                            const std::string& request, const std::string& groups) {
+/// A held item node labelled label: the node is base, its InteractiveObjects base+1, its
+/// InteractiveAction base+2 with the recording character drop base+3, and its Drop_Item base+4
+/// with dropFields (the members of its "fields" object); extraComponents (each opened with ", ")
+/// follow.
+inline std::string HeldItemNode(const std::string& label, int base, const std::string& dropFields,
+                                const std::string& extraComponents = "") {
     const auto id = [&](int k) { return std::to_string(base + k); };
     return R"({"name": ")" + label + R"(", "id": )" + id(0) + R"(, "components": [
         {"type": "InteractiveObjects", "id": )" +
@@ -72,9 +75,16 @@ inline std::string ItemNode(const std::string& label, int base, int handItemId, 
            id(3) + R"(, "fields": {"_label": ")" + label +
            R"("}},
         {"type": "Drop_Item", "id": )" +
-           id(4) + R"(, "fields": {"_ItemInHandID": )" + std::to_string(handItemId) +
-           R"(, "_handSlot": )" + std::to_string(handSlot) + R"(, "_requestType": ")" + request +
-           R"(", "_animGroupIDs": )" + groups + R"(}}]})";
+           id(4) + R"(, "fields": {)" + dropFields + "}}" + extraComponents + "]}";
+}
+
+/// A held item node: label, id base (the node is base, its components base+1..base+4).
+inline std::string ItemNode(const std::string& label, int base, int handItemId, int handSlot,
+                            const std::string& request, const std::string& groups) {
+    return HeldItemNode(label, base,
+                        R"("_ItemInHandID": )" + std::to_string(handItemId) + R"(, "_handSlot": )" +
+                            std::to_string(handSlot) + R"(, "_requestType": ")" + request +
+                            R"(", "_animGroupIDs": )" + groups);
 }
 
 class CharacterTest : public foundation_testing::ShellTest {
@@ -130,12 +140,6 @@ class CharacterTest : public foundation_testing::ShellTest {
         rig.SetHandInfor(object, &drop, hand);
         rig.Hand(hand)->SetNewChild(object);
         drop.GetTransform().SetParent(rig.Hand(hand)->parent().Get());
-    }
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        for (const std::string& line : Lines(level))
-            if (line == text)
-                return true;
-        return false;
     }
 };
 

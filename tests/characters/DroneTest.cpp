@@ -159,12 +159,6 @@ class DroneTest : public foundation_testing::ShellTest {
             n += e.text == text;
         return n;
     }
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        for (const std::string& line : Lines(level))
-            if (line == text)
-                return true;
-        return false;
-    }
     static engine::Vector3 DronePosition() { return TheDrone().GetTransform().Position(); }
     /// Drops objects of the order's names (loose copies; the pad's own items keep their names).
     void Tick(const std::vector<std::string>& names = {"Apple", "Pear", "Plum"}) {

@@ -127,13 +127,6 @@ class InteractionTest : public foundation_testing::ShellTest {
             throw std::runtime_error("no InteractiveObjects on " + name);
         return *io;
     }
-    /// Whether the log holds this exact line at this level.
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        for (const std::string& line : Lines(level))
-            if (line == text)
-                return true;
-        return false;
-    }
 };
 
 }  // namespace interaction_testing

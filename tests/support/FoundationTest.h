@@ -39,6 +39,13 @@ class FoundationTest : public engine::testing::EngineTest {
                 out.push_back(e.text);
         return out;
     }
+    /// Whether the log holds this exact line at this level.
+    bool Logged(engine::LogLevel level, const std::string& text) const {
+        for (const engine::LogEntry& e : log_->Entries())
+            if (e.level == level && e.text == text)
+                return true;
+        return false;
+    }
 };
 
 }  // namespace foundation_testing

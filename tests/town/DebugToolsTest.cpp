@@ -32,12 +32,6 @@ const std::string kNotOrthographic = "OrthoCameraBounds: Camera này không ph�
 
 class DebugToolsTest : public foundation_testing::ShellTest {
   protected:
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        for (const std::string& line : Lines(level))
-            if (line == text)
-                return true;
-        return false;
-    }
     static void ExpectNear(Vector3 actual, Vector3 expected) {
         EXPECT_NEAR(actual.x, expected.x, 1e-3f);
         EXPECT_NEAR(actual.y, expected.y, 1e-3f);

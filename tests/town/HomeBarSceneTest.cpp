@@ -41,10 +41,6 @@ class HomeBarSceneTest : public foundation_testing::ShellTest {
     static bool BarShown() { return FindObject("CharacterBarPanel")->ActiveInHierarchy(); }
     /// The bar's own camera draws its characters over the room while it is active.
     static bool BarCameraOn() { return FindObject("BarCamera")->ActiveInHierarchy(); }
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        const auto lines = Lines(level);
-        return std::find(lines.begin(), lines.end(), text) != lines.end();
-    }
 };
 
 TEST_F(HomeBarSceneTest, TheHiddenBarOffersItsButtonAndTheyTakeTurns) {

@@ -108,12 +108,6 @@ class MapLayoutTest : public foundation_testing::ShellTest {
         auto layout = UserDataService::GetMapData("MapTest");
         return layout ? layout->characterInMap : std::vector<CharacterInMap>{};
     }
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        for (const auto& line : Lines(level))
-            if (line == text)
-                return true;
-        return false;
-    }
     bool Warned(const std::string& text) const { return Logged(engine::LogLevel::Warning, text); }
     static void Near(Vector3 got, Vector3 want, const std::string& what) {
         EXPECT_LT((got - want).SqrMagnitude(), 1e-6f)

@@ -97,10 +97,6 @@ class TownButtonTest : public foundation_testing::ShellTest {
         auto lines = Lines(engine::LogLevel::Info);
         return static_cast<int>(std::count(lines.begin(), lines.end(), "click"));
     }
-    bool Logged(engine::LogLevel level, const std::string& text) const {
-        auto lines = Lines(level);
-        return std::find(lines.begin(), lines.end(), text) != lines.end();
-    }
     // Started advertising; its rewarded unit holds one loaded ad when ready.
     ads_testing::AdsRig StartAds(bool ready) {
         ads_testing::AdsRig rig = ads_testing::AdsRig::Make(true);

@@ -41,15 +41,7 @@ class NewMySimpleAdControllerTest : public engine::testing::EngineTest {
         rig_ = AdsRig::Make(true);
         StepSeconds(0.5);
         ASSERT_TRUE(rig_.backend->IsInitialized());
-        // Distinct durations, so each unlock time tells which setting made it.
-        GameSettings* s = GameSettings::Instance();
-        s->appopen_ad_countdown = 11;
-        s->inter_ad_countdown = 22;
-        s->inter_ad_countdown_after_aoa = 33;
-        s->inter_ad_countdown_after_reward = 44;
-        s->break_ad_countdown = 55;
-        s->can_update_inter_ad_countdown_after_aoa = true;
-        s->can_update_inter_ad_countdown_after_reward = true;
+        UseDistinctAdCountdowns();
         Backend().calls.clear();
         log_->Clear();
     }

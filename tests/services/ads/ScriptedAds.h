@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "services/framework/ads/AdsManager.h"
 #include "services/framework/ads/NewMySimpleAdController.h"
+#include "services/framework/core/GameSettings.h"
 #include "services/framework/ump/ConsentFlow.h"
 
 namespace ads_testing {
@@ -129,6 +130,20 @@ class ScriptedAdsMediation : public AdsMediation {
             });
     }
 };
+
+/// Gives each ad countdown of the game settings its own duration (app-open 11 s, interstitial 22,
+/// after an app-open ad 33, after a reward 44, break 55) and lets the after-app-open and
+/// after-reward ones apply, so each unlock time tells which setting made it.
+inline void UseDistinctAdCountdowns() {
+    Orvik::Core::GameSettings* s = Orvik::Core::GameSettings::Instance();
+    s->appopen_ad_countdown = 11;
+    s->inter_ad_countdown = 22;
+    s->inter_ad_countdown_after_aoa = 33;
+    s->inter_ad_countdown_after_reward = 44;
+    s->break_ad_countdown = 55;
+    s->can_update_inter_ad_countdown_after_aoa = true;
+    s->can_update_inter_ad_countdown_after_reward = true;
+}
 
 /// An ads manager with one scripted back-end serving every format's rig unit.
 struct AdsRig {

@@ -50,14 +50,7 @@ class AdControllerDifferencesTest : public engine::testing::EngineTest,
         }
         StepSeconds(0.5);
         ASSERT_TRUE(rig_.backend->IsInitialized());
-        GameSettings* s = GameSettings::Instance();
-        s->appopen_ad_countdown = 11;
-        s->inter_ad_countdown = 22;
-        s->inter_ad_countdown_after_aoa = 33;
-        s->inter_ad_countdown_after_reward = 44;
-        s->break_ad_countdown = 55;
-        s->can_update_inter_ad_countdown_after_aoa = true;
-        s->can_update_inter_ad_countdown_after_reward = true;
+        UseDistinctAdCountdowns();
         rig_.backend->calls.clear();
         log_->Clear();
     }
