@@ -2,6 +2,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/desktop/detail/PixelFill.h"
 #include "platform/desktop/detail/SceneDrawer.h"
 #include "platform/desktop/detail/TextureCache.h"
 #include "platform/desktop/detail/UiDrawer.h"
@@ -14,15 +15,21 @@ RenderModule::RenderModule(Engine& engine) {
                        [this] { OnRender(); });
 }
 
-void RenderModule::Attach(SDL_Renderer* renderer, TextureCache* textures, bool present) {
+void RenderModule::Attach(SDL_Renderer* renderer, TextureCache* textures, bool present,
+                          SDL_Surface* frame) {
     renderer_ = renderer;
     textures_ = textures;
     present_ = present;
+    frame_ = frame && frame->format && frame->format->format == SDL_PIXELFORMAT_RGBA32 &&
+                     !SDL_MUSTLOCK(frame)
+                 ? frame
+                 : nullptr;
 }
 
 void RenderModule::Detach() {
     renderer_ = nullptr;
     textures_ = nullptr;
+    frame_ = nullptr;
 }
 
 void RenderModule::RequestScreenshot(std::filesystem::path file) {
@@ -55,11 +62,23 @@ void RenderModule::OnRender() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
-    SDL_RenderClear(renderer_);
-    if (const Camera* camera = Camera::Main().Get())
-        SceneDrawer::Draw(renderer_, *camera, h, textures_);
-    UiDrawer::Draw(renderer_, *textures_, h);
+    FillTarget memory;
+    if (pixelFill_ && frame_)
+        memory = FillTarget{static_cast<std::uint8_t*>(frame_->pixels), frame_->w, frame_->h,
+                            frame_->pitch};
+    // An opaque full-screen backdrop in the interface hides the sky, the scene and every graphic
+    // before it: the frame starts with the backdrop.
+    std::optional<std::size_t> backdrop;
+    if (memory.pixels)
+        backdrop = UiDrawer::CoveringEntry(*textures_, w, h);
+    if (!backdrop) {
+        SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
+        SDL_RenderClear(renderer_);
+        if (const Camera* camera = Camera::Main().Get())
+            SceneDrawer::Draw(renderer_, *camera, h, textures_);
+    }
+    UiDrawer::Draw(renderer_, *textures_, h, memory.pixels ? &memory : nullptr,
+                   backdrop.value_or(0));
     DrawInsetCameras(h);
     textures_->EndFrame();
     WriteScreenshots();
