@@ -78,6 +78,24 @@ void PlainRow(std::uint8_t* out, const std::uint32_t* row, const std::vector<int
     }
 }
 
+// One target row from one texel row under an opaque white tint, the same size, blended in steps
+// of 1/256 as the renderer blends untinted ARGB8888 texels.
+void StepRow(std::uint8_t* out, const std::uint32_t* row, int count) {
+    for (int i = 0; i < count; ++i, out += 4) {
+        const std::uint32_t texel = row[i];
+        std::uint8_t s[4];
+        std::memcpy(s, &texel, 4);
+        const int a = s[3];
+        if (a == 255) {
+            std::memcpy(out, &texel, 4);
+        } else if (a != 0) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>(out[c] + (((s[c] - out[c]) * a) >> 8));
+            out[3] = static_cast<std::uint8_t>(a + (((255 - a) * out[3]) >> 8));
+        }
+    }
+}
+
 // One target row from one texel row, tinted and blended with what is there.
 void BlendRow(std::uint8_t* out, const std::uint8_t* row, const std::vector<int>& columns,
               SDL_Color tint) {
@@ -147,9 +165,13 @@ SDL_Rect FillRect(const SDL_FRect& rect) {
                     static_cast<int>(rect.h)};
 }
 
-bool Matches(const FillPicture& picture, SDL_Color tint) {
+bool Matches(const FillPicture& picture, const SDL_FRect& rect, SDL_Color tint) {
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    return !(picture.partial && white);
+    if (!picture.partial || !white)
+        return true;
+    const SDL_Rect to = FillRect(rect);
+    return picture.rendererFormat == SDL_PIXELFORMAT_ARGB8888 && to.w == picture.width &&
+           to.h == picture.height;
 }
 
 void FillCopy(const FillTarget& target, const FillPicture& picture, const SDL_FRect& rect,
@@ -170,6 +192,9 @@ void FillCopy(const FillTarget& target, const FillPicture& picture, const SDL_FR
     // row that shows that texel row.
     const bool white = tint.a == 255 && tint.r == 255 && tint.g == 255 && tint.b == 255;
     const bool cover = picture.opaque && white;
+    const bool stepped = white && picture.partial &&
+                         picture.rendererFormat == SDL_PIXELFORMAT_ARGB8888 &&
+                         to.w == picture.width && to.h == picture.height;
     const std::size_t spanBytes = static_cast<std::size_t>(x1 - x0) * 4;
     if (cover)
         line.resize(static_cast<std::size_t>(x1 - x0));
@@ -185,6 +210,8 @@ void FillCopy(const FillTarget& target, const FillPicture& picture, const SDL_FR
                 CopyRow(line.data(), row, columns);
             lineRow = texelRow;
             std::memcpy(out, line.data(), spanBytes);
+        } else if (stepped) {
+            StepRow(out, row + (x0 - to.x), x1 - x0);
         } else if (white) {
             PlainRow(out, row, columns);
         } else {

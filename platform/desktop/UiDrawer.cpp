@@ -144,7 +144,7 @@ UvPolygon FillPolygon(const Image& image) {
 // the renderer.
 void Copy(SDL_Renderer* renderer, const FillTarget* frame, const CachedTexture& t,
           const SDL_FRect& target, SDL_Color color) {
-    if (frame && !t.picture.Empty() && Matches(t.picture, color)) {
+    if (frame && !t.picture.Empty() && Matches(t.picture, target, color)) {
         SDL_RenderFlush(renderer);
         FillCopy(*frame, t.picture, target, color);
         return;

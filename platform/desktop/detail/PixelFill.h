@@ -6,13 +6,15 @@
 //   - each target pixel takes the nearest texel at its centre, stepped in 16.16 fixed point:
 //     texel i*step + step/2 >> 16 with step = (source size << 16) / target size, in both axes;
 //   - a texel is tinted channel by channel (c * tint / 255, rounded down), its alpha likewise;
-//     then blended: c * a / 255 + (255 - a) * d / 255 (each rounded down); the frame stays
-//     opaque.
-// A copy reaching past the frame's edge is sampled as if it were whole and then cut. (An untinted
-// copy of partly transparent texels is where the renderer blends in its own, rounder steps: the
-// drawers leave those to it, see Matches.) It is
-// quicker by rows: a texel row the previous target row already showed is copied from it, rows
-// of opaque texels under an opaque white tint are copied, and transparent texels are skipped.
+//     then blended: c * a / 255 + (255 - a) * d / 255, each rounded down (alpha: a plus the
+//     rest of the frame's alpha the same way).
+// Untinted copies of partly transparent texels the renderer blends in steps of 1/256 instead:
+// for a same-size copy of texels it holds as ARGB8888 (a rendered text) that is
+// d + ((c - d) * a >> 8), and the fill does the same; other untinted copies of such texels it
+// blends its own ways, which the fill does not follow (Matches says so, and the drawers leave
+// them to the renderer). A copy reaching past the frame's edge is sampled as if it were whole
+// and then cut. The fill is quicker by rows: rows of opaque texels under an opaque white tint
+// are made once per texel row and copied, and transparent texels are skipped.
 
 #include <SDL.h>
 
@@ -28,6 +30,7 @@ struct FillPicture {
     std::vector<std::uint32_t> texels;  ///< width * height texels, bytes R, G, B, A in memory.
     bool opaque = false;                ///< True when every texel's alpha is 255.
     bool partial = false;               ///< True when some texel is only partly transparent.
+    std::uint32_t rendererFormat = 0;   ///< How the renderer's texture of it holds its texels.
 
     /// Takes w x h RGBA texels, rows pitch bytes apart (an empty picture when the sizes do not
     /// fit), and notes whether all of them are opaque and whether any is partly transparent.
@@ -54,9 +57,10 @@ SDL_Rect FillRect(const SDL_FRect& rect);
 void FillSolid(const FillTarget& target, float left, float top, float right, float bottom,
                SDL_Color color);
 
-/// True when FillCopy gives exactly the renderer's pixels for picture under tint: always, but
-/// for partly transparent texels under an opaque white tint.
-bool Matches(const FillPicture& picture, SDL_Color tint);
+/// True when FillCopy into rect gives exactly the renderer's pixels for picture under tint:
+/// always, but for partly transparent texels under an opaque white tint that are scaled or that
+/// the renderer does not hold as ARGB8888.
+bool Matches(const FillPicture& picture, const SDL_FRect& rect, SDL_Color tint);
 
 /// Copies picture stretched over rect (pixels, y down) with tint (colour and alpha modulation)
 /// and alpha blending; nothing outside the target.

@@ -147,7 +147,7 @@ TEST_P(PixelFillCopyTest, GivesTheRenderersPixels) {
     ASSERT_FALSE(picture.Empty());
     EXPECT_EQ(picture.opaque, c.kind == Texels::Opaque);
     EXPECT_EQ(picture.partial, c.kind == Texels::Soft);
-    ASSERT_TRUE(Matches(picture, c.tint));
+    ASSERT_TRUE(Matches(picture, c.rect, c.tint));
 
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(texels.data()), c.w, c.h, 32, c.w * 4, SDL_PIXELFORMAT_RGBA32);
@@ -223,16 +223,51 @@ TEST_F(PixelFillTest, PlainRectsGiveTheRenderersPixels) {
     }
 }
 
-TEST_F(PixelFillTest, UntintedSoftTexelsAreLeftToTheRenderer) {
-    const std::vector<std::uint8_t> soft = MakeTexels(4, 4, Texels::Soft, 1);
+// Untinted, partly transparent texels: a same-size copy of texels the renderer holds as ARGB8888
+// (a rendered text) is filled in the renderer's 1/256 steps; other such copies are left to it.
+TEST_F(PixelFillTest, UntintedSoftTexelsFillOnlyWhereTheRendererStepsAsKnown) {
+    const std::vector<std::uint8_t> soft = MakeTexels(30, 20, Texels::Soft, 1);
     const std::vector<std::uint8_t> cutout = MakeTexels(4, 4, Texels::Cutout, 1);
-    FillPicture a, b;
-    a.Assign(4, 4, soft.data(), 16);
-    b.Assign(4, 4, cutout.data(), 16);
-    EXPECT_FALSE(Matches(a, SDL_Color{255, 255, 255, 255}));
-    EXPECT_TRUE(Matches(a, SDL_Color{255, 255, 254, 255}));
-    EXPECT_TRUE(Matches(a, SDL_Color{255, 255, 255, 254}));
-    EXPECT_TRUE(Matches(b, SDL_Color{255, 255, 255, 255}));
+    const SDL_Color white{255, 255, 255, 255};
+    FillPicture picture, hard;
+    picture.Assign(30, 20, soft.data(), 30 * 4);
+    hard.Assign(4, 4, cutout.data(), 16);
+    picture.rendererFormat = SDL_PIXELFORMAT_ARGB8888;
+    const SDL_FRect same{-4.5f, 50.2f, 30, 20}, scaled{3, 3, 31, 20};
+    EXPECT_TRUE(Matches(picture, same, white));
+    EXPECT_FALSE(Matches(picture, scaled, white));
+    EXPECT_TRUE(Matches(picture, scaled, SDL_Color{255, 255, 254, 255}));
+    EXPECT_TRUE(Matches(picture, scaled, SDL_Color{255, 255, 255, 254}));
+    EXPECT_TRUE(Matches(hard, scaled, white));
+    picture.rendererFormat = SDL_PIXELFORMAT_RGBA32;
+    EXPECT_FALSE(Matches(picture, same, white));
+
+    // The same texels held as ARGB8888, copied at their size over the busy background.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(source);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const std::uint8_t* t = soft.data() + (y * 30 + x) * 4;
+            *reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(source->pixels) +
+                                              y * source->pitch + x * 4) =
+                SDL_MapRGBA(source->format, t[0], t[1], t[2], t[3]);
+        }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, source);
+    SDL_FreeSurface(source);
+    ASSERT_TRUE(texture);
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    ASSERT_EQ(format, SDL_PIXELFORMAT_ARGB8888);
+    picture.rendererFormat = format;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_FRect& rect : {same, SDL_FRect{20, 10, 30, 20}, SDL_FRect{80, -7, 30, 20}}) {
+        Background();
+        SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+        SDL_RenderFlush(renderer_);
+        FillCopy(Target(), picture, rect, white);
+        EXPECT_EQ(Differences(), "") << "at " << rect.x << "," << rect.y;
+    }
+    SDL_DestroyTexture(texture);
 }
 
 TEST_F(PixelFillTest, BadRectsAndPicturesDrawNothing) {
