@@ -175,12 +175,18 @@ bool Matches(const FillPicture& picture, const SDL_FRect& rect, SDL_Color tint) 
 }
 
 void FillCopy(const FillTarget& target, const FillPicture& picture, const SDL_FRect& rect,
-              SDL_Color tint) {
+              SDL_Color tint, const SDL_Rect* clip) {
     const SDL_Rect to = FillRect(rect);
     if (picture.Empty() || !target.pixels || to.w <= 0 || to.h <= 0 || tint.a == 0)
         return;
-    const int x0 = std::max(to.x, 0), x1 = std::min(to.x + to.w, target.width);
-    const int y0 = std::max(to.y, 0), y1 = std::min(to.y + to.h, target.height);
+    int x0 = std::max(to.x, 0), x1 = std::min(to.x + to.w, target.width);
+    int y0 = std::max(to.y, 0), y1 = std::min(to.y + to.h, target.height);
+    if (clip) {
+        x0 = std::max(x0, clip->x);
+        x1 = std::min(x1, clip->x + clip->w);
+        y0 = std::max(y0, clip->y);
+        y1 = std::min(y1, clip->y + clip->h);
+    }
     if (x0 >= x1 || y0 >= y1)
         return;
     // Scratch kept between calls: drawing runs on the main thread only.

@@ -5,7 +5,9 @@
 // whose viewport is only part of the screen, inside its rectangle and over the UI. Screenshots
 // asked for during a frame are read back after that frame is drawn, before it is shown. An
 // offscreen frame lives in a surface in memory: there the UI's pictures and texts are filled
-// straight into it (PixelFill.h) between the renderer's own drawing. Headless without a front
+// straight into it (PixelFill.h) between the renderer's own drawing, a frame under an opaque
+// full-screen backdrop starts at the backdrop, and over the same backdrop as the frame before
+// only what that frame drew over it is painted again. Headless without a front
 // end it does nothing.
 
 #include <SDL.h>
@@ -16,6 +18,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/PngImage.h"
+#include "platform/desktop/detail/UiDrawer.h"
 
 namespace engine {
 
@@ -43,7 +46,10 @@ class RenderModule : public EngineModule {
     void SetDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots_ = on; }
     /// With on (the default), pictures and texts are filled straight into an attached frame
     /// surface; off, everything goes through the renderer (the same pixels, slower).
-    void SetPixelFill(bool on) { pixelFill_ = on; }
+    void SetPixelFill(bool on) {
+        pixelFill_ = on;
+        keptBackdrop_.reset();
+    }
 
     /// Writes the next drawn frame to file (a PNG) and logs "Screenshot written: <file>".
     void RequestScreenshot(std::filesystem::path file);
@@ -58,7 +64,7 @@ class RenderModule : public EngineModule {
   private:
     /// Draws every other camera whose viewport covers part of the screen (an inset such as a
     /// bar's own camera) over the frame, clipped to its pixel rectangle.
-    void DrawInsetCameras(int screenHeight);
+    void DrawInsetCameras(int screenWidth, int screenHeight, std::vector<SDL_Rect>* touched);
     void WriteScreenshots();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -67,6 +73,11 @@ class RenderModule : public EngineModule {
     bool drawOnlyForScreenshots_ = false;
     SDL_Surface* frame_ = nullptr;
     bool pixelFill_ = true;
+    // The backdrop the frame in memory was last drawn over, and what was drawn over it.
+    std::optional<UiBackdrop> keptBackdrop_;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    std::vector<SDL_Rect> touched_;
     std::vector<std::filesystem::path> pending_;
     int written_ = 0;
 };

@@ -240,8 +240,9 @@ void DrawRect(SDL_Renderer* renderer, const FillTarget* frame, const Graphic& gr
                        nullptr, 0);
 }
 
-void DrawText(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& textures,
-              const Text& text, const Quad& q) {
+// Draws a text; the rect it was copied to (empty when nothing was drawn).
+SDL_FRect DrawText(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& textures,
+                   const Text& text, const Quad& q) {
     UiTransform* rect = text.GetUiTransform();
     float localHeight = rect ? rect->GetRect().height : 0;
     float left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
@@ -253,7 +254,7 @@ void DrawText(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& tex
     Color c = text.GetColor();
     c.a = text.EffectiveAlpha();
     if (c.a <= 0)
-        return;
+        return {};
     int anchor = static_cast<int>(text.Alignment());
     int column = ((anchor % 3) + 3) % 3, row = std::clamp(anchor / 3, 0, 2);
     int wrap = text.HorizontalOverflow() == HorizontalWrapMode::Wrap
@@ -263,50 +264,95 @@ void DrawText(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& tex
     const CachedTexture& t =
         textures.Text(shown, pixelSize, wrap, static_cast<TextLineAlign>(column));
     if (!t.texture)
-        return;
+        return {};
     float x = column == 0 ? left : column == 1 ? (left + right - t.width) / 2 : right - t.width;
     float y = row == 0 ? top : row == 1 ? (top + bottom - t.height) / 2 : bottom - t.height;
-    Copy(renderer, frame, t,
-         SDL_FRect{std::round(x), std::round(y), static_cast<float>(t.width),
-                   static_cast<float>(t.height)},
-         ToSdlColor(c));
+    const SDL_FRect target{std::round(x), std::round(y), static_cast<float>(t.width),
+                           static_cast<float>(t.height)};
+    Copy(renderer, frame, t, target, ToSdlColor(c));
+    return target;
 }
 
-// True when the entry paints every pixel of a screenWidth x screenHeight target opaque: a whole
-// image on an upright rect reaching past every edge, of opaque texels or of an opaque colour.
-bool Covers(const DrawEntry& entry, TextureCache& textures, int screenWidth, int screenHeight) {
+// The pixels a quad can touch, with a pixel to spare, within the target.
+SDL_Rect Bounds(const Quad& q, int width, int height) {
+    float left = q[0].x, right = q[0].x, top = q[0].y, bottom = q[0].y;
+    for (const SDL_FPoint& p : q) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const int x0 = static_cast<int>(std::clamp(std::floor(left) - 1, 0.0f, w));
+    const int x1 = static_cast<int>(std::clamp(std::ceil(right) + 1, 0.0f, w));
+    const int y0 = static_cast<int>(std::clamp(std::floor(top) - 1, 0.0f, h));
+    const int y1 = static_cast<int>(std::clamp(std::ceil(bottom) + 1, 0.0f, h));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The entry as a backdrop when it paints every pixel of a screenWidth x screenHeight target
+// opaque: a whole image on an upright rect reaching past every edge, of opaque texels or of an
+// opaque colour.
+std::optional<UiBackdrop> AsBackdrop(const DrawEntry& entry, TextureCache& textures,
+                                     int screenWidth, int screenHeight) {
     const auto* image = dynamic_cast<const Image*>(entry.graphic.Get());
     if (!image || !image->IsActiveAndEnabled() || !Whole(*image))
-        return false;
+        return std::nullopt;
     Quad q;
     if (!ScreenCorners(entry, screenHeight, q) || !Upright(q))
-        return false;
-    const SDL_Color color = ToSdlColor(ImageColor(*image));
-    if (color.a != 255)
-        return false;
+        return std::nullopt;
+    UiBackdrop backdrop;
+    backdrop.color = ToSdlColor(ImageColor(*image));
+    backdrop.rect = SDL_FRect{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y};
+    if (backdrop.color.a != 255)
+        return std::nullopt;
     if (const CachedTexture* sprite = ImageSprite(textures, *image)) {
-        const SDL_Rect to = FillRect(SDL_FRect{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y});
-        return sprite->picture.opaque && to.x <= 0 && to.y <= 0 && to.x + to.w >= screenWidth &&
-               to.y + to.h >= screenHeight;
+        const SDL_Rect to = FillRect(backdrop.rect);
+        if (!sprite->picture.opaque || to.x > 0 || to.y > 0 || to.x + to.w < screenWidth ||
+            to.y + to.h < screenHeight)
+            return std::nullopt;
+        backdrop.picture = &sprite->picture;
+        return backdrop;
     }
-    return std::floor(q[1].x) <= 0 && std::floor(q[1].y) <= 0 &&
-           std::floor(q[3].x) >= static_cast<float>(screenWidth) &&
-           std::floor(q[3].y) >= static_cast<float>(screenHeight);
+    if (std::floor(q[1].x) > 0 || std::floor(q[1].y) > 0 ||
+        std::floor(q[3].x) < static_cast<float>(screenWidth) ||
+        std::floor(q[3].y) < static_cast<float>(screenHeight))
+        return std::nullopt;
+    return backdrop;
 }
 
 }  // namespace
 
-std::optional<std::size_t> UiDrawer::CoveringEntry(TextureCache& textures, int screenWidth,
-                                                   int screenHeight) {
+bool UiBackdrop::Same(const UiBackdrop& other) const {
+    return picture == other.picture && rect.x == other.rect.x && rect.y == other.rect.y &&
+           rect.w == other.rect.w && rect.h == other.rect.h && color.r == other.color.r &&
+           color.g == other.color.g && color.b == other.color.b && color.a == other.color.a;
+}
+
+std::optional<UiBackdrop> UiDrawer::FindBackdrop(TextureCache& textures, int screenWidth,
+                                                 int screenHeight) {
     const std::vector<DrawEntry>& order = EventSystem::Current().DrawOrder();
     for (std::size_t i = order.size(); i-- > 0;)
-        if (Covers(order[i], textures, screenWidth, screenHeight))
-            return i;
+        if (auto backdrop = AsBackdrop(order[i], textures, screenWidth, screenHeight)) {
+            backdrop->entry = i;
+            return backdrop;
+        }
     return std::nullopt;
 }
 
-void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenHeight,
-                    const FillTarget* frame, std::size_t from) {
+void UiDrawer::PaintBackdrop(const FillTarget& frame, const UiBackdrop& backdrop,
+                             const SDL_Rect& area) {
+    if (backdrop.picture)
+        FillCopy(frame, *backdrop.picture, backdrop.rect, backdrop.color, &area);
+    else
+        FillSolid(frame, static_cast<float>(area.x), static_cast<float>(area.y),
+                  static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h),
+                  backdrop.color);
+}
+
+void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenWidth,
+                    int screenHeight, const FillTarget* frame, std::size_t from,
+                    std::vector<SDL_Rect>* touched, std::size_t touchedFrom) {
     const std::vector<DrawEntry>& order = EventSystem::Current().DrawOrder();
     for (std::size_t i = from; i < order.size(); ++i) {
         const DrawEntry& entry = order[i];
@@ -316,12 +362,21 @@ void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenHe
         Quad q;
         if (!ScreenCorners(entry, screenHeight, q))
             continue;
-        if (auto* image = dynamic_cast<const Image*>(graphic))
+        const bool note = touched && i >= touchedFrom;
+        if (note)
+            touched->push_back(Bounds(q, screenWidth, screenHeight));
+        if (auto* image = dynamic_cast<const Image*>(graphic)) {
             DrawImage(renderer, frame, textures, *image, q);
-        else if (auto* text = dynamic_cast<const Text*>(graphic))
-            DrawText(renderer, frame, textures, *text, q);
-        else if (dynamic_cast<const TextureImage*>(graphic))
+        } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+            const SDL_FRect r = DrawText(renderer, frame, textures, *text, q);
+            if (note && r.w > 0 && r.h > 0)
+                touched->push_back(
+                    Bounds(Quad{SDL_FPoint{r.x, r.y + r.h}, SDL_FPoint{r.x, r.y},
+                                SDL_FPoint{r.x + r.w, r.y}, SDL_FPoint{r.x + r.w, r.y + r.h}},
+                           screenWidth, screenHeight));
+        } else if (dynamic_cast<const TextureImage*>(graphic)) {
             DrawRect(renderer, frame, *graphic, q);
+        }
     }
 }
 

@@ -63,8 +63,9 @@ void FillSolid(const FillTarget& target, float left, float top, float right, flo
 bool Matches(const FillPicture& picture, const SDL_FRect& rect, SDL_Color tint);
 
 /// Copies picture stretched over rect (pixels, y down) with tint (colour and alpha modulation)
-/// and alpha blending; nothing outside the target.
+/// and alpha blending; nothing outside the target, nor outside clip when given (the copy is
+/// sampled as a whole all the same).
 void FillCopy(const FillTarget& target, const FillPicture& picture, const SDL_FRect& rect,
-              SDL_Color tint);
+              SDL_Color tint, const SDL_Rect* clip = nullptr);
 
 }  // namespace engine

@@ -373,6 +373,59 @@ TEST_F(RenderTest, OwnFillDrawsWhatTheRendererDraws) {
     EXPECT_EQ(differing, 0);
 }
 
+// Over an opaque full-screen backdrop a frame paints again only what the frame before drew over
+// it: whatever moved, changed, went or came, each frame is the one the renderer draws afresh.
+TEST_F(RenderTest, FramesOverTheSameBackdropShowEveryChange) {
+    std::string error;
+    PngImage backdrop{4, 3, std::vector<std::uint8_t>(48, 255)};
+    for (std::size_t i = 0; i < backdrop.pixels.size(); i += 4)
+        backdrop.pixels[i] = static_cast<std::uint8_t>(i * 20),
+        backdrop.pixels[i + 1] = static_cast<std::uint8_t>(255 - i * 5);
+    ASSERT_TRUE(WritePngFile(assets_->Path() / "sprites" / "back.png", backdrop, error)) << error;
+    Ref<Sprite> sprite = AssetStore::Current().Add<Sprite>(
+        "back", std::make_unique<Sprite>("back", Vector2(4, 3), "back.png"));
+    MakeCamera();
+    MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0});  // hidden by the backdrop
+    UiTransform* canvas = MakeCanvas();
+    MakeImage("Back", canvas, {0, 0}, {1, 1}, Color::White())->SetSprite(sprite);
+    Image* mover = MakeImage("Mover", canvas, {0.1f, 0.1f}, {0.3f, 0.4f}, Color(0, 0, 1, 0.6f));
+    Image* blinker = MakeImage("Blinker", canvas, {0.6f, 0.5f}, {0.9f, 0.9f}, Color::Green());
+    UiTransform* label = UiTransform::Create("Label", canvas);
+    label->SetAnchors({0.2f, 0.5f}, {0.8f, 0.8f});
+    label->SetSizeDelta({0, 0});
+    auto* text = label->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(80);
+    text->SetColor(Color(1, 1, 0, 1));
+
+    RenderModule& render = engine_->GetModule<RenderModule>();
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] {
+            mover->GetUiTransform()->SetAnchors({0.5f, 0.0f}, {0.75f, 0.3f});
+        },
+        [&] { text->SetText("Một"); },
+        [&] { text->SetText("Hai ba bốn năm"); },
+        [&] { blinker->GetSceneObject().SetActive(false); },
+        [&] { mover->SetColor(Color(1, 0, 1, 0.3f)); },
+        [&] { blinker->GetSceneObject().SetActive(true); },
+        [&] { text->SetText(""); },
+        [&] {
+            mover->GetUiTransform()->SetAnchors({-0.1f, 0.7f}, {0.2f, 1.1f});
+        },
+    };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        changes[k]();
+        PngImage kept = Frame();  // over the previous frame
+        render.SetPixelFill(false);
+        render.OnRender();  // the same frame, all drawn by the renderer
+        std::optional<PngImage> fresh = frontEnd_->Capture();
+        render.SetPixelFill(true);
+        render.OnRender();  // drawn whole again, for the next frame to build on
+        ASSERT_TRUE(fresh);
+        EXPECT_TRUE(kept.pixels == fresh->pixels) << "after change " << k;
+    }
+}
+
 TEST_F(RenderTest, ScreenshotsWriteTheDrawnFrame) {
     MakeCamera();
     MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0});
