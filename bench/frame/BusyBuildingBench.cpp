@@ -7,8 +7,11 @@
 //   finger    one finger held on the screen, moved each frame, with one drag ray a frame
 //   widgets   30 interface widgets (images, texts, buttons) on a screen canvas, with a hidden panel
 // Reported per frame: time headless and drawn offscreen at 1280x720, allocations, and the
-// share of a 61-fps frame. Each frame's drag ray must hit the same item every run; a benchmark
-// whose ray stops hitting reports an error instead of a number.
+// share of a 61-fps frame. The drawn building runs also with every picture, text and rect of the
+// interface drawn by the SDL renderer instead of the drawers' own fill (RendererCopy), side by
+// side; after each drawn run the building as it stands is drawn both ways, which must agree. Each
+// frame's drag ray must hit the same item every run; a benchmark whose ray stops hitting reports an
+// error instead of a number.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "platform/core/Core.h"
@@ -203,7 +207,7 @@ void BuildBuilding(int scale) {
 struct BusyBuilding {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<DesktopFrontEnd> frontEnd;
-    explicit BusyBuilding(int scale, bool drawn, benchmark::State& state) {
+    explicit BusyBuilding(int scale, bool drawn, bool pixelFill, benchmark::State& state) {
         Debug::SetStderrEnabled(false);
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -227,6 +231,8 @@ struct BusyBuilding {
             std::string error;
             if (!frontEnd->Open(error))
                 state.SkipWithError(("no offscreen surface: " + error).c_str());
+            else
+                engine->GetModule<RenderModule>().SetPixelFill(pixelFill);
         }
         BuildBuilding(scale);
         for (int i = 0; i < 5; ++i)  // first frames, caches and pools settle
@@ -238,9 +244,22 @@ struct BusyBuilding {
     }
 };
 
-void BusyBuildingFrame(benchmark::State& state, bool drawn) {
+// Draws the building as it stands both ways, without stepping it: true when the frames agree.
+bool BothWaysDrawTheSame(BusyBuilding& b, bool pixelFill) {
+    auto& render = b.engine->GetModule<RenderModule>();
+    std::optional<PngImage> frames[2];
+    for (int way = 0; way < 2; ++way) {
+        render.SetPixelFill(way == 0);
+        render.OnRender();
+        frames[way] = b.frontEnd->Capture();
+    }
+    render.SetPixelFill(pixelFill);
+    return frames[0] && frames[1] && frames[0]->pixels == frames[1]->pixels;
+}
+
+void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = true) {
     const int scale = static_cast<int>(state.range(0));
-    BusyBuilding b(scale, drawn, state);
+    BusyBuilding b(scale, drawn, pixelFill, state);
     if (state.error_occurred())
         return;
     auto dragger = FindObjectOfType<Dragger>();
@@ -259,6 +278,10 @@ void BusyBuildingFrame(benchmark::State& state, bool drawn) {
         state.SkipWithError("the drag ray missed the items under the finger");
         return;
     }
+    if (b.frontEnd && !BothWaysDrawTheSame(b, pixelFill)) {
+        state.SkipWithError("the drawers' own fill and the renderer drew different frames");
+        return;
+    }
     state.counters["frame_us"] = seconds / frames * 1e6;
     state.counters["frame_share"] = seconds / frames / kFrameSeconds;
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
@@ -273,6 +296,11 @@ void BM_BusyBuildingDrawn(benchmark::State& state) {
     BusyBuildingFrame(state, true);
 }
 BENCHMARK(BM_BusyBuildingDrawn)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_BusyBuildingDrawnRendererCopy(benchmark::State& state) {
+    BusyBuildingFrame(state, true, false);
+}
+BENCHMARK(BM_BusyBuildingDrawnRendererCopy)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

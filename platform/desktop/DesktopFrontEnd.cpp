@@ -126,7 +126,7 @@ bool DesktopFrontEnd::Open(std::string& error) {
     if (window)
         Application::SetUrlOpener([](const std::string& url) { OpenUrlWithSystem(url); });
     SyncScreenSize();
-    engine_.GetModule<RenderModule>().Attach(renderer_, textures_.get(), window);
+    engine_.GetModule<RenderModule>().Attach(renderer_, textures_.get(), window, surface_);
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/desktop/RenderModule.h"
 
+#include <algorithm>
+
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/desktop/detail/PixelFill.h"
 #include "platform/desktop/detail/SceneDrawer.h"
 #include "platform/desktop/detail/TextureCache.h"
 #include "platform/desktop/detail/UiDrawer.h"
@@ -14,15 +17,23 @@ RenderModule::RenderModule(Engine& engine) {
                        [this] { OnRender(); });
 }
 
-void RenderModule::Attach(SDL_Renderer* renderer, TextureCache* textures, bool present) {
+void RenderModule::Attach(SDL_Renderer* renderer, TextureCache* textures, bool present,
+                          SDL_Surface* frame) {
     renderer_ = renderer;
     textures_ = textures;
     present_ = present;
+    keptBackdrop_.reset();
+    frame_ = frame && frame->format && frame->format->format == SDL_PIXELFORMAT_RGBA32 &&
+                     !SDL_MUSTLOCK(frame)
+                 ? frame
+                 : nullptr;
 }
 
 void RenderModule::Detach() {
     renderer_ = nullptr;
     textures_ = nullptr;
+    frame_ = nullptr;
+    keptBackdrop_.reset();
 }
 
 void RenderModule::RequestScreenshot(std::filesystem::path file) {
@@ -55,19 +66,48 @@ void RenderModule::OnRender() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
-    SDL_RenderClear(renderer_);
-    if (const Camera* camera = Camera::Main().Get())
-        SceneDrawer::Draw(renderer_, *camera, h, textures_);
-    UiDrawer::Draw(renderer_, *textures_, h);
-    DrawInsetCameras(h);
+    FillTarget memory;
+    if (pixelFill_ && frame_)
+        memory = FillTarget{static_cast<std::uint8_t*>(frame_->pixels), frame_->w, frame_->h,
+                            frame_->pitch};
+    // An opaque full-screen backdrop in the interface hides the sky, the scene and every graphic
+    // before it: the frame starts with the backdrop. When the previous frame was drawn over the
+    // same backdrop, the frame still holds it wherever that frame drew nothing else: only what
+    // that frame touched is painted again.
+    std::optional<UiBackdrop> backdrop;
+    if (memory.pixels)
+        backdrop = UiDrawer::FindBackdrop(*textures_, w, h);
+    std::size_t from = 0;
+    if (!backdrop) {
+        SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
+        SDL_RenderClear(renderer_);
+        if (const Camera* camera = Camera::Main().Get())
+            SceneDrawer::Draw(renderer_, *camera, h, textures_);
+    } else if (keptBackdrop_ && keptBackdrop_->Same(*backdrop) && keptWidth_ == w &&
+               keptHeight_ == h) {
+        SDL_RenderFlush(renderer_);
+        for (const SDL_Rect& area : touched_)
+            UiDrawer::PaintBackdrop(memory, *backdrop, area);
+        from = backdrop->entry + 1;
+    } else {
+        from = backdrop->entry;
+    }
+    touched_.clear();
+    std::vector<SDL_Rect>* touched = backdrop ? &touched_ : nullptr;
+    UiDrawer::Draw(renderer_, *textures_, w, h, memory.pixels ? &memory : nullptr, from, touched,
+                   backdrop ? backdrop->entry + 1 : 0);
+    DrawInsetCameras(w, h, touched);
+    keptBackdrop_ = backdrop;
+    keptWidth_ = w;
+    keptHeight_ = h;
     textures_->EndFrame();
     WriteScreenshots();
     if (present_)
         SDL_RenderPresent(renderer_);
 }
 
-void RenderModule::DrawInsetCameras(int screenHeight) {
+void RenderModule::DrawInsetCameras(int screenWidth, int screenHeight,
+                                    std::vector<SDL_Rect>* touched) {
     const Ref<Camera> main = Camera::Main();
     for (const Ref<Camera>& ref : Camera::AllCameras()) {
         const Camera* camera = ref.Get();
@@ -83,6 +123,13 @@ void RenderModule::DrawInsetCameras(int screenHeight) {
             static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
         if (clip.w <= 0 || clip.h <= 0)
             continue;
+        if (touched) {
+            const int x0 = std::clamp(clip.x - 1, 0, screenWidth);
+            const int y0 = std::clamp(clip.y - 1, 0, screenHeight);
+            const int x1 = std::clamp(clip.x + clip.w + 1, 0, screenWidth);
+            const int y1 = std::clamp(clip.y + clip.h + 1, 0, screenHeight);
+            touched->push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+        }
         SDL_RenderSetClipRect(renderer_, &clip);
         SceneDrawer::Draw(renderer_, *camera, screenHeight, textures_);
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -3,8 +3,12 @@
 // end attached an SDL renderer: the background, the scene through Camera::Main() (nothing of the
 // scene without a main camera), then the UI canvases, then the view of every other enabled camera
 // whose viewport is only part of the screen, inside its rectangle and over the UI. Screenshots
-// asked for during a frame are read back after that frame is drawn, before it is shown. Headless
-// without a front end it does nothing.
+// asked for during a frame are read back after that frame is drawn, before it is shown. An
+// offscreen frame lives in a surface in memory: there the UI's pictures and texts are filled
+// straight into it (PixelFill.h) between the renderer's own drawing, a frame under an opaque
+// full-screen backdrop starts at the backdrop, and over the same backdrop as the frame before
+// only what that frame drew over it is painted again. Headless without a front
+// end it does nothing.
 
 #include <SDL.h>
 
@@ -14,6 +18,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/desktop/PngImage.h"
+#include "platform/desktop/detail/UiDrawer.h"
 
 namespace engine {
 
@@ -27,8 +32,11 @@ class RenderModule : public EngineModule {
     explicit RenderModule(Engine& engine);
 
     /// Draws into renderer with textures (neither owned; Detach before they go); present shows
-    /// each frame (a window), otherwise frames stay in the target (offscreen).
-    void Attach(SDL_Renderer* renderer, TextureCache* textures, bool present);
+    /// each frame (a window), otherwise frames stay in the target (offscreen). frame, when given,
+    /// is the renderer's target surface (32-bit RGBA, unlocked, not owned), which the drawers
+    /// then fill themselves where they can.
+    void Attach(SDL_Renderer* renderer, TextureCache* textures, bool present,
+                SDL_Surface* frame = nullptr);
     /// Stops drawing.
     void Detach();
     /// True while a renderer is attached.
@@ -36,6 +44,12 @@ class RenderModule : public EngineModule {
     /// With on, a frame is drawn only when a screenshot is pending (an offscreen scripted run:
     /// nobody sees the other frames).
     void SetDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots_ = on; }
+    /// With on (the default), pictures and texts are filled straight into an attached frame
+    /// surface; off, everything goes through the renderer (the same pixels, slower).
+    void SetPixelFill(bool on) {
+        pixelFill_ = on;
+        keptBackdrop_.reset();
+    }
 
     /// Writes the next drawn frame to file (a PNG) and logs "Screenshot written: <file>".
     void RequestScreenshot(std::filesystem::path file);
@@ -50,13 +64,20 @@ class RenderModule : public EngineModule {
   private:
     /// Draws every other camera whose viewport covers part of the screen (an inset such as a
     /// bar's own camera) over the frame, clipped to its pixel rectangle.
-    void DrawInsetCameras(int screenHeight);
+    void DrawInsetCameras(int screenWidth, int screenHeight, std::vector<SDL_Rect>* touched);
     void WriteScreenshots();
 
     SDL_Renderer* renderer_ = nullptr;
     TextureCache* textures_ = nullptr;
     bool present_ = false;
     bool drawOnlyForScreenshots_ = false;
+    SDL_Surface* frame_ = nullptr;
+    bool pixelFill_ = true;
+    // The backdrop the frame in memory was last drawn over, and what was drawn over it.
+    std::optional<UiBackdrop> keptBackdrop_;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    std::vector<SDL_Rect> touched_;
     std::vector<std::filesystem::path> pending_;
     int written_ = 0;
 };

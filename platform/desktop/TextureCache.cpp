@@ -77,6 +77,10 @@ const CachedTexture& TextureCache::Sprite(const std::string& file) {
     entry.texture = FromRgba(renderer_, *image);
     entry.width = image->width;
     entry.height = image->height;
+    if (entry.texture) {
+        entry.picture.Assign(image->width, image->height, image->pixels.data(), image->width * 4);
+        SDL_QueryTexture(entry.texture, &entry.picture.rendererFormat, nullptr, nullptr, nullptr);
+    }
     return entry;
 }
 
@@ -121,6 +125,14 @@ const CachedTexture& TextureCache::Text(const std::string& text, int pixelSize, 
     entry.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.texture.width = surface->w;
     entry.texture.height = surface->h;
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+        entry.texture.picture.Assign(rgba->w, rgba->h,
+                                     static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+        SDL_FreeSurface(rgba);
+    }
+    if (entry.texture.texture)
+        SDL_QueryTexture(entry.texture.texture, &entry.texture.picture.rendererFormat, nullptr,
+                         nullptr, nullptr);
     SDL_FreeSurface(surface);
     if (entry.texture.texture)
         SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);

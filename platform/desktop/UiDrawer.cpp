@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/detail/DrawUtil.h"
+#include "platform/desktop/detail/PixelFill.h"
 #include "platform/desktop/detail/TextureCache.h"
 #include "platform/input/Camera.h"
 #include "platform/media/SkeletonAnimation2D.h"
@@ -50,6 +52,12 @@ bool ScreenCorners(const DrawEntry& entry, int screenHeight, Quad& out) {
         out[i] = SDL_FPoint{p.x, static_cast<float>(screenHeight) - p.y};
     }
     return true;
+}
+
+// True when the rect stands upright on screen, left to right and top to bottom.
+bool Upright(const Quad& q) {
+    return q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[2].y && q[0].y == q[3].y &&
+           q[3].x > q[0].x && q[0].y > q[1].y;
 }
 
 // Point at (u, v) of the rect, u to the right and v up, both 0..1.
@@ -131,34 +139,70 @@ UvPolygon FillPolygon(const Image& image) {
     }
 }
 
-void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& image, const Quad& q) {
+// Copies a picture over target: into the frame in memory when there is one and the fill gives
+// the renderer's pixels (after the renderer's queued drawing, so the order stays), else through
+// the renderer.
+void Copy(SDL_Renderer* renderer, const FillTarget* frame, const CachedTexture& t,
+          const SDL_FRect& target, SDL_Color color) {
+    if (frame && !t.picture.Empty() && Matches(t.picture, target, color)) {
+        SDL_RenderFlush(renderer);
+        FillCopy(*frame, t.picture, target, color);
+        return;
+    }
+    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t.texture, color.a);
+    SDL_RenderCopyF(renderer, t.texture, nullptr, &target);
+}
+
+// The colour an image draws in: its own with its groups' alpha, times the tint of a 2D skeleton
+// on its object (a skeleton has no bones to pose here: it shows through its object's image).
+Color ImageColor(const Image& image) {
     Color c = image.GetColor();
     c.a = image.EffectiveAlpha();
-    // A 2D skeleton has no bones to pose here: it shows through its object's image, tinted.
     if (const auto* skeleton = image.GetSceneObject().FindComponent<SkeletonAnimation2D>()) {
         const Color& tint = skeleton->GetColor();
         c = Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
     }
+    return c;
+}
+
+// The sprite picture an image shows (null: it draws a plain rect in its colour).
+const CachedTexture* ImageSprite(TextureCache& textures, const Image& image) {
+    const engine::Sprite* s = image.GetSprite();
+    if (!s || s->File().empty())
+        return nullptr;
+    const CachedTexture& t = textures.Sprite(s->File());
+    return t.texture ? &t : nullptr;
+}
+
+bool Whole(const Image& image) {
+    return image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
+}
+
+void DrawImage(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& textures,
+               const Image& image, const Quad& q) {
+    const Color c = ImageColor(image);
     if (c.a <= 0)
         return;
-    SDL_Texture* texture = nullptr;
-    if (const engine::Sprite* sprite = image.GetSprite(); sprite && !sprite->File().empty())
-        texture = textures.Sprite(sprite->File()).texture;
+    const CachedTexture* sprite = ImageSprite(textures, image);
+    SDL_Texture* texture = sprite ? sprite->texture : nullptr;
     // Scratch kept across calls (drawing runs on the main thread only): a steady frame of
     // whole images allocates nothing here.
     static std::vector<SDL_Vertex> polygon, triangles;
     polygon.clear();
     triangles.clear();
     SDL_Color color = ToSdlColor(c);
-    const bool whole = image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
+    const bool whole = Whole(image);
+    if (whole && !texture && frame && Upright(q)) {
+        SDL_RenderFlush(renderer);
+        FillSolid(*frame, q[1].x, q[1].y, q[3].x, q[3].y, color);
+        return;
+    }
     // A whole sprite on an upright rect is a plain scaled copy: the renderer's blitter fills it
     // several times faster than the same two triangles.
-    if (whole && texture && q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[2].y &&
-        q[0].y == q[3].y && q[3].x > q[0].x && q[0].y > q[1].y) {
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_FRect target{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y};
-        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    if (whole && texture && Upright(q)) {
+        Copy(renderer, frame, *sprite, SDL_FRect{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y},
+             color);
         return;
     }
     UvPolygon part;
@@ -174,12 +218,18 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
                            nullptr, 0);
 }
 
-void DrawRect(SDL_Renderer* renderer, const Graphic& graphic, const Quad& q) {
+void DrawRect(SDL_Renderer* renderer, const FillTarget* frame, const Graphic& graphic,
+              const Quad& q) {
     Color c = graphic.GetColor();
     c.a = graphic.EffectiveAlpha();
     if (c.a <= 0)
         return;
     SDL_Color color = ToSdlColor(c);
+    if (frame && Upright(q)) {
+        SDL_RenderFlush(renderer);
+        FillSolid(*frame, q[1].x, q[1].y, q[3].x, q[3].y, color);
+        return;
+    }
     static std::vector<SDL_Vertex> polygon, triangles;  // scratch, as in DrawImage
     polygon.clear();
     triangles.clear();
@@ -190,7 +240,9 @@ void DrawRect(SDL_Renderer* renderer, const Graphic& graphic, const Quad& q) {
                        nullptr, 0);
 }
 
-void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, const Quad& q) {
+// Draws a text; the rect it was copied to (empty when nothing was drawn).
+SDL_FRect DrawText(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& textures,
+                   const Text& text, const Quad& q) {
     UiTransform* rect = text.GetUiTransform();
     float localHeight = rect ? rect->GetRect().height : 0;
     float left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
@@ -202,7 +254,7 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
     Color c = text.GetColor();
     c.a = text.EffectiveAlpha();
     if (c.a <= 0)
-        return;
+        return {};
     int anchor = static_cast<int>(text.Alignment());
     int column = ((anchor % 3) + 3) % 3, row = std::clamp(anchor / 3, 0, 2);
     int wrap = text.HorizontalOverflow() == HorizontalWrapMode::Wrap
@@ -212,33 +264,119 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
     const CachedTexture& t =
         textures.Text(shown, pixelSize, wrap, static_cast<TextLineAlign>(column));
     if (!t.texture)
-        return;
+        return {};
     float x = column == 0 ? left : column == 1 ? (left + right - t.width) / 2 : right - t.width;
     float y = row == 0 ? top : row == 1 ? (top + bottom - t.height) / 2 : bottom - t.height;
-    SDL_Color color = ToSdlColor(c);
-    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t.texture, color.a);
-    SDL_FRect target{std::round(x), std::round(y), static_cast<float>(t.width),
-                     static_cast<float>(t.height)};
-    SDL_RenderCopyF(renderer, t.texture, nullptr, &target);
+    const SDL_FRect target{std::round(x), std::round(y), static_cast<float>(t.width),
+                           static_cast<float>(t.height)};
+    Copy(renderer, frame, t, target, ToSdlColor(c));
+    return target;
+}
+
+// The pixels a quad can touch, with a pixel to spare, within the target.
+SDL_Rect Bounds(const Quad& q, int width, int height) {
+    float left = q[0].x, right = q[0].x, top = q[0].y, bottom = q[0].y;
+    for (const SDL_FPoint& p : q) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const int x0 = static_cast<int>(std::clamp(std::floor(left) - 1, 0.0f, w));
+    const int x1 = static_cast<int>(std::clamp(std::ceil(right) + 1, 0.0f, w));
+    const int y0 = static_cast<int>(std::clamp(std::floor(top) - 1, 0.0f, h));
+    const int y1 = static_cast<int>(std::clamp(std::ceil(bottom) + 1, 0.0f, h));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The entry as a backdrop when it paints every pixel of a screenWidth x screenHeight target
+// opaque: a whole image on an upright rect reaching past every edge, of opaque texels or of an
+// opaque colour.
+std::optional<UiBackdrop> AsBackdrop(const DrawEntry& entry, TextureCache& textures,
+                                     int screenWidth, int screenHeight) {
+    const auto* image = dynamic_cast<const Image*>(entry.graphic.Get());
+    if (!image || !image->IsActiveAndEnabled() || !Whole(*image))
+        return std::nullopt;
+    Quad q;
+    if (!ScreenCorners(entry, screenHeight, q) || !Upright(q))
+        return std::nullopt;
+    UiBackdrop backdrop;
+    backdrop.color = ToSdlColor(ImageColor(*image));
+    backdrop.rect = SDL_FRect{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y};
+    if (backdrop.color.a != 255)
+        return std::nullopt;
+    if (const CachedTexture* sprite = ImageSprite(textures, *image)) {
+        const SDL_Rect to = FillRect(backdrop.rect);
+        if (!sprite->picture.opaque || to.x > 0 || to.y > 0 || to.x + to.w < screenWidth ||
+            to.y + to.h < screenHeight)
+            return std::nullopt;
+        backdrop.picture = &sprite->picture;
+        return backdrop;
+    }
+    if (std::floor(q[1].x) > 0 || std::floor(q[1].y) > 0 ||
+        std::floor(q[3].x) < static_cast<float>(screenWidth) ||
+        std::floor(q[3].y) < static_cast<float>(screenHeight))
+        return std::nullopt;
+    return backdrop;
 }
 
 }  // namespace
 
-void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenHeight) {
-    for (const DrawEntry& entry : EventSystem::Current().DrawOrder()) {
+bool UiBackdrop::Same(const UiBackdrop& other) const {
+    return picture == other.picture && rect.x == other.rect.x && rect.y == other.rect.y &&
+           rect.w == other.rect.w && rect.h == other.rect.h && color.r == other.color.r &&
+           color.g == other.color.g && color.b == other.color.b && color.a == other.color.a;
+}
+
+std::optional<UiBackdrop> UiDrawer::FindBackdrop(TextureCache& textures, int screenWidth,
+                                                 int screenHeight) {
+    const std::vector<DrawEntry>& order = EventSystem::Current().DrawOrder();
+    for (std::size_t i = order.size(); i-- > 0;)
+        if (auto backdrop = AsBackdrop(order[i], textures, screenWidth, screenHeight)) {
+            backdrop->entry = i;
+            return backdrop;
+        }
+    return std::nullopt;
+}
+
+void UiDrawer::PaintBackdrop(const FillTarget& frame, const UiBackdrop& backdrop,
+                             const SDL_Rect& area) {
+    if (backdrop.picture)
+        FillCopy(frame, *backdrop.picture, backdrop.rect, backdrop.color, &area);
+    else
+        FillSolid(frame, static_cast<float>(area.x), static_cast<float>(area.y),
+                  static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h),
+                  backdrop.color);
+}
+
+void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenWidth,
+                    int screenHeight, const FillTarget* frame, std::size_t from,
+                    std::vector<SDL_Rect>* touched, std::size_t touchedFrom) {
+    const std::vector<DrawEntry>& order = EventSystem::Current().DrawOrder();
+    for (std::size_t i = from; i < order.size(); ++i) {
+        const DrawEntry& entry = order[i];
         const Graphic* graphic = entry.graphic.Get();
         if (!graphic || !graphic->IsActiveAndEnabled())
             continue;
         Quad q;
         if (!ScreenCorners(entry, screenHeight, q))
             continue;
-        if (auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(renderer, textures, *image, q);
-        else if (auto* text = dynamic_cast<const Text*>(graphic))
-            DrawText(renderer, textures, *text, q);
-        else if (dynamic_cast<const TextureImage*>(graphic))
-            DrawRect(renderer, *graphic, q);
+        const bool note = touched && i >= touchedFrom;
+        if (note)
+            touched->push_back(Bounds(q, screenWidth, screenHeight));
+        if (auto* image = dynamic_cast<const Image*>(graphic)) {
+            DrawImage(renderer, frame, textures, *image, q);
+        } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+            const SDL_FRect r = DrawText(renderer, frame, textures, *text, q);
+            if (note && r.w > 0 && r.h > 0)
+                touched->push_back(
+                    Bounds(Quad{SDL_FPoint{r.x, r.y + r.h}, SDL_FPoint{r.x, r.y},
+                                SDL_FPoint{r.x + r.w, r.y}, SDL_FPoint{r.x + r.w, r.y + r.h}},
+                           screenWidth, screenHeight));
+        } else if (dynamic_cast<const TextureImage*>(graphic)) {
+            DrawRect(renderer, frame, *graphic, q);
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // TextureCache: the SDL textures the UI drawer needs, made on first use: sprite files decoded
-// from the sprites folder, and rendered text lines in the DejaVu font at each pixel size. Text
-// textures not used during a frame are released at the end of it (texts change often); sprite
-// textures live until the cache goes. A file or font that cannot be loaded is reported once.
+// from the sprites folder, and rendered text lines in the DejaVu font at each pixel size, each
+// with its texels kept for the drawers' own fill (PixelFill.h). A text is rendered once and
+// kept while it is drawn every frame; text textures not used during a frame are released at the
+// end of it (texts change often); sprite textures live until the cache goes. A file or font that
+// cannot be loaded is reported once.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,6 +14,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/desktop/detail/PixelFill.h"
+
 namespace engine {
 
 /// A texture and its pixel size.
@@ -19,6 +23,7 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;  ///< Owned by the cache; null when it could not be made.
     int width = 0;                   ///< Pixels.
     int height = 0;                  ///< Pixels.
+    FillPicture picture;             ///< The same texels for the drawers' own fill.
 };
 
 /// How wrapped text lines align.

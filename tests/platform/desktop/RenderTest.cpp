@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "platform/data/AssetStore.h"
 #include "platform/desktop/Desktop.h"
@@ -281,6 +285,145 @@ TEST_F(RenderTest, SpriteFilesAndTextAreDrawn) {
             dark += c.r < 60 && c.g < 60 && c.b < 60;
         }
     EXPECT_GT(dark, 50);  // glyphs drawn (tags are not shown as text)
+}
+
+// The drawers fill pictures, texts and plain rects into the offscreen frame themselves; the same
+// interface drawn with every part going through the renderer gives the same frame: pictures
+// scaled, tinted, faded, partly transparent, cut at the screen's edges, sliced, filled and turned,
+// plain and raw rects, texts in colour and in white, over a scene.
+TEST_F(RenderTest, OwnFillDrawsWhatTheRendererDraws) {
+    std::string error;
+    PngImage cutout{3, 2, {255, 0, 0,   255, 0,   0,   0, 0,   0, 255, 0, 255,  //
+                           9,   9, 200, 255, 200, 200, 0, 255, 0, 0,   0, 0}};
+    PngImage soft{2, 2, {255, 255, 255, 40, 10, 200, 30, 128, 0, 0, 0, 0, 90, 0, 90, 220}};
+    PngImage solid{5, 3, std::vector<std::uint8_t>(60, 200)};
+    for (std::size_t i = 0; i < solid.pixels.size(); i += 4)
+        solid.pixels[i + 3] = 255, solid.pixels[i] = static_cast<std::uint8_t>(i * 13);
+    std::map<std::string, Ref<Sprite>> sprites;
+    for (auto [name, picture] :
+         {std::pair{"cutout", &cutout}, {"soft", &soft}, {"solid", &solid}}) {
+        ASSERT_TRUE(WritePngFile(assets_->Path() / "sprites" / (std::string(name) + ".png"),
+                                 *picture, error))
+            << error;
+        sprites[name] = AssetStore::Current().Add<Sprite>(
+            name, std::make_unique<Sprite>(name,
+                                           Vector2(static_cast<float>(picture->width),
+                                                   static_cast<float>(picture->height)),
+                                           std::string(name) + ".png"));
+    }
+    auto sprite = [&](const char* name) { return sprites[name]; };
+    MakeCamera();
+    MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0});
+    UiTransform* canvas = MakeCanvas();
+    MakeImage("Backdrop", canvas, {-0.01f, -0.02f}, {1.013f, 0.5f}, Color::White())
+        ->SetSprite(sprite("solid"));
+    MakeImage("Scaled", canvas, {0.1f, 0.3f}, {0.45f, 0.93f}, Color::White())
+        ->SetSprite(sprite("cutout"));
+    MakeImage("Tinted", canvas, {0.4f, 0.1f}, {0.7f, 0.6f}, Color(0.8f, 0.3f, 0.9f, 0.7f))
+        ->SetSprite(sprite("soft"));
+    MakeImage("Faded", canvas, {0.55f, 0.45f}, {1.2f, 1.1f}, Color(1, 1, 1, 0.45f))
+        ->SetSprite(sprite("cutout"));
+    MakeImage("Soft", canvas, {0.6f, 0.0f}, {0.83f, 0.37f}, Color::White())
+        ->SetSprite(sprite("soft"));
+    Image* sliced = MakeImage("Sliced", canvas, {0.0f, 0.6f}, {0.2f, 0.8f}, Color::White());
+    sliced->SetSprite(sprite("solid"));
+    sliced->SetType(ImageType::Sliced);
+    Image* filled = MakeImage("Filled", canvas, {0.2f, 0.0f}, {0.5f, 0.3f}, Color::White());
+    filled->SetSprite(sprite("cutout"));
+    filled->SetType(ImageType::Filled);
+    filled->SetFillMethod(FillMethod::Radial360);
+    filled->SetFillAmount(0.6f);
+    Image* turned = MakeImage("Turned", canvas, {0.7f, 0.6f}, {0.9f, 0.9f}, Color::White());
+    turned->SetSprite(sprite("solid"));
+    turned->GetUiTransform()->SetLocalEulerAngles({0, 0, 25});
+    MakeImage("Plain", canvas, {0.33f, 0.51f}, {0.77f, 0.83f}, Color(0.1f, 0.7f, 0.4f, 0.6f));
+    MakeImage("Opaque", canvas, {0.91f, 0.013f}, {0.997f, 0.27f}, Color(0.1f, 0.2f, 0.9f, 1));
+    UiTransform* raw = UiTransform::Create("Raw", canvas);
+    raw->SetAnchors({0.05f, 0.05f}, {0.15f, 0.25f});
+    raw->SetSizeDelta({0, 0});
+    raw->GetSceneObject().AddComponent<TextureImage>()->SetColor(Color(1, 1, 0, 0.3f));
+    for (auto [name, color, min] : {std::tuple{"White", Color::White(), Vector2(0.0f, 0.0f)},
+                                    {"Dark", Color(0.1f, 0.1f, 0.3f, 0.8f), Vector2(0.3f, 0.4f)}}) {
+        UiTransform* rect = UiTransform::Create(name, canvas);
+        rect->SetAnchors(min, min + Vector2(0.6f, 0.5f));
+        rect->SetSizeDelta({0, 0});
+        auto* text = rect->GetSceneObject().AddComponent<Text>();
+        text->SetText("Xin chào 12");
+        text->SetFontSize(90);
+        text->SetColor(color);
+    }
+    Step(1);  // lay the interface out
+
+    RenderModule& render = engine_->GetModule<RenderModule>();
+    std::optional<PngImage> frames[2];
+    for (int way = 0; way < 2; ++way) {
+        render.SetPixelFill(way == 0);
+        render.OnRender();
+        frames[way] = frontEnd_->Capture();
+        ASSERT_TRUE(frames[way]);
+    }
+    EXPECT_GT(frames[0]->DistinctColors(), 30);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (frames[0]->At(x, y) != frames[1]->At(x, y) && differing++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex
+                              << frames[0]->At(x, y) << " filled, " << frames[1]->At(x, y)
+                              << " by the renderer";
+    EXPECT_EQ(differing, 0);
+}
+
+// Over an opaque full-screen backdrop a frame paints again only what the frame before drew over
+// it: whatever moved, changed, went or came, each frame is the one the renderer draws afresh.
+TEST_F(RenderTest, FramesOverTheSameBackdropShowEveryChange) {
+    std::string error;
+    PngImage backdrop{4, 3, std::vector<std::uint8_t>(48, 255)};
+    for (std::size_t i = 0; i < backdrop.pixels.size(); i += 4)
+        backdrop.pixels[i] = static_cast<std::uint8_t>(i * 20),
+        backdrop.pixels[i + 1] = static_cast<std::uint8_t>(255 - i * 5);
+    ASSERT_TRUE(WritePngFile(assets_->Path() / "sprites" / "back.png", backdrop, error)) << error;
+    Ref<Sprite> sprite = AssetStore::Current().Add<Sprite>(
+        "back", std::make_unique<Sprite>("back", Vector2(4, 3), "back.png"));
+    MakeCamera();
+    MakeMesh("Red", MeshShape::Cube, Color::Red(), {0, 0, 0});  // hidden by the backdrop
+    UiTransform* canvas = MakeCanvas();
+    MakeImage("Back", canvas, {0, 0}, {1, 1}, Color::White())->SetSprite(sprite);
+    Image* mover = MakeImage("Mover", canvas, {0.1f, 0.1f}, {0.3f, 0.4f}, Color(0, 0, 1, 0.6f));
+    Image* blinker = MakeImage("Blinker", canvas, {0.6f, 0.5f}, {0.9f, 0.9f}, Color::Green());
+    UiTransform* label = UiTransform::Create("Label", canvas);
+    label->SetAnchors({0.2f, 0.5f}, {0.8f, 0.8f});
+    label->SetSizeDelta({0, 0});
+    auto* text = label->GetSceneObject().AddComponent<Text>();
+    text->SetFontSize(80);
+    text->SetColor(Color(1, 1, 0, 1));
+
+    RenderModule& render = engine_->GetModule<RenderModule>();
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] {
+            mover->GetUiTransform()->SetAnchors({0.5f, 0.0f}, {0.75f, 0.3f});
+        },
+        [&] { text->SetText("Một"); },
+        [&] { text->SetText("Hai ba bốn năm"); },
+        [&] { blinker->GetSceneObject().SetActive(false); },
+        [&] { mover->SetColor(Color(1, 0, 1, 0.3f)); },
+        [&] { blinker->GetSceneObject().SetActive(true); },
+        [&] { text->SetText(""); },
+        [&] {
+            mover->GetUiTransform()->SetAnchors({-0.1f, 0.7f}, {0.2f, 1.1f});
+        },
+    };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        changes[k]();
+        PngImage kept = Frame();  // over the previous frame
+        render.SetPixelFill(false);
+        render.OnRender();  // the same frame, all drawn by the renderer
+        std::optional<PngImage> fresh = frontEnd_->Capture();
+        render.SetPixelFill(true);
+        render.OnRender();  // drawn whole again, for the next frame to build on
+        ASSERT_TRUE(fresh);
+        EXPECT_TRUE(kept.pixels == fresh->pixels) << "after change " << k;
+    }
 }
 
 TEST_F(RenderTest, ScreenshotsWriteTheDrawnFrame) {
