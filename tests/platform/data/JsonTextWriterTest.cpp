@@ -79,7 +79,10 @@ struct Repeated {
 struct Hooked {
     int calls = 0;
     std::vector<int> stored;
-    void OnBeforeSerialize() { stored.assign(static_cast<std::size_t>(++calls), calls); }
+    void OnBeforeSerialize() {
+        ++calls;
+        stored.assign(static_cast<std::size_t>(calls), calls);
+    }
     template <class V>
     void VisitFields(V& v) {
         v("stored", stored);
