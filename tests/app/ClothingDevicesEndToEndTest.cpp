@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -112,7 +111,7 @@ int CountNear(const engine::PngImage& image, int cx, int cy, int r, Test test) {
 bool Gold(int r, int g, int b) {
     return r > 170 && g > 110 && b < 120 && r - b > 90;
 }
-bool Blue(int r, int g, int b) {
+bool Blue(int r, int /*g*/, int b) {
     return b > 130 && b - r > 60;
 }
 bool White(int r, int g, int b) {
@@ -185,13 +184,11 @@ TEST_F(AppEndToEndTest, AMadeGarmentShowsItsColourAndOnlyAChosenDecalWhenWorn) {
         }
 
         // The client (character 3) wears the garment, id 1, in the saved record.
-        std::ifstream file(DataFolder() / "UserData.json");
-        ASSERT_TRUE(file) << "no saved record";
-        nlohmann::json saved = nlohmann::json::parse(file, nullptr, false);
-        ASSERT_FALSE(saved.is_discarded());
+        nlohmann::json saved;
+        ASSERT_NO_FATAL_FAILURE(ReadSavedRecord(DataFolder(), saved));
         const nlohmann::json& presets = saved["characterAvailableChangeData"]["characterInfors"];
         ASSERT_EQ(presets.size(), 4u) << presets.dump(1);
-        EXPECT_EQ(ClothingOf(presets[3])[c.slot], 1) << presets[3].dump(1);
+        EXPECT_EQ(SavedClothingOf(presets[3])[c.slot], 1) << presets[3].dump(1);
     }
 }
 
