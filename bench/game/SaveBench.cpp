@@ -12,9 +12,8 @@
 //   baseline  the save as it was first written, kept here as functions: the record built as a
 //             JSON tree and dumped, each file written with a file sync, a rename and a folder sync;
 //             its split: build-text, write-record-file, prefs-text, write-preference-file
-//   previous  the save's earlier order of writes, for the side by side: the record file written,
-//             flushed and renamed, then the store's file, sharing one folder sync (through
-//             today's Files::WriteAllText)
+//   previous  the save before the batched write, kept here for the side by side: the record file
+//             written, flushed and renamed, then the store's file, sharing one folder sync
 // Both must write the same bytes, and the files read back must give the record that was saved.
 // Every figure is the median over the iterations (the shared disk has bursts). A second pause with
 // nothing changed since the first (a pause, then a quit) is reported beside the baseline's save of
@@ -207,21 +206,39 @@ Split EngineSaveSplit(const UserData& data, const engine::PreferenceStoreModule&
     return {Seconds(t0, t1), Seconds(t2, t3), Seconds(t1, t2), 0};
 }
 
-// The save's earlier order of writes: each file flushed and renamed on its own, one folder sync.
-Split PreviousSaveSplit(const UserData& data, const engine::PreferenceStoreModule& store) {
+// The durable write before the batched one: temp file, write, data sync, rename (the folder
+// sync is the caller's, one for both files).
+bool PreviousWrite(const fs::path& file, std::string_view text) {
+    const fs::path temp = fs::path(file) += ".previous.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::fdatasync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    std::error_code ec;
+    fs::rename(temp, file, ec);
+    return ok && !ec;
+}
+
+// The save before the batched write: each file flushed and renamed on its own, one folder sync.
+Split PreviousSaveSplit(const UserData& data, const engine::PreferenceStoreModule& store,
+                        const fs::path& dir) {
     auto t0 = Clock::now();
     std::string text = engine::ToJson(data, true);
     engine::PreferenceStore::SetString(kRecordKey, text);
     engine::Debug::Log("Đã lưu vào PreferenceStore với khóa 'UserData': " + text);
     auto t1 = Clock::now();
-    std::optional<engine::FolderSyncBatch> batch(std::in_place);
-    const bool recordOk = engine::Files::WriteAllText(kRecordFile, text).ok;
+    const bool recordOk = PreviousWrite(dir / kRecordFile, text);
     auto t2 = Clock::now();
     const std::string storeText = engine::DumpJson(store.Values(), true);
     auto t3 = Clock::now();
-    const bool prefsOk =
-        engine::Files::WriteAllText(engine::PreferenceStore::kFileName, storeText).ok;
-    batch.reset();
+    const bool prefsOk = PreviousWrite(dir / engine::PreferenceStore::kFileName, storeText);
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     auto t4 = Clock::now();
     if (!recordOk || !prefsOk)
         return {-1, -1, -1, -1};
@@ -285,7 +302,7 @@ void BM_GrownRecordSave(benchmark::State& state) {
         bench.engine->Pause(false);
 
         data.playTime += 1.25f;
-        const Split p = PreviousSaveSplit(data, store);
+        const Split p = PreviousSaveSplit(data, store, bench.dir / "engine");
         data.playTime += 1.25f;
         const Split e = EngineSaveSplit(data, store);
         const Split b = baseline.Save(data);
