@@ -1,15 +1,19 @@
 // Save benchmark: the player record grown to 80 characters and 400 items (80 own characters with
 // their clothing, 80 characters placed over four buildings, 400 unlocked clothing items and 400
 // unlocked building objects), saved the way a pause saves it: GameManager's pause save (the
-// record's text into the preference store, its log line, the record file "UserData.json", then the
-// store's file "Preferences.json", the two sharing one folder sync).
+// record's text into the preference store, its log line, then the record file "UserData.json" and
+// the store's file "Preferences.json" written in one durable batch).
 //
 // Side by side in one run, alternating each iteration:
 //   engine    Engine::Pause(true) with the game manager in the scene (the whole pause save), and
 //             the same save step by step for its split: build-text (text, store, log line),
-//             write-record-file, write-preference-file
+//             prefs-text (the store's file text, which carries the record's text escaped),
+//             write-files (both files in one batch)
 //   baseline  the save as it was first written, kept here as functions: the record built as a
-//             JSON tree and dumped, each file written with a file sync, a rename and a folder sync
+//             JSON tree and dumped, each file written with a file sync, a rename and a folder sync;
+//             its split: build-text, write-record-file, prefs-text, write-preference-file
+//   previous  the save before the batched write, kept here for the side by side: the record file
+//             written, flushed and renamed, then the store's file, sharing one folder sync
 // Both must write the same bytes, and the files read back must give the record that was saved.
 // Every figure is the median over the iterations (the shared disk has bursts). A second pause with
 // nothing changed since the first (a pause, then a quit) is reported beside the baseline's save of
@@ -120,8 +124,8 @@ std::string BaselineDump(const engine::Json& value) {
 }
 
 struct Split {
-    double build = 0, record = 0, prefs = 0;
-    double Total() const { return build + record + prefs; }
+    double build = 0, record = 0, prefsText = 0, prefs = 0;
+    double Total() const { return build + record + prefsText + prefs; }
 };
 
 // The save as first written, into its own folder, with a store of its own holding the same
@@ -139,10 +143,12 @@ struct BaselineSave {
         auto t1 = Clock::now();
         const bool recordOk = BaselineWrite(dir / kRecordFile, text);
         auto t2 = Clock::now();
-        const bool prefsOk = BaselineWrite(dir / "Preferences.json", BaselineDump(store));
+        const std::string storeText = BaselineDump(store);
         auto t3 = Clock::now();
+        const bool prefsOk = BaselineWrite(dir / "Preferences.json", storeText);
+        auto t4 = Clock::now();
         lastText = recordOk && prefsOk ? std::move(text) : std::string();
-        return {Seconds(t0, t1), Seconds(t1, t2), Seconds(t2, t3)};
+        return {Seconds(t0, t1), Seconds(t1, t2), Seconds(t2, t3), Seconds(t3, t4)};
     }
 };
 
@@ -181,23 +187,62 @@ struct SaveBench {
     }
 };
 
-// The engine's save step by step, as GameManager's pause save and the store's pause save run it.
-Split EngineSaveSplit(const UserData& data) {
+// The engine's save step by step, as GameManager's pause save runs it (the store's file text as
+// the store builds it); the record counts the write of both files.
+Split EngineSaveSplit(const UserData& data, const engine::PreferenceStoreModule& store) {
     auto t0 = Clock::now();
     std::string text = engine::ToJson(data, true);
     engine::PreferenceStore::SetString(kRecordKey, text);
     engine::Debug::Log("Đã lưu vào PreferenceStore với khóa 'UserData': " + text);
     auto t1 = Clock::now();
-    // As the game's pause save: both files share one folder sync, at the batch's end.
-    std::optional<engine::FolderSyncBatch> batch(std::in_place);
-    const bool recordOk = engine::Files::WriteAllText(kRecordFile, text).ok;
+    const std::string storeText = engine::DumpJson(store.Values(), true);
     auto t2 = Clock::now();
-    const bool prefsOk = engine::PreferenceStore::Save();
-    batch.reset();
+    const engine::FileText both[] = {{kRecordFile, text},
+                                     {engine::PreferenceStore::kFileName, storeText}};
+    const std::vector<engine::FileResult> written = engine::Files::WriteAllTexts(both);
     auto t3 = Clock::now();
+    if (!written[0] || !written[1])
+        return {-1, -1, -1, -1};
+    return {Seconds(t0, t1), Seconds(t2, t3), Seconds(t1, t2), 0};
+}
+
+// The durable write before the batched one: temp file, write, data sync, rename (the folder
+// sync is the caller's, one for both files).
+bool PreviousWrite(const fs::path& file, std::string_view text) {
+    const fs::path temp = fs::path(file) += ".previous.tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::fdatasync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    std::error_code ec;
+    fs::rename(temp, file, ec);
+    return ok && !ec;
+}
+
+// The save before the batched write: each file flushed and renamed on its own, one folder sync.
+Split PreviousSaveSplit(const UserData& data, const engine::PreferenceStoreModule& store,
+                        const fs::path& dir) {
+    auto t0 = Clock::now();
+    std::string text = engine::ToJson(data, true);
+    engine::PreferenceStore::SetString(kRecordKey, text);
+    engine::Debug::Log("Đã lưu vào PreferenceStore với khóa 'UserData': " + text);
+    auto t1 = Clock::now();
+    const bool recordOk = PreviousWrite(dir / kRecordFile, text);
+    auto t2 = Clock::now();
+    const std::string storeText = engine::DumpJson(store.Values(), true);
+    auto t3 = Clock::now();
+    const bool prefsOk = PreviousWrite(dir / engine::PreferenceStore::kFileName, storeText);
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    auto t4 = Clock::now();
     if (!recordOk || !prefsOk)
-        return {-1, -1, -1};
-    return {Seconds(t0, t1), Seconds(t1, t2), Seconds(t2, t3)};
+        return {-1, -1, -1, -1};
+    return {Seconds(t0, t1), Seconds(t1, t2), Seconds(t2, t3), Seconds(t3, t4)};
 }
 
 // What a fresh run would load from the files of a folder: the record file and the preference
@@ -237,8 +282,9 @@ void BM_GrownRecordSave(benchmark::State& state) {
     UserData& data = UserData::Instance();
     BaselineSave baseline{bench.dir / "baseline", engine::Json::object(), {}};
     baseline.store = bench.engine->GetModule<engine::PreferenceStoreModule>().Values();
-    std::vector<double> pause, unchangedPause, baseUnchanged, build, record, prefs, total,
-        baseBuild, baseRecord, basePrefs, baseTotal;
+    std::vector<double> pause, unchangedPause, baseUnchanged, build, write, prefsText, total,
+        baseBuild, baseRecord, basePrefsText, basePrefs, baseTotal, prevTotal;
+    const auto& store = bench.engine->GetModule<engine::PreferenceStoreModule>();
     std::size_t bytes = 0;
     int n = 0;
     for (auto _ : state) {
@@ -256,12 +302,14 @@ void BM_GrownRecordSave(benchmark::State& state) {
         bench.engine->Pause(false);
 
         data.playTime += 1.25f;
-        const Split e = EngineSaveSplit(data);
+        const Split p = PreviousSaveSplit(data, store, bench.dir / "engine");
+        data.playTime += 1.25f;
+        const Split e = EngineSaveSplit(data, store);
         const Split b = baseline.Save(data);
         const Split bAgain = baseline.Save(data);
         const std::string engineText = engine::PreferenceStore::GetString(kRecordKey);
-        if (e.build < 0 || baseline.lastText.empty() || engineText != baseline.lastText ||
-            pauseText.empty()) {
+        if (e.build < 0 || p.build < 0 || baseline.lastText.empty() ||
+            engineText != baseline.lastText || pauseText.empty()) {
             state.SkipWithError("a save failed, or the engine and the baseline wrote other bytes");
             return;
         }
@@ -278,9 +326,11 @@ void BM_GrownRecordSave(benchmark::State& state) {
         pause.push_back(Seconds(t0, t1));
         unchangedPause.push_back(Seconds(t2, t3));
         baseUnchanged.push_back(bAgain.Total());
-        build.push_back(e.build), record.push_back(e.record), prefs.push_back(e.prefs);
+        build.push_back(e.build), write.push_back(e.record), prefsText.push_back(e.prefsText);
         total.push_back(e.Total());
-        baseBuild.push_back(b.build), baseRecord.push_back(b.record), basePrefs.push_back(b.prefs);
+        prevTotal.push_back(p.Total());
+        baseBuild.push_back(b.build), baseRecord.push_back(b.record);
+        basePrefsText.push_back(b.prefsText), basePrefs.push_back(b.prefs);
         baseTotal.push_back(b.Total());
         if (++n % 20 == 0)
             bench.TrimLog();
@@ -289,15 +339,18 @@ void BM_GrownRecordSave(benchmark::State& state) {
     state.counters["record_kB"] = bytes / 1024.0;
     state.counters["pause_ms"] = MedianMs(pause);
     state.counters["eng_build_ms"] = MedianMs(build);
-    state.counters["eng_record_ms"] = MedianMs(record);
-    state.counters["eng_prefs_ms"] = MedianMs(prefs);
+    state.counters["eng_prefs_text_ms"] = MedianMs(prefsText);
+    state.counters["eng_write_both_ms"] = MedianMs(write);
     state.counters["eng_total_ms"] = MedianMs(total);
     state.counters["base_build_ms"] = MedianMs(baseBuild);
     state.counters["base_record_ms"] = MedianMs(baseRecord);
+    state.counters["base_prefs_text_ms"] = MedianMs(basePrefsText);
     state.counters["base_prefs_ms"] = MedianMs(basePrefs);
     state.counters["base_total_ms"] = baseMs;
     state.counters["pause_ratio"] = MedianMs(pause) / baseMs;
     state.counters["split_ratio"] = MedianMs(total) / baseMs;
+    state.counters["prev_total_ms"] = MedianMs(prevTotal);
+    state.counters["prev_ratio"] = MedianMs(prevTotal) / baseMs;
     state.counters["unchanged_pause_ms"] = MedianMs(unchangedPause);
     state.counters["base_unchanged_ms"] = MedianMs(baseUnchanged);
     state.counters["unchanged_ratio"] = MedianMs(unchangedPause) / MedianMs(baseUnchanged);

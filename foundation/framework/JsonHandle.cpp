@@ -69,14 +69,17 @@ void JsonHandle::LogSerializeError(const std::string& nameData, const std::strin
 }
 
 void JsonHandle::StoreText(const std::string& json, const std::string& nameData,
-                           bool saveToTextFile) {
+                           bool saveToTextFile, bool withStoreFile) {
     engine::PreferenceStore::SetString(nameData, json);
     engine::Debug::Log("Đã lưu vào " + StoreName() + " với khóa '" + nameData + "': " + json);
     if (!saveToTextFile)
         return;
     try {
         std::filesystem::path path = engine::Files::Resolve(FileName(nameData));
-        engine::FileResult result = engine::Files::WriteAllText(path, json);
+        bool storeSaved = false;  // a failed store save has logged its own error
+        engine::FileResult result =
+            withStoreFile ? engine::PreferenceStore::SaveAlongside(path, json, storeSaved)
+                          : engine::Files::WriteAllText(path, json);
         if (!result) {
             engine::Debug::LogError("JsonSavePreferences: Không thể lưu vào file '" +
                                     FileName(nameData) + "'. Lỗi: " + result.error);

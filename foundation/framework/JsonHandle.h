@@ -32,6 +32,13 @@ class JsonHandle {
     static void JsonSavePreferences(const T* obj, const std::string& nameData,
                                     bool saveToTextFile = false);
 
+    /// As JsonSavePreferences(obj, nameData, true), and writes "<nameData>.json" and the
+    /// preference store's file in one durable batch (a failure of either is logged); false when
+    /// nothing was stored (a null object, no name, a serialisation failure): the store's file was
+    /// not tried then.
+    template <class T>
+    static bool JsonSavePreferencesWithStore(const T* obj, const std::string& nameData);
+
     /// Overwrites objToPopulate's fields from the stored text (the file first when
     /// loadFromTextFilePriority and it has text); true when populated.
     template <class T>
@@ -57,8 +64,13 @@ class JsonHandle {
 
     // Non-generic steps of the operations above (defined in JsonHandle.cpp).
     /// Stores a serialised text and writes the file copy; logs as JsonSavePreferences.
-    static void StoreText(const std::string& json, const std::string& nameData,
-                          bool saveToTextFile);
+    static void StoreText(const std::string& json, const std::string& nameData, bool saveToTextFile,
+                          bool withStoreFile = false);
+    /// JsonSavePreferences, optionally writing the preference store's file with the file copy;
+    /// true when the text was stored.
+    template <class T>
+    static bool Save(const T* obj, const std::string& nameData, bool saveToTextFile,
+                     bool withStoreFile);
     /// Finds the text for a populate (logging its failures); found is false when nothing to parse.
     static JsonSourceText ReadForPopulate(const std::string& nameData, bool filePriority);
     /// Finds the text for JsonLoad<T> (logging its failures).
@@ -73,23 +85,35 @@ class JsonHandle {
 template <class T>
 void JsonHandle::JsonSavePreferences(const T* obj, const std::string& nameData,
                                      bool saveToTextFile) {
+    Save(obj, nameData, saveToTextFile, false);
+}
+
+template <class T>
+bool JsonHandle::JsonSavePreferencesWithStore(const T* obj, const std::string& nameData) {
+    return Save(obj, nameData, true, true);
+}
+
+template <class T>
+bool JsonHandle::Save(const T* obj, const std::string& nameData, bool saveToTextFile,
+                      bool withStoreFile) {
     if (!obj) {
         engine::Debug::LogWarning("JsonSavePreferences: Đối tượng cho khóa '" + nameData +
                                   "' là null. Không lưu.");
-        return;
+        return false;
     }
     if (nameData.empty()) {
         engine::Debug::LogError("JsonSavePreferences: nameData không được rỗng hoặc null.");
-        return;
+        return false;
     }
     std::string json;
     try {
         json = engine::ToJson(*obj, true);
     } catch (const std::exception& e) {
         LogSerializeError(nameData, e.what());
-        return;
+        return false;
     }
-    StoreText(json, nameData, saveToTextFile);
+    StoreText(json, nameData, saveToTextFile, withStoreFile);
+    return true;
 }
 
 template <class T>

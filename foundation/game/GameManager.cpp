@@ -86,13 +86,13 @@ bool KeepDamagedRecordAside() {
     return false;
 }
 
-// A pause or quit save writes the record's file and then the preference store's file, with one
-// folder sync for both; the store's own pause or quit save that follows finds nothing to write.
+// A pause or quit save writes the record's file and the preference store's file in one durable
+// batch (the store's file on its own when the record was not stored); the store's own pause or
+// quit save that follows finds nothing to write, or tries a failed write once more.
 template <class F>
 void SaveWithPreferences(F&& saveRecord) {
     engine::FolderSyncBatch batch;
-    saveRecord();
-    if (!engine::PreferenceStore::ReadFailed())
+    if (!saveRecord() && !engine::PreferenceStore::ReadFailed())
         engine::PreferenceStore::Save();
 }
 
@@ -180,16 +180,16 @@ void GameManager::LogTracking() {
     CallLater(&GameManager::LogTracking, kTrackingRetrySeconds);
 }
 
-void GameManager::SaveUserData(const std::string& str) {
+bool GameManager::SaveUserData(const std::string& str) {
     engine::Debug::Log(str);
     if (engine::PreferenceStore::ReadFailed()) {
         // The record in the unread store and its file copy are the player's: leave both alone.
         engine::Debug::LogError(
             "SaveUserData: the preference store could not be read at start; "
             "the record is not saved over it");
-        return;
+        return false;
     }
-    Tessik::JsonHandle::JsonSavePreferences(&UserData::Instance(), kRecordKey, true);
+    return Tessik::JsonHandle::JsonSavePreferencesWithStore(&UserData::Instance(), kRecordKey);
 }
 
 void GameManager::AddUncountedPlayTime() {
@@ -208,11 +208,11 @@ void GameManager::OnPause(bool paused) {
         CancelCalls(&GameManager::LogTracking);
         CheckTracking();
     }
-    SaveWithPreferences([this] { SaveUserData("Pause Save"); });
+    SaveWithPreferences([this] { return SaveUserData("Pause Save"); });
 }
 
 void GameManager::OnQuit() {
     RaiseBeforeSave();
     AddUncountedPlayTime();
-    SaveWithPreferences([this] { SaveUserData("Quit Save"); });
+    SaveWithPreferences([this] { return SaveUserData("Quit Save"); });
 }

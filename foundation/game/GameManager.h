@@ -81,8 +81,9 @@ class GameManager : public Tessik::Singleton<GameManager> {
     void CheckTracking();
     /// Called when the scheduled delay ends: logs the checkpoint, then schedules the next.
     void LogTracking();
-    /// Logs str, then writes the whole record under "UserData" and into "UserData.json".
-    void SaveUserData(const std::string& str);
+    /// Logs str, then writes the whole record under "UserData" and into "UserData.json", with the
+    /// preference store's file; false when the record was not stored (nor the store's file tried).
+    bool SaveUserData(const std::string& str);
 
     /// Creation step: registration, the loading at launch, then the checkpoint schedule.
     void OnCreate() override;

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -111,25 +113,6 @@ std::filesystem::path TempNameFor(const std::filesystem::path& full) {
     return temp;
 }
 
-// Writes every byte and flushes them to the device; false with errno set on a failure. The data
-// sync also flushes what reading the data back needs (the size, the blocks), which is all a new
-// temporary file has; its times need not survive.
-bool WriteDurably(int fd, std::string_view text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return ::fdatasync(fd) == 0;
-}
-
 // Flushes the folder's entry list, so a completed rename survives a power loss.
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -139,19 +122,49 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-// Folders whose sync a FolderSyncBatch on this thread has taken over.
+// Folders whose sync a FolderSyncBatch on this thread has taken over, and the replaced files
+// held open until then.
 struct PendingFolderSyncs {
     int depth = 0;
     std::vector<std::filesystem::path> folders;
+    std::vector<int> replaced;
 };
 thread_local PendingFolderSyncs pendingSyncs;
 
-// Syncs the folder now, or at the end of the open batch.
-void SyncFolderOrDefer(const std::filesystem::path& folder) {
+// Opens the file a rename is about to replace, or -1. While it is open the rename only moves
+// names: releasing the old text's blocks (about as costly as flushing them) waits for the last
+// close, which ReleaseReplaced leaves to a thread of its own once the save is durable. Never
+// blocks (a pipe) and never follows a link (the rename replaces the link, not its target).
+int HoldReplaced(const std::filesystem::path& full) {
+    return ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Closes the held files away from the saving thread; on this thread when no thread can start.
+void ReleaseReplaced(std::vector<int> fds) {
+    if (fds.empty())
+        return;
+    try {
+        std::thread([fds] {
+            for (int fd : fds)
+                ::close(fd);
+        }).detach();
+    } catch (const std::system_error&) {
+        for (int fd : fds)
+            ::close(fd);
+    }
+}
+
+// Syncs the folder now, or at the end of the open batch; a held replaced file (or -1) is released
+// after that sync.
+void SyncFolderOrDefer(const std::filesystem::path& folder, int replaced = -1) {
     if (pendingSyncs.depth == 0) {
         SyncFolder(folder);
+        if (replaced >= 0)
+            ReleaseReplaced({replaced});
         return;
     }
+    if (replaced >= 0)
+        pendingSyncs.replaced.push_back(replaced);
     for (const auto& f : pendingSyncs.folders)
         if (f == folder)
             return;
@@ -170,35 +183,142 @@ FolderSyncBatch::~FolderSyncBatch() {
     for (const auto& folder : pendingSyncs.folders)
         SyncFolder(folder);
     pendingSyncs.folders.clear();
+    ReleaseReplaced(std::exchange(pendingSyncs.replaced, {}));
 }
 
-FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_view text) {
-    const std::filesystem::path full = Resolve(path);
-    std::string injected;
-    if (Injected(FileOperation::Write, full, injected))
-        return Fail(injected);
+namespace {
+
+// One file of a durable replacement on its way: its temporary file is open and written.
+struct StagedWrite {
+    std::filesystem::path full;
+    std::filesystem::path temp;
+    int fd = -1;
+    int replaced = -1;  // the file renamed over, held open (see HoldReplaced)
+    FileResult result;
+};
+
+// Writes every byte; false with errno set on a failure.
+bool WriteAll(int fd, std::string_view text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Gives a write up: its temporary file goes, its file stays as it was.
+void Abandon(StagedWrite& w, const std::string& why) {
+    if (w.fd >= 0)
+        ::close(w.fd);
+    w.fd = -1;
     std::error_code ec;
-    if (full.has_parent_path())
-        std::filesystem::create_directories(full.parent_path(), ec);
-    const std::filesystem::path temp = TempNameFor(full);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return Fail("Could not write file '" + full.string() + "': " + std::strerror(errno));
-    const bool written = WriteDurably(fd, text);
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        std::filesystem::remove(temp, ec);
-        return Fail("Could not write file '" + full.string() +
-                    "': " + std::strerror(written ? errno : writeError));
+    std::filesystem::remove(w.temp, ec);
+    w.result = Fail("Could not write file '" + w.full.string() + "': " + why);
+}
+
+// Creates the temporary file and writes the text into it, then asks the device to start
+// writing it out, so the flush that follows finds the blocks of every staged file on their way.
+StagedWrite Stage(const std::filesystem::path& path, std::string_view text) {
+    StagedWrite w;
+    w.full = Files::Resolve(path);
+    std::string injected;
+    if (Injected(FileOperation::Write, w.full, injected)) {
+        w.result = Fail(injected);
+        return w;
     }
-    std::filesystem::rename(temp, full, ec);
+    std::error_code ec;
+    if (w.full.has_parent_path())
+        std::filesystem::create_directories(w.full.parent_path(), ec);
+    w.temp = TempNameFor(w.full);
+    w.fd = ::open(w.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (w.fd < 0) {
+        w.result = Fail("Could not write file '" + w.full.string() + "': " + std::strerror(errno));
+        return w;
+    }
+    if (!WriteAll(w.fd, text)) {
+        Abandon(w, std::strerror(errno));
+        return w;
+    }
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(w.fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: the flush below decides
+#endif
+    w.result.ok = true;
+    return w;
+}
+
+// Flushes the staged file's data to the device and closes it; a failure abandons the write, so
+// Replace never puts a text that may not survive in place. The data sync also flushes what
+// reading the data back needs (the size, the blocks), which is all a new temporary file has; its
+// times need not survive.
+void Flush(StagedWrite& w) {
+    if (!w.result.ok)
+        return;
+    if (::fdatasync(w.fd) != 0) {
+        Abandon(w, std::strerror(errno));
+        return;
+    }
+    const int fd = w.fd;
+    w.fd = -1;
+    if (::close(fd) != 0) {
+        Abandon(w, std::strerror(errno));
+        return;
+    }
+}
+
+// Renames a flushed temporary file over its file.
+void Replace(StagedWrite& w) {
+    if (!w.result.ok)
+        return;
+    w.replaced = HoldReplaced(w.full);
+    std::error_code ec;
+    std::filesystem::rename(w.temp, w.full, ec);
     if (ec) {
+        if (w.replaced >= 0)
+            ::close(w.replaced);  // still in place: closing it releases nothing
+        w.replaced = -1;
         std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return Fail("Could not replace file '" + full.string() + "': " + ec.message());
+        std::filesystem::remove(w.temp, ignored);
+        w.result = Fail("Could not replace file '" + w.full.string() + "': " + ec.message());
     }
-    SyncFolderOrDefer(full.parent_path());
-    return Ok();
+}
+
+}  // namespace
+
+FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+    StagedWrite w = Stage(path, text);
+    Flush(w);
+    Replace(w);
+    if (w.result.ok)
+        SyncFolderOrDefer(w.full.parent_path(), w.replaced);
+    return std::move(w.result);
+}
+
+std::vector<FileResult> Files::WriteAllTexts(std::span<const FileText> files) {
+    // The folder syncs wait for the last rename: the batch makes every rename's sync the same one.
+    FolderSyncBatch batch;
+    std::vector<StagedWrite> staged;
+    staged.reserve(files.size());
+    for (const FileText& file : files)
+        staged.push_back(Stage(file.path, file.text));
+    for (StagedWrite& w : staged)
+        Flush(w);
+    std::vector<FileResult> results;
+    results.reserve(staged.size());
+    for (StagedWrite& w : staged) {
+        Replace(w);
+        if (w.result.ok)
+            SyncFolderOrDefer(w.full.parent_path(), w.replaced);
+        results.push_back(std::move(w.result));
+    }
+    return results;
 }
 
 std::filesystem::path Files::UnusedName(const std::filesystem::path& path) {

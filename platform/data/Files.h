@@ -8,15 +8,19 @@
 //
 // A FolderSyncBatch lets the writes of one save (the record file and the preference file) share
 // one folder sync: each write still syncs its own file and renames it into place before it
-// returns, and the folder is synced once when the batch ends.
+// returns, and the folder is synced once when the batch ends. WriteAllTexts replaces several files
+// in one go: every temporary file is written before any is flushed, so the device takes them in
+// one flush, then each is renamed into place and each folder is synced once.
 //
 // Tests can make operations fail: Files::InjectFailure(FileOperation::Write, "UserData.json",
 // "disk full") makes every write to a path ending in "UserData.json" fail with that message
 // (for the current engine, until ClearInjectedFailures).
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +39,12 @@ struct FileResult {
     explicit operator bool() const { return ok; }
 };
 
+/// One file of a WriteAllTexts call: where it goes and its whole new text.
+struct FileText {
+    std::filesystem::path path;  ///< The file (relative paths inside the persistent data folder).
+    std::string_view text;       ///< Its new text; must outlive the call.
+};
+
 /// Whole-text file operations.
 class Files {
   public:
@@ -46,6 +56,12 @@ class Files {
     static FileResult ReadAllText(const std::filesystem::path& path);
     /// Replaces the file's text atomically (temp file + rename); creates missing folders.
     static FileResult WriteAllText(const std::filesystem::path& path, std::string_view text);
+    /// Replaces each file's text durably, all in one batch; one result per file, in order. When
+    /// it returns, every file reported ok holds its new text; a file whose write failed keeps its
+    /// old text and is reported, and the other files are still replaced. A crash midway leaves
+    /// each file old or new, never torn. Two entries for one path are written in order (the last
+    /// one wins).
+    static std::vector<FileResult> WriteAllTexts(std::span<const FileText> files);
     /// Deletes the file; a missing file is not an error.
     static FileResult Delete(const std::filesystem::path& path);
     /// Renames a file (replacing the destination).

@@ -60,6 +60,10 @@ bool PreferenceStore::ReadFailed() {
 bool PreferenceStore::Save() {
     return Store().Save();
 }
+FileResult PreferenceStore::SaveAlongside(const std::filesystem::path& file, std::string_view text,
+                                          bool& storeSaved) {
+    return Store().SaveAlongside(file, text, storeSaved);
+}
 
 PreferenceStoreModule::PreferenceStoreModule(Engine&) {
     Load();
@@ -131,28 +135,55 @@ void PreferenceStoreModule::Clear() {
     changed_ = true;
 }
 
-bool PreferenceStoreModule::Save() {
-    const std::string path = Files::Resolve(PreferenceStore::kFileName).string();
+PreferenceStoreModule::SaveStep PreferenceStoreModule::PrepareSave(std::string& text) const {
     if (readFailed_) {
-        Debug::LogError("PreferenceStore: not saving '" + path +
+        Debug::LogError("PreferenceStore: not saving '" +
+                        Files::Resolve(PreferenceStore::kFileName).string() +
                         "': it could not be read at start and is left as it was");
-        return false;
+        return SaveStep::Refuse;
     }
     if (!changed_ && Files::Exists(PreferenceStore::kFileName))
-        return true;  // the file already holds every value
+        return SaveStep::Skip;  // the file already holds every value
     if (JsonDepth(values_) > kMaxJsonDepth) {
-        Debug::LogError("PreferenceStore: not saving '" + path +
-                        "': a value is nested deeper than " + std::to_string(kMaxJsonDepth) +
-                        " levels");
-        return false;
+        Debug::LogError(
+            "PreferenceStore: not saving '" + Files::Resolve(PreferenceStore::kFileName).string() +
+            "': a value is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return SaveStep::Refuse;
     }
-    FileResult result = Files::WriteAllText(PreferenceStore::kFileName, DumpJson(values_, true));
+    text = DumpJson(values_, true);
+    return SaveStep::Write;
+}
+
+bool PreferenceStoreModule::FinishSave(const FileResult& result) {
     if (!result) {
-        Debug::LogError("PreferenceStore: cannot save '" + path + "': " + result.error);
+        Debug::LogError("PreferenceStore: cannot save '" +
+                        Files::Resolve(PreferenceStore::kFileName).string() + "': " + result.error);
         return false;
     }
     changed_ = false;
     return true;
+}
+
+bool PreferenceStoreModule::Save() {
+    std::string text;
+    const SaveStep step = PrepareSave(text);
+    if (step != SaveStep::Write)
+        return step == SaveStep::Skip;
+    return FinishSave(Files::WriteAllText(PreferenceStore::kFileName, text));
+}
+
+FileResult PreferenceStoreModule::SaveAlongside(const std::filesystem::path& file,
+                                                std::string_view text, bool& storeSaved) {
+    std::string storeText;
+    const SaveStep step = PrepareSave(storeText);
+    if (step != SaveStep::Write) {
+        storeSaved = step == SaveStep::Skip;
+        return Files::WriteAllText(file, text);
+    }
+    const FileText both[] = {{file, text}, {PreferenceStore::kFileName, storeText}};
+    std::vector<FileResult> results = Files::WriteAllTexts(both);
+    storeSaved = FinishSave(results[1]);
+    return std::move(results[0]);
 }
 
 void PreferenceStoreModule::OnPause(bool paused) {

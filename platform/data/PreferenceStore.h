@@ -15,11 +15,14 @@
 // was set, changed or deleted since it was read or last written, and it is still there) writes
 // nothing. Reading a key as another type than it was set with gives the default.
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/EngineModule.h"
 #include "platform/data/FieldContext.h"
+#include "platform/data/Files.h"
 
 namespace engine {
 
@@ -59,6 +62,11 @@ class PreferenceStore {
     static bool ReadFailed();
     /// Writes the file now; false (with an error logged) when the write failed.
     static bool Save();
+    /// Writes another file's text together with the store's file, in one durable batch (see
+    /// Files::WriteAllTexts): the other file's result; the store's outcome goes to storeSaved
+    /// (as Save returns it). Either may fail while the other is written.
+    static FileResult SaveAlongside(const std::filesystem::path& file, std::string_view text,
+                                    bool& storeSaved);
 };
 
 /// The engine module behind PreferenceStore.
@@ -86,11 +94,18 @@ class PreferenceStoreModule : public EngineModule {
     void Clear();
     /// Writes the file unless it already holds every value; false when a write failed.
     bool Save();
+    /// Writes another file with the store's file in one batch (see PreferenceStore).
+    FileResult SaveAlongside(const std::filesystem::path& file, std::string_view text,
+                             bool& storeSaved);
 
     /// True when the file was there but could not be read (saves are refused).
     bool ReadFailed() const { return readFailed_; }
 
   private:
+    // What a save has to do: nothing (the file holds every value), refuse, or write text.
+    enum class SaveStep { Skip, Refuse, Write };
+    SaveStep PrepareSave(std::string& text) const;
+    bool FinishSave(const FileResult& result);
     void Load();
     Json values_ = Json::object();
     bool readFailed_ = false;

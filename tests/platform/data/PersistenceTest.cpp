@@ -180,6 +180,91 @@ TEST_F(PersistenceTest, WritesInAFolderSyncBatchAreInPlaceWhenTheyReturn) {
     EXPECT_EQ(names, (std::vector<std::string>{"Preferences.json", "UserData.json"}));
 }
 
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PersistenceTest, FilesWrittenTogetherAreInPlaceOnReturnAndAFailedOneKeepsItsOldText) {
+    const std::filesystem::path dir = dataDir_->Path();
+    ASSERT_TRUE(Files::WriteAllText("A.json", "old a").ok);
+    ASSERT_TRUE(Files::WriteAllText("B.json", "old b").ok);
+    std::filesystem::create_directory(dir / "Folder.json");  // no file can replace a folder
+
+    const FileText all[] = {{"A.json", "new a"}, {"sub/C.json", "c"}, {dir / "B.json", "new b"}};
+    std::vector<FileResult> results = Files::WriteAllTexts(all);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[0].ok && results[1].ok && results[2].ok);
+    EXPECT_EQ(ReadFile(dir / "A.json"), "new a");
+    EXPECT_EQ(ReadFile(dir / "sub/C.json"), "c");
+    EXPECT_EQ(ReadFile(dir / "B.json"), "new b");
+
+    // A write refused before it starts, and one whose rename fails after its text is flushed:
+    // each is reported and keeps what was there; the files around them are still replaced.
+    Files::InjectFailure(FileOperation::Write, "B.json", "disk full");
+    const FileText mixed[] = {
+        {"A.json", "third a"}, {"B.json", "third b"}, {"Folder.json", "x"}, {"A.json", "last a"}};
+    results = Files::WriteAllTexts(mixed);
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_TRUE(results[0].ok);
+    EXPECT_EQ(results[1].error, "disk full");
+    EXPECT_FALSE(results[2].ok);
+    EXPECT_EQ(
+        results[2].error.rfind("Could not replace file '" + (dir / "Folder.json").string(), 0), 0u)
+        << results[2].error;
+    EXPECT_TRUE(results[3].ok);
+    EXPECT_EQ(ReadFile(dir / "A.json"), "last a");  // one path twice: the later text wins
+    EXPECT_EQ(ReadFile(dir / "B.json"), "new b");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Folder.json"));
+    EXPECT_TRUE(Files::WriteAllTexts({}).empty());
+    // No temporary file is left behind, whatever failed.
+    EXPECT_EQ(FileNames(dir), (std::vector<std::string>{"A.json", "B.json", "Folder.json", "sub"}));
+    EXPECT_EQ(FileNames(dir / "sub"), std::vector<std::string>{"C.json"});
+}
+
+TEST_F(PersistenceTest, AFileSavedAlongsideTheStoreAndEachOfTheirFailures) {
+    bool storeSaved = false;
+    PreferenceStore::SetString("UserData", "{\"gold\": 1}");
+    EXPECT_TRUE(PreferenceStore::SaveAlongside("UserData.json", "{\"gold\": 1}", storeSaved).ok);
+    EXPECT_TRUE(storeSaved);
+    EXPECT_EQ(ReadFile(dataDir_->Path() / "UserData.json"), "{\"gold\": 1}");
+    EXPECT_EQ(ReadFile(PrefsFile()), "{\n    \"UserData\": \"{\\\"gold\\\": 1}\"\n}");
+
+    // The store's file fails: the other file is still written, the store keeps its values and
+    // writes them on its next save.
+    const std::string prefsBefore = ReadFile(PrefsFile());
+    PreferenceStore::SetInt("gold", 2);
+    Files::InjectFailure(FileOperation::Write, "Preferences.json", "disk full");
+    EXPECT_TRUE(PreferenceStore::SaveAlongside("UserData.json", "two", storeSaved).ok);
+    EXPECT_FALSE(storeSaved);
+    EXPECT_EQ(ReadFile(dataDir_->Path() / "UserData.json"), "two");
+    EXPECT_EQ(ReadFile(PrefsFile()), prefsBefore);
+    Files::ClearInjectedFailures();
+    EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_NE(ReadFile(PrefsFile()).find("\"gold\": 2"), std::string::npos);
+
+    // The other file fails: the store's file is still written.
+    PreferenceStore::SetInt("gold", 3);
+    Files::InjectFailure(FileOperation::Write, "UserData.json", "disk full");
+    EXPECT_EQ(PreferenceStore::SaveAlongside("UserData.json", "three", storeSaved).error,
+              "disk full");
+    EXPECT_TRUE(storeSaved);
+    EXPECT_EQ(ReadFile(dataDir_->Path() / "UserData.json"), "two");
+    EXPECT_NE(ReadFile(PrefsFile()).find("\"gold\": 3"), std::string::npos);
+    Files::ClearInjectedFailures();
+
+    // An unchanged store writes only the other file; its file is not touched.
+    std::filesystem::remove(PrefsFile());
+    ASSERT_TRUE(PreferenceStore::Save());
+    Files::InjectFailure(FileOperation::Write, "Preferences.json", "disk full");
+    EXPECT_TRUE(PreferenceStore::SaveAlongside("UserData.json", "four", storeSaved).ok);
+    EXPECT_TRUE(storeSaved);
+    EXPECT_EQ(ReadFile(dataDir_->Path() / "UserData.json"), "four");
+}
+
 TEST_F(PersistenceTest, FilesReportFailuresAsSuch) {
     EXPECT_FALSE(Files::Exists("UserData.json"));
     FileResult missing = Files::ReadAllText("UserData.json");
