@@ -103,13 +103,14 @@ TTF_Font* TextureCache::Font(int pixelSize) {
 
 const CachedTexture& TextureCache::Text(const std::string& text, int pixelSize, int wrapWidth,
                                         TextLineAlign align) {
-    TextKey key{text, pixelSize, wrapWidth, static_cast<int>(align)};
-    auto it = texts_.find(key);
+    const std::tuple<std::string_view, int, int, int> wanted{text, pixelSize, wrapWidth,
+                                                             static_cast<int>(align)};
+    auto it = texts_.find(wanted);
     if (it != texts_.end()) {
         it->second.used = true;
         return it->second.texture;
     }
-    TextEntry& entry = texts_[key];
+    TextEntry& entry = texts_[TextKey{text, pixelSize, wrapWidth, static_cast<int>(align)}];
     entry.used = true;
     TTF_Font* font = text.empty() || pixelSize <= 0 ? nullptr : Font(pixelSize);
     if (!font)

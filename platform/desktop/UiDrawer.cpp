@@ -260,7 +260,7 @@ SDL_FRect DrawText(SDL_Renderer* renderer, const FillTarget* frame, TextureCache
     int wrap = text.HorizontalOverflow() == HorizontalWrapMode::Wrap
                    ? std::max(1, static_cast<int>(right - left))
                    : 0;
-    std::string shown = text.RichText() ? text.GetParsedText() : text.GetText();
+    const std::string& shown = text.RichText() ? text.GetParsedText() : text.GetText();
     const CachedTexture& t =
         textures.Text(shown, pixelSize, wrap, static_cast<TextLineAlign>(column));
     if (!t.texture)

@@ -9,6 +9,16 @@ ParsedRichText Text::Parsed() const {
     return ParseRichText(text_, richText_);
 }
 
+const std::string& Text::GetParsedText() const {
+    if (!plainKept_ || plainRich_ != richText_ || plainSource_ != text_) {
+        plain_ = Parsed().PlainText();
+        plainSource_ = text_;
+        plainRich_ = richText_;
+        plainKept_ = true;
+    }
+    return plain_;
+}
+
 std::vector<TextGlyph> Text::Layout() const {
     UiTransform* rect = GetUiTransform();
     Rect area = rect ? rect->GetRect() : Rect();

@@ -60,8 +60,8 @@ class Text : public Graphic {
 
     /// The parsed characters and links of the current text.
     ParsedRichText Parsed() const;
-    /// The text without tags.
-    std::string GetParsedText() const { return Parsed().PlainText(); }
+    /// The text without tags, kept until the text or its rich-text flag changes.
+    const std::string& GetParsedText() const;
     /// The links of the current text, in order.
     std::vector<RichTextLink> Links() const { return Parsed().links; }
     /// Character boxes in the rect's local space.
@@ -91,6 +91,11 @@ class Text : public Graphic {
     bool richText_ = true;
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     std::string font_;
+    // The last text without tags and what it was made from (compared, so a loaded field counts).
+    mutable std::string plain_;
+    mutable std::string plainSource_;
+    mutable bool plainRich_ = false;
+    mutable bool plainKept_ = false;
 };
 
 }  // namespace engine

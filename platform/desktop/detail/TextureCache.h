@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/desktop/detail/PixelFill.h"
@@ -61,7 +62,7 @@ class TextureCache {
     std::filesystem::path spritesFolder_;
     std::filesystem::path fontFile_;
     std::map<std::string, CachedTexture> sprites_;
-    std::map<TextKey, TextEntry> texts_;
+    std::map<TextKey, TextEntry, std::less<>> texts_;  // found by a view of the text
     std::map<int, TTF_Font*> fonts_;
     bool fontFailed_ = false;
 };

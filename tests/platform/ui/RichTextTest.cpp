@@ -69,6 +69,22 @@ class TextLinkTest : public UiTest {
     }
 };
 
+// The plain text is kept between frames: a new text, a changed rich-text flag and a text set
+// back to an earlier one are each seen on the next read.
+TEST_F(TextLinkTest, ThePlainTextFollowsEveryChange) {
+    Text* text = MakeText({1200, 100});
+    const std::string first = text->GetParsedText();
+    EXPECT_EQ(first.substr(first.size() - 15), "Privacy Policy.");
+    text->SetText("<b>Hello</b> there, a line long enough to need its own storage");
+    EXPECT_EQ(text->GetParsedText(), "Hello there, a line long enough to need its own storage");
+    text->SetRichText(false);
+    EXPECT_EQ(text->GetParsedText(),
+              "<b>Hello</b> there, a line long enough to need its own storage");
+    text->SetRichText(true);
+    text->SetText(kPolicy);
+    EXPECT_EQ(text->GetParsedText(), first);
+}
+
 TEST_F(TextLinkTest, LinkUnderAPointAtTwoScreenSizes) {
     Text* text = MakeText({1200, 100});
     int first = text->Links()[0].firstCharacterIndex;  // 75
