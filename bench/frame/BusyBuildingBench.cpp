@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/CountedAllocations.h"
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
 #include "platform/desktop/Desktop.h"
@@ -33,25 +34,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Ui.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -265,7 +247,7 @@ void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = tru
     auto dragger = FindObjectOfType<Dragger>();
     const long long hitsBefore = dragger->hits;
     long long frames = 0;
-    const long long allocationsBefore = allocations.load();
+    const long long allocationsBefore = bench::allocations.load();
     double seconds = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -273,7 +255,7 @@ void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = tru
         seconds += std::chrono::duration<double>(Clock::now() - t0).count();
         ++frames;
     }
-    const long long allocated = allocations.load() - allocationsBefore;
+    const long long allocated = bench::allocations.load() - allocationsBefore;
     if (dragger->hits - hitsBefore != frames) {
         state.SkipWithError("the drag ray missed the items under the finger");
         return;

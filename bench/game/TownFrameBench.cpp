@@ -23,29 +23,11 @@
 #include <vector>
 
 #include "AppTypes.h"
+#include "bench/CountedAllocations.h"
 #include "platform/core/Core.h"
 #include "platform/data/Data.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/input/InputSystem.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -143,11 +125,11 @@ void TownFrame(benchmark::State& state, bool drawn, bool pixelFill = true) {
     allocated.reserve(1 << 20);
     double seconds = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = bench::allocations.load(std::memory_order_relaxed);
         auto t0 = Clock::now();
         TownStep(*town.engine);
         const double each = std::chrono::duration<double>(Clock::now() - t0).count();
-        allocated.push_back(allocations.load(std::memory_order_relaxed) - before);
+        allocated.push_back(bench::allocations.load(std::memory_order_relaxed) - before);
         seconds += each;
         times.push_back(each);
     }
