@@ -1,6 +1,7 @@
 #include "platform/desktop/RenderModule.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -11,6 +12,38 @@
 #include "platform/input/Camera.h"
 
 namespace engine {
+
+namespace {
+
+std::int64_t Area(const SDL_Rect& r) {
+    return r.w > 0 && r.h > 0 ? static_cast<std::int64_t>(r.w) * r.h : 0;
+}
+
+// Joins two areas wherever together they make a rect (one inside the other, two overlapping
+// strips of one width or height), so that no pixel there is painted twice; empty areas go. Past
+// a few hundred areas they are painted as they are (the joining is quadratic).
+void JoinAreas(std::vector<SDL_Rect>& areas) {
+    std::erase_if(areas, [](const SDL_Rect& r) { return Area(r) == 0; });
+    if (areas.size() > 256)
+        return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                SDL_Rect both, common{0, 0, 0, 0};
+                SDL_UnionRect(&areas[i], &areas[j], &both);
+                SDL_IntersectRect(&areas[i], &areas[j], &common);
+                if (Area(both) > Area(areas[i]) + Area(areas[j]) - Area(common))
+                    continue;
+                areas[i] = both;
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                j = i;  // the grown area may now join those before j
+            }
+    }
+}
+
+}  // namespace
 
 RenderModule::RenderModule(Engine& engine) {
     engine.Frame().Add(FrameStep::Render, FramePriority::kRender, "RenderModule",
@@ -86,6 +119,7 @@ void RenderModule::OnRender() {
     } else if (keptBackdrop_ && keptBackdrop_->Same(*backdrop) && keptWidth_ == w &&
                keptHeight_ == h) {
         SDL_RenderFlush(renderer_);
+        JoinAreas(touched_);
         for (const SDL_Rect& area : touched_)
             UiDrawer::PaintBackdrop(memory, *backdrop, area);
         from = backdrop->entry + 1;

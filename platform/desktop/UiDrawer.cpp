@@ -179,11 +179,12 @@ bool Whole(const Image& image) {
     return image.Type() != ImageType::Filled || image.FillAmount() >= 1.0f;
 }
 
-void DrawImage(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& textures,
+// Draws an image; false when it draws nothing (fully transparent).
+bool DrawImage(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& textures,
                const Image& image, const Quad& q) {
     const Color c = ImageColor(image);
     if (c.a <= 0)
-        return;
+        return false;
     const CachedTexture* sprite = ImageSprite(textures, image);
     SDL_Texture* texture = sprite ? sprite->texture : nullptr;
     // Scratch kept across calls (drawing runs on the main thread only): a steady frame of
@@ -196,14 +197,14 @@ void DrawImage(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& te
     if (whole && !texture && frame && Upright(q)) {
         SDL_RenderFlush(renderer);
         FillSolid(*frame, q[1].x, q[1].y, q[3].x, q[3].y, color);
-        return;
+        return true;
     }
     // A whole sprite on an upright rect is a plain scaled copy: the renderer's blitter fills it
     // several times faster than the same two triangles.
     if (whole && texture && Upright(q)) {
         Copy(renderer, frame, *sprite, SDL_FRect{q[1].x, q[1].y, q[3].x - q[0].x, q[0].y - q[1].y},
              color);
-        return;
+        return true;
     }
     UvPolygon part;
     if (!whole)
@@ -213,22 +214,25 @@ void DrawImage(SDL_Renderer* renderer, const FillTarget* frame, TextureCache& te
         polygon.push_back(MakeVertex(p.x, p.y, color, u, 1 - v));
     }
     AppendFan(triangles, polygon);
-    if (!triangles.empty())
-        SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()),
-                           nullptr, 0);
+    if (triangles.empty())
+        return false;
+    SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()),
+                       nullptr, 0);
+    return true;
 }
 
-void DrawRect(SDL_Renderer* renderer, const FillTarget* frame, const Graphic& graphic,
+// Draws a plain rect in a graphic's colour; false when it draws nothing (fully transparent).
+bool DrawRect(SDL_Renderer* renderer, const FillTarget* frame, const Graphic& graphic,
               const Quad& q) {
     Color c = graphic.GetColor();
     c.a = graphic.EffectiveAlpha();
     if (c.a <= 0)
-        return;
+        return false;
     SDL_Color color = ToSdlColor(c);
     if (frame && Upright(q)) {
         SDL_RenderFlush(renderer);
         FillSolid(*frame, q[1].x, q[1].y, q[3].x, q[3].y, color);
-        return;
+        return true;
     }
     static std::vector<SDL_Vertex> polygon, triangles;  // scratch, as in DrawImage
     polygon.clear();
@@ -238,6 +242,7 @@ void DrawRect(SDL_Renderer* renderer, const FillTarget* frame, const Graphic& gr
     AppendFan(triangles, polygon);
     SDL_RenderGeometry(renderer, nullptr, triangles.data(), static_cast<int>(triangles.size()),
                        nullptr, 0);
+    return true;
 }
 
 // Draws a text; the rect it was copied to (empty when nothing was drawn).
@@ -295,8 +300,11 @@ SDL_Rect Bounds(const Quad& q, int width, int height) {
 // opaque colour.
 std::optional<UiBackdrop> AsBackdrop(const DrawEntry& entry, TextureCache& textures,
                                      int screenWidth, int screenHeight) {
-    const auto* image = dynamic_cast<const Image*>(entry.graphic.Get());
-    if (!image || !image->IsActiveAndEnabled() || !Whole(*image))
+    const Graphic* graphic = entry.graphic.Get();
+    if (!graphic || !graphic->IsActiveAndEnabled())  // before the cast, which costs more
+        return std::nullopt;
+    const auto* image = dynamic_cast<const Image*>(graphic);
+    if (!image || !Whole(*image))
         return std::nullopt;
     Quad q;
     if (!ScreenCorners(entry, screenHeight, q) || !Upright(q))
@@ -362,21 +370,23 @@ void UiDrawer::Draw(SDL_Renderer* renderer, TextureCache& textures, int screenWi
         Quad q;
         if (!ScreenCorners(entry, screenHeight, q))
             continue;
+        // Only what a graphic drew is noted: an invisible full-screen blocker or a text's
+        // empty rect would otherwise make the next frame repaint all the backdrop under it.
         const bool note = touched && i >= touchedFrom;
-        if (note)
-            touched->push_back(Bounds(q, screenWidth, screenHeight));
+        bool drew = false;
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
-            DrawImage(renderer, frame, textures, *image, q);
+            drew = DrawImage(renderer, frame, textures, *image, q);
         } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
             const SDL_FRect r = DrawText(renderer, frame, textures, *text, q);
-            if (note && r.w > 0 && r.h > 0)
-                touched->push_back(
-                    Bounds(Quad{SDL_FPoint{r.x, r.y + r.h}, SDL_FPoint{r.x, r.y},
-                                SDL_FPoint{r.x + r.w, r.y}, SDL_FPoint{r.x + r.w, r.y + r.h}},
-                           screenWidth, screenHeight));
+            if (r.w > 0 && r.h > 0)
+                q = Quad{SDL_FPoint{r.x, r.y + r.h}, SDL_FPoint{r.x, r.y},
+                         SDL_FPoint{r.x + r.w, r.y}, SDL_FPoint{r.x + r.w, r.y + r.h}};
+            drew = r.w > 0 && r.h > 0;
         } else if (dynamic_cast<const TextureImage*>(graphic)) {
-            DrawRect(renderer, frame, *graphic, q);
+            drew = DrawRect(renderer, frame, *graphic, q);
         }
+        if (note && drew)
+            touched->push_back(Bounds(q, screenWidth, screenHeight));
     }
 }
 

@@ -396,6 +396,8 @@ TEST_F(RenderTest, FramesOverTheSameBackdropShowEveryChange) {
     auto* text = label->GetSceneObject().AddComponent<Text>();
     text->SetFontSize(80);
     text->SetColor(Color(1, 1, 0, 1));
+    // A full-screen image drawn clear (a touch blocker) draws nothing until it is tinted.
+    Image* veil = MakeImage("Veil", canvas, {0, 0}, {1, 1}, Color(0, 0, 0, 0));
 
     RenderModule& render = engine_->GetModule<RenderModule>();
     const std::vector<std::function<void()>> changes = {
@@ -412,6 +414,9 @@ TEST_F(RenderTest, FramesOverTheSameBackdropShowEveryChange) {
         [&] {
             mover->GetUiTransform()->SetAnchors({-0.1f, 0.7f}, {0.2f, 1.1f});
         },
+        [&] { veil->SetColor(Color(0.2f, 0, 0.1f, 0.4f)); },
+        [&] { veil->SetColor(Color(0, 0, 0, 0)); },
+        [&] { text->SetText("Xin chào các bạn ở khắp nơi"); },
     };
     for (std::size_t k = 0; k < changes.size(); ++k) {
         changes[k]();
