@@ -14,7 +14,9 @@
 // blends its own ways, which the fill does not follow (Matches says so, and the drawers leave
 // them to the renderer). A copy reaching past the frame's edge is sampled as if it were whole
 // and then cut. The fill is quicker by rows: rows of opaque texels under an opaque white tint
-// are made once per texel row and copied, and transparent texels are skipped.
+// are made once per texel row and copied, and transparent texels are skipped. A picture drawn
+// at the same scaled size twice in a row keeps a copy of its texels at that size, whose rows
+// are then read straight (a full-screen picture painted again in parts every frame).
 
 #include <SDL.h>
 
@@ -34,9 +36,26 @@ struct FillPicture {
 
     /// Takes w x h RGBA texels, rows pitch bytes apart (an empty picture when the sizes do not
     /// fit), and notes whether all of them are opaque and whether any is partly transparent.
+    /// Change the texels only through it: it drops the scaled copy.
     void Assign(int w, int h, const std::uint8_t* rgba, int pitch);
     /// True when the picture has texels to draw.
     bool Empty() const { return width <= 0 || height <= 0 || texels.empty(); }
+
+    /// The texels stretched to w x h pixels, rows top to bottom, as the fill samples them:
+    /// the picture's own at its size; else its kept scaled copy, made when the picture is asked
+    /// for at the same size twice in a row and w * h is at most largest. Null when there is none
+    /// (the fill then samples the texels themselves). Valid until the next call or Assign.
+    const std::uint32_t* ScaledTexels(int w, int h, std::int64_t largest) const;
+    /// The size of the kept scaled copy (0 x 0: none).
+    SDL_Point ScaledSize() const { return SDL_Point{scaledWidth_, scaledHeight_}; }
+
+  private:
+    // The fill's own cache, written while drawing (the main thread only).
+    mutable std::vector<std::uint32_t> scaled_;
+    mutable int scaledWidth_ = 0;
+    mutable int scaledHeight_ = 0;
+    mutable int askedWidth_ = 0;
+    mutable int askedHeight_ = 0;
 };
 
 /// A frame in memory the fill writes: 32-bit RGBA pixels, pitch bytes per row.

@@ -7,8 +7,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <string>
@@ -197,6 +199,141 @@ TEST_F(PixelFillTest, CopiesOfManySizesGiveTheRenderersPixels) {
     }
 }
 
+// A picture drawn at one scaled size twice in a row keeps a copy at that size and reads its rows
+// from there: the pixels stay the renderer's at each size, through a change of size (the copy is
+// remade only once the new size is drawn twice), a new picture in the same place, a rect partly
+// off the frame, tinted, and a size too large to keep.
+TEST_F(PixelFillTest, PicturesKeptAtTheirDrawnSizeGiveTheRenderersPixels) {
+    struct Step {
+        const char* name;
+        SDL_FRect rect;
+        SDL_Color tint;
+        int picture;     // which of the pictures below
+        SDL_Point kept;  // the scaled copy kept after the step
+    };
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color tint{200, 90, 30, 180};
+    const Step kSteps[] = {
+        {"first at a size: no copy yet", {3, 2, 70, 45}, white, 0, {0, 0}},
+        {"the same size again: kept", {3, 2, 70, 45}, white, 0, {70, 45}},
+        {"moved, the same size", {-20.5f, 30.7f, 70, 45}, white, 0, {70, 45}},
+        {"another size once: the copy stays", {10, 5, 33, 61}, white, 0, {70, 45}},
+        {"the first size between", {40, 40, 70.6f, 45.2f}, white, 0, {70, 45}},
+        {"the other size twice", {10, 5, 33, 61}, white, 0, {70, 45}},
+        {"the other size twice", {50, -9, 33, 61}, white, 0, {33, 61}},
+        {"tinted from the copy", {50, 20, 33, 61}, tint, 0, {33, 61}},
+        {"a cutout picture", {-5, -5, 80, 30}, white, 1, {0, 0}},
+        {"a cutout picture kept", {20, 40, 80, 30}, white, 1, {80, 30}},
+        {"a cutout picture tinted", {20, 40, 80, 30}, tint, 1, {80, 30}},
+        {"a soft picture tinted", {7, 9, 50, 50}, tint, 2, {0, 0}},
+        {"a soft picture tinted again", {7, 9, 50, 50}, tint, 2, {50, 50}},
+        {"too large to keep", {-40, -30, 200, 150}, white, 3, {0, 0}},
+        {"too large to keep, again", {-40, -30, 200, 150}, white, 3, {0, 0}},
+    };
+    const Texels kinds[] = {Texels::Opaque, Texels::Cutout, Texels::Soft, Texels::Opaque};
+    const int sizes[][2] = {{48, 30}, {17, 23}, {64, 40}, {30, 20}};
+    std::vector<std::uint8_t> texels[4];
+    FillPicture pictures[4];
+    SDL_Texture* textures[4] = {};
+    auto make = [&](int k, unsigned seed) {
+        texels[k] = MakeTexels(sizes[k][0], sizes[k][1], kinds[k], seed);
+        pictures[k].Assign(sizes[k][0], sizes[k][1], texels[k].data(), sizes[k][0] * 4);
+        SDL_Surface* source =
+            SDL_CreateRGBSurfaceWithFormatFrom(texels[k].data(), sizes[k][0], sizes[k][1], 32,
+                                               sizes[k][0] * 4, SDL_PIXELFORMAT_RGBA32);
+        if (textures[k])
+            SDL_DestroyTexture(textures[k]);
+        textures[k] = SDL_CreateTextureFromSurface(renderer_, source);
+        SDL_FreeSurface(source);
+        SDL_SetTextureBlendMode(textures[k], SDL_BLENDMODE_BLEND);
+    };
+    for (int k = 0; k < 4; ++k) {
+        make(k, 20 + k);
+        ASSERT_TRUE(textures[k]) << SDL_GetError();
+    }
+    auto draw = [&](const Step& step) {
+        SDL_Texture* texture = textures[step.picture];
+        SDL_SetTextureColorMod(texture, step.tint.r, step.tint.g, step.tint.b);
+        SDL_SetTextureAlphaMod(texture, step.tint.a);
+        Background();
+        SDL_RenderCopyF(renderer_, texture, nullptr, &step.rect);
+        SDL_RenderFlush(renderer_);
+        FillCopy(Target(), pictures[step.picture], step.rect, step.tint);
+        EXPECT_EQ(Differences(), "") << step.name;
+        const SDL_Point kept = pictures[step.picture].ScaledSize();
+        EXPECT_EQ(kept.x, step.kept.x) << step.name;
+        EXPECT_EQ(kept.y, step.kept.y) << step.name;
+    };
+    for (const Step& step : kSteps)
+        draw(step);
+
+    // New texels for the kept picture: the copy goes with the old ones.
+    make(0, 99);
+    EXPECT_EQ(pictures[0].ScaledSize().x, 0);
+    draw(Step{"a new picture", {50, -9, 33, 61}, white, 0, {0, 0}});
+    draw(Step{"a new picture again", {50, -9, 33, 61}, white, 0, {33, 61}});
+    for (SDL_Texture* texture : textures)
+        SDL_DestroyTexture(texture);
+}
+
+// A copy cut to a clip shows, inside the clip, the pixels of the whole copy (sampled as a whole,
+// the renderer's), and leaves everything outside it, read from the kept copy or not.
+TEST_F(PixelFillTest, ClippedCopiesShowTheWholeCopyInsideTheClip) {
+    const std::vector<std::uint8_t> opaque = MakeTexels(40, 25, Texels::Opaque, 4);
+    const std::vector<std::uint8_t> cutout = MakeTexels(40, 25, Texels::Cutout, 5);
+    const SDL_FRect rect{-13.4f, -6.8f, 120, 81};
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Rect clips[] = {{0, 0, kWidth, kHeight}, {10, 7, 31, 20}, {-5, 50, 40, 40},
+                              {90, -3, 20, 10},        {30, 30, 0, 9},  {60, 20, 1, 1},
+                              {200, 10, 5, 5},         {5, 5, 200, 200}};
+    const std::size_t bytes = static_cast<std::size_t>(filled_->pitch) * kHeight;
+    auto* pixels = static_cast<std::uint8_t*>(filled_->pixels);
+    for (const auto* texels : {&opaque, &cutout}) {
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(texels->data()), 40, 25, 32, 40 * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, source);
+        SDL_FreeSurface(source);
+        ASSERT_TRUE(texture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        for (const SDL_Rect& clip : clips) {
+            FillPicture picture;
+            picture.Assign(40, 25, texels->data(), 40 * 4);
+            std::vector<std::uint8_t> clipped[2];
+            Background();
+            FillCopy(Target(), picture, rect, white, &clip);  // the first at this size: sampled
+            clipped[0].assign(pixels, pixels + bytes);
+            Background();
+            SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+            SDL_RenderFlush(renderer_);
+            FillCopy(Target(), picture, rect, white);  // the second: the copy is kept
+            EXPECT_EQ(Differences(), "");
+            SDL_Rect shown;
+            const SDL_Rect frame{0, 0, kWidth, kHeight};
+            if (SDL_IntersectRect(&clip, &frame, &shown))  // a clip off the frame draws nothing
+                EXPECT_EQ(picture.ScaledSize().x, 120);
+            const std::vector<std::uint8_t> whole(pixels, pixels + bytes);
+            Background();
+            FillCopy(Target(), picture, rect, white, &clip);  // read from the copy
+            clipped[1].assign(pixels, pixels + bytes);
+            const auto* background = static_cast<const std::uint8_t*>(drawn_->pixels);
+            for (int way = 0; way < 2; ++way) {
+                int wrong = 0;
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x) {
+                        const bool in = x >= clip.x && x < clip.x + clip.w && y >= clip.y &&
+                                        y < clip.y + clip.h;
+                        const std::size_t at = static_cast<std::size_t>(y) * filled_->pitch + x * 4;
+                        const std::uint8_t* want = (in ? whole.data() : background) + at;
+                        wrong += std::memcmp(clipped[way].data() + at, want, 4) != 0;
+                    }
+                EXPECT_EQ(wrong, 0) << "clip " << clip.x << "," << clip.y << " " << clip.w << "x"
+                                    << clip.h << (way ? " from the copy" : "");
+            }
+        }
+        SDL_DestroyTexture(texture);
+    }
+}
+
 // Plain upright rects as the UI drawer gives them to the renderer: two triangles of a fan.
 TEST_F(PixelFillTest, PlainRectsGiveTheRenderersPixels) {
     std::mt19937 random(5);
@@ -268,6 +405,35 @@ TEST_F(PixelFillTest, UntintedSoftTexelsFillOnlyWhereTheRendererStepsAsKnown) {
         EXPECT_EQ(Differences(), "") << "at " << rect.x << "," << rect.y;
     }
     SDL_DestroyTexture(texture);
+}
+
+// A translucent plain rect over every kind of byte gives, byte for byte, the renderer's blend
+// c * a >> 8 plus d * (255 - a) >> 8 (alpha as a channel of 255), at every alpha.
+TEST_F(PixelFillTest, TranslucentRectsBlendEveryByteAsTheRendererDoes) {
+    std::mt19937 random(17);
+    std::vector<std::uint8_t> before(static_cast<std::size_t>(filled_->pitch) * kHeight);
+    for (unsigned a = 1; a < 255; a += a < 8 || a > 247 ? 1 : 13) {
+        for (std::uint8_t& b : before)
+            b = static_cast<std::uint8_t>(random() & 0xFF);
+        const SDL_Color color{static_cast<Uint8>(random() & 0xFF),
+                              static_cast<Uint8>(random() & 0xFF),
+                              static_cast<Uint8>(random() & 0xFF), static_cast<Uint8>(a)};
+        auto* pixels = static_cast<std::uint8_t*>(filled_->pixels);
+        std::copy(before.begin(), before.end(), pixels);
+        FillSolid(Target(), 3.5f, 2, kWidth - 1.2f, kHeight - 3.0f, color);
+        const unsigned channel[4] = {color.r, color.g, color.b, 255};
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    const std::size_t at = static_cast<std::size_t>(y) * filled_->pitch + x * 4 + c;
+                    const bool in = x >= 3 && x < kWidth - 2 && y >= 2 && y < kHeight - 3;
+                    const unsigned want =
+                        in ? ((channel[c] * a) >> 8) + ((before[at] * (255 - a)) >> 8) : before[at];
+                    wrong += pixels[at] != want;
+                }
+        EXPECT_EQ(wrong, 0) << "alpha " << a;
+    }
 }
 
 TEST_F(PixelFillTest, BadRectsAndPicturesDrawNothing) {
