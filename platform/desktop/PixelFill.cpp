@@ -174,6 +174,13 @@ inline __m128i BlendLanes(__m128i s, __m128i d, __m128i tint) {
                          Over255Lanes(_mm_mullo_epi16(_mm_sub_epi16(full, a), d)));
 }
 
+// True when four texels are all transparent (they leave the pixels as they are in both blends;
+// texts and icons are mostly such texels).
+inline bool AllClear(__m128i texels) {
+    const __m128i alpha = _mm_and_si128(texels, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF;
+}
+
 inline __m128i FourTexels(Straight texels, int i) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels.row + i));
 }
@@ -191,7 +198,10 @@ void StepRow(std::uint8_t* out, const std::uint32_t* row, int count) {
     int i = 0;
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4, out += 16) {
-        const Lanes s = Widen(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        if (AllClear(texels))
+            continue;
+        const Lanes s = Widen(texels);
         const Lanes d = Widen(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                          Narrow(Lanes{StepLanes(s.lo, d.lo), StepLanes(s.hi, d.hi)}));
@@ -222,7 +232,10 @@ void BlendRow(std::uint8_t* out, Texels texels, int count, SDL_Color tint) {
     const __m128i tints =
         _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
     for (; i + 4 <= count; i += 4, out += 16) {
-        const Lanes s = Widen(FourTexels(texels, i));
+        const __m128i four = FourTexels(texels, i);
+        if (AllClear(four))
+            continue;
+        const Lanes s = Widen(four);
         const Lanes d = Widen(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
         _mm_storeu_si128(
             reinterpret_cast<__m128i*>(out),

@@ -309,8 +309,9 @@ TEST_F(PixelFillTest, ClippedCopiesShowTheWholeCopyInsideTheClip) {
             EXPECT_EQ(Differences(), "");
             SDL_Rect shown;
             const SDL_Rect frame{0, 0, kWidth, kHeight};
-            if (SDL_IntersectRect(&clip, &frame, &shown))  // a clip off the frame draws nothing
+            if (SDL_IntersectRect(&clip, &frame, &shown)) {  // a clip off the frame draws nothing
                 EXPECT_EQ(picture.ScaledSize().x, 120);
+            }
             const std::vector<std::uint8_t> whole(pixels, pixels + bytes);
             Background();
             FillCopy(Target(), picture, rect, white, &clip);  // read from the copy
@@ -363,7 +364,9 @@ TEST_F(PixelFillTest, PlainRectsGiveTheRenderersPixels) {
 // Untinted, partly transparent texels: a same-size copy of texels the renderer holds as ARGB8888
 // (a rendered text) is filled in the renderer's 1/256 steps; other such copies are left to it.
 TEST_F(PixelFillTest, UntintedSoftTexelsFillOnlyWhereTheRendererStepsAsKnown) {
-    const std::vector<std::uint8_t> soft = MakeTexels(30, 20, Texels::Soft, 1);
+    std::vector<std::uint8_t> soft = MakeTexels(30, 20, Texels::Soft, 1);
+    for (int i = 30 * 4 + 3; i < 30 * 9; ++i)  // runs of clear texels, as between a text's letters
+        soft[static_cast<std::size_t>(i) * 4 + 3] = 0;
     const std::vector<std::uint8_t> cutout = MakeTexels(4, 4, Texels::Cutout, 1);
     const SDL_Color white{255, 255, 255, 255};
     FillPicture picture, hard;
