@@ -181,6 +181,12 @@ inline bool AllClear(__m128i texels) {
     return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF;
 }
 
+// True when four texels are all opaque.
+inline bool AllOpaque(__m128i texels) {
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, mask), mask)) == 0xFFFF;
+}
+
 inline __m128i FourTexels(Straight texels, int i) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels.row + i));
 }
@@ -231,11 +237,18 @@ void BlendRow(std::uint8_t* out, Texels texels, int count, SDL_Color tint) {
 #if defined(__SSE2__)
     const __m128i tints =
         _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    const bool opaqueTint = tint.a == 255;
     for (; i + 4 <= count; i += 4, out += 16) {
         const __m128i four = FourTexels(texels, i);
         if (AllClear(four))
             continue;
         const Lanes s = Widen(four);
+        if (opaqueTint && AllOpaque(four)) {  // each pixel is the tinted texel, alpha 255
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                             Narrow(Lanes{Over255Lanes(_mm_mullo_epi16(s.lo, tints)),
+                                          Over255Lanes(_mm_mullo_epi16(s.hi, tints))}));
+            continue;
+        }
         const Lanes d = Widen(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
         _mm_storeu_si128(
             reinterpret_cast<__m128i*>(out),
