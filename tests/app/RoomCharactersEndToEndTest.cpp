@@ -27,14 +27,9 @@ const char* const kScript =
     "quit\n";
 
 TEST_F(AppEndToEndTest, EveryCharacterOfTheRoomCanBePickedUpAndSetDownElsewhere) {
-    RunResult run = RunScript(kScript);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-
-    std::string error;
-    auto room = engine::ReadPngFile(Shots() / "room.png", error);
-    auto moved = engine::ReadPngFile(Shots() / "moved.png", error);
-    ASSERT_TRUE(room && moved) << error;
+    const RunResult run = RunCleanScript(kScript);
+    const auto room = Screenshot("room"), moved = Screenshot("moved");
+    ASSERT_TRUE(room && moved);
     // The room did not scroll: the picture on the back wall is where it was.
     EXPECT_EQ(ChangedNear(*room, *moved, 160, 75, 10), 0);
 
