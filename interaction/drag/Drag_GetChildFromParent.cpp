@@ -12,21 +12,9 @@ constexpr const char* kLog = "Drag_GetChildFromParent: ";
 }  // namespace
 
 void Drag_GetChildFromParent::OnEvent() {
-    InputState* state = InputState::Instance();
-    if (_parent.empty() || !state || !state->_currentHoldObject) {
-        engine::Debug::Log(std::string(kLog) +
-                           "Parent stack is empty or current hold object is null.");
+    const auto top = HolderTopToHandOut(_parent, kLog, true);
+    if (!top)
         return;
-    }
-    if (const auto ready = HolderReadyChild(_parent, kLog, true)) {
-        state->SetCurentObject(ready);
-        return;
-    }
-    const auto top = GetLastChild();
-    if (!top) {
-        engine::Debug::LogWarning(std::string(kLog) + "No child found in parent stack.");
-        return;
-    }
     if (Drone* drone = _drone.Get()) {
         if (DroneBroad* board = drone->_droneBroad.Get())
             board->RemoveObjectRequest(&top->GetSceneObject());
@@ -36,7 +24,8 @@ void Drag_GetChildFromParent::OnEvent() {
     }
     if (TA_UpdateTransform* tween = _taUpdateTransform.Get())
         tween->SetIsPlayTween(false);
-    state->SetCurentObject(top);
+    if (InputState* state = InputState::Instance())
+        state->SetCurentObject(top);
     RemoveLast();
 }
 

@@ -20,21 +20,11 @@ void Warn(const std::string& text) {
 }  // namespace
 
 void Drag_GetChildFromParent2::OnEvent() {
-    InputState* state = InputState::Instance();
-    if (_parent.empty() || !state || !state->_currentHoldObject) {
-        Log("Parent stack is empty or current hold object is null.");
+    const auto top = HolderTopToHandOut(_parent, kLog, false);
+    if (!top)
         return;
-    }
-    if (const auto ready = HolderReadyChild(_parent, kLog, false)) {
-        state->SetCurentObject(ready);
-        return;
-    }
-    const auto top = GetLastChild();
-    if (!top) {
-        Warn("No child found in parent stack.");
-        return;
-    }
-    state->SetCurentObject(top);
+    if (InputState* state = InputState::Instance())
+        state->SetCurentObject(top);
     RemoveLast();
 }
 

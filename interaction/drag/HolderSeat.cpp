@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interaction/drop/Drop_DestroyObject.h"
+#include "interaction/input/InputState.h"
 #include "interaction/orther/O_SetParent.h"
 #include "interaction/orther/O_ToggleCollider.h"
 #include "platform/physics/Physics.h"
@@ -144,6 +145,24 @@ engine::Ref<InteractiveObjects> HolderReadyChild(
             "Child does not have O_SetParent component, cannot set current object.");
     }
     return {};
+}
+
+engine::Ref<InteractiveObjects> HolderTopToHandOut(
+    const std::vector<engine::Ref<Targeted_Parent>>& slots, const char* prefix, bool reportSkips) {
+    InputState* state = InputState::Instance();
+    if (slots.empty() || !state || !state->_currentHoldObject) {
+        engine::Debug::Log(std::string(prefix) +
+                           "Parent stack is empty or current hold object is null.");
+        return {};
+    }
+    if (const auto ready = HolderReadyChild(slots, prefix, reportSkips)) {
+        state->SetCurentObject(ready);
+        return {};
+    }
+    const auto top = HolderTopItem(slots);
+    if (!top)
+        engine::Debug::LogWarning(std::string(prefix) + "No child found in parent stack.");
+    return top;
 }
 
 void HolderRemoveSlotOf(std::vector<engine::Ref<Targeted_Parent>>& slots,

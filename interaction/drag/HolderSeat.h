@@ -82,6 +82,13 @@ int HolderWalkDown(const std::vector<engine::Ref<Targeted_Parent>>& slots,
 /// reported too.
 engine::Ref<InteractiveObjects> HolderReadyChild(
     const std::vector<engine::Ref<Targeted_Parent>>& slots, const char* prefix, bool reportSkips);
+/// The drag step of a held holder up to its hand-out: with no slots, or no object held, it logs
+/// "<prefix>Parent stack is empty or current hold object is null."; a ready child (see
+/// HolderReadyChild) goes to the finger at once. Otherwise the top item, which the caller hands to
+/// the finger, or none when the pile is empty (a warning "<prefix>No child found in parent
+/// stack.").
+engine::Ref<InteractiveObjects> HolderTopToHandOut(
+    const std::vector<engine::Ref<Targeted_Parent>>& slots, const char* prefix, bool reportSkips);
 /// Takes off the list the slot entry of top itself (an item that is a slot too), or with no such
 /// item the first unset entry; nothing when neither stands in the list.
 void HolderRemoveSlotOf(std::vector<engine::Ref<Targeted_Parent>>& slots,

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/detail/TypeNames.h"
 
 namespace engine {
 
@@ -27,10 +28,10 @@ std::string Object::TypeName() const {
     return ReadableTypeName(typeid(*this));
 }
 
-std::string ReadableTypeName(const std::type_info& type) {
+std::string detail::ReadableMangledName(const char* mangled) {
     int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
     std::free(demangled);
     // Drop template arguments, then namespaces: "engine::Foo<int>" -> "Foo".
     if (auto angle = name.find('<'); angle != std::string::npos)
@@ -38,6 +39,10 @@ std::string ReadableTypeName(const std::type_info& type) {
     if (auto colon = name.rfind("::"); colon != std::string::npos)
         name.erase(0, colon + 2);
     return name;
+}
+
+std::string ReadableTypeName(const std::type_info& type) {
+    return detail::ReadableMangledName(type.name());
 }
 
 }  // namespace engine

@@ -1,12 +1,10 @@
 #include "platform/data/FieldContext.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
-#include <cstdlib>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Object.h"
+#include "platform/core/detail/TypeNames.h"
 
 namespace engine {
 
@@ -98,15 +96,7 @@ bool JsonToAny(const Json& value, std::type_index type, std::any& out) {
 }
 
 std::string ReadableTypeIndexName(std::type_index type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : type.name();
-    std::free(demangled);
-    if (auto angle = name.find('<'); angle != std::string::npos)
-        name.erase(angle);
-    if (auto colon = name.rfind("::"); colon != std::string::npos)
-        name.erase(0, colon + 2);
-    return name;
+    return detail::ReadableMangledName(type.name());
 }
 
 double FloatForJson(float value) {

@@ -9,14 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineModule.h"
+#include "platform/data/detail/ReplacedFileCloser.h"
 
 namespace engine {
 
@@ -133,25 +132,17 @@ thread_local PendingFolderSyncs pendingSyncs;
 
 // Opens the file a rename is about to replace, or -1. While it is open the rename only moves
 // names: releasing the old text's blocks (about as costly as flushing them) waits for the last
-// close, which ReleaseReplaced leaves to a thread of its own once the save is durable. Never
+// close, which ReleaseReplaced leaves to the closer's thread once the save is durable. Never
 // blocks (a pipe) and never follows a link (the rename replaces the link, not its target).
 int HoldReplaced(const std::filesystem::path& full) {
     return ::open(full.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// Closes the held files away from the saving thread; on this thread when no thread can start.
+// Closes the held files away from the saving thread (the process's closer); on this thread when no
+// thread can start.
 void ReleaseReplaced(std::vector<int> fds) {
-    if (fds.empty())
-        return;
-    try {
-        std::thread([fds] {
-            for (int fd : fds)
-                ::close(fd);
-        }).detach();
-    } catch (const std::system_error&) {
-        for (int fd : fds)
-            ::close(fd);
-    }
+    if (!fds.empty())
+        detail::ReplacedFileCloser::Release(std::move(fds));
 }
 
 // Syncs the folder now, or at the end of the open batch; a held replaced file (or -1) is released

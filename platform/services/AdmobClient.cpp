@@ -26,14 +26,10 @@ AdmobAdError ToAdmobError(const ServiceError& error) {
 
 // Reads one unit's entry; a bad value is logged and keeps what the script had.
 void ReadUnit(const Json& json, const std::string& where, AdmobUnitScript& script) {
-    if (!json.is_object()) {
-        Debug::LogError(where + ": expected an object");
+    if (!IsSettingObject(json, where))
         return;
-    }
-    if (json.contains("load"))
-        ReadScriptedAnswer(json["load"], where + ".load", script.load);
-    if (json.contains("show"))
-        ReadScriptedAnswer(json["show"], where + ".show", script.show);
+    ReadSettingAnswer(json, "load", where, script.load);
+    ReadSettingAnswer(json, "show", where, script.show);
     ReadSettingFlag(json, "loadAnswersNeither", where, script.loadAnswersNeither);
     ReadSettingCount(json, "revenueMicros", where, script.revenueMicros);
 }
@@ -64,25 +60,15 @@ AdmobClient::AdmobClient(ServiceHub& hub) : hub_(hub) {
     const Json* section = hub.Settings(kService);
     if (!section)
         return;
-    if (section->contains("initialize"))
-        ReadScriptedAnswer(section->at("initialize"),
-                           ServiceHub::SettingsWhere(kService, "initialize"), initialize);
+    const std::string where = ServiceHub::SettingsWhere(kService, "");
+    ReadSettingAnswer(*section, "initialize", where, initialize);
     if (section->contains("adapters") && section->at("adapters").is_object()) {
         adapters.clear();
         for (auto it = section->at("adapters").begin(); it != section->at("adapters").end(); ++it)
             if (it.value().is_string())
                 adapters[it.key()] = it.value().get<std::string>();
     }
-    if (section->contains("default"))
-        ReadUnit(section->at("default"), ServiceHub::SettingsWhere(kService, "default"), defaults);
-    if (section->contains("units") && section->at("units").is_object()) {
-        const Json& units = section->at("units");
-        for (auto it = units.begin(); it != units.end(); ++it) {
-            AdmobUnitScript script = defaults;
-            ReadUnit(it.value(), ServiceHub::SettingsWhere(kService, "units." + it.key()), script);
-            scripts_[it.key()] = script;
-        }
-    }
+    ReadUnitScripts(*section, where, defaults, scripts_, ReadUnit);
 }
 
 void AdmobClient::SetRaiseAdEventsOnMainThread(bool value) {

@@ -29,16 +29,11 @@ MaxErrorInfo ToMaxError(const ServiceError& error) {
 
 // Reads one unit's entry; a bad value is logged and keeps what the script had.
 void ReadUnit(const Json& json, const std::string& where, MaxUnitScript& script) {
-    if (!json.is_object()) {
-        Debug::LogError(where + ": expected an object");
+    if (!IsSettingObject(json, where))
         return;
-    }
-    if (json.contains("load"))
-        ReadScriptedAnswer(json["load"], where + ".load", script.load);
-    if (json.contains("show"))
-        ReadScriptedAnswer(json["show"], where + ".show", script.show);
-    if (json.contains("close"))
-        ReadScriptedAnswer(json["close"], where + ".close", script.close);
+    ReadSettingAnswer(json, "load", where, script.load);
+    ReadSettingAnswer(json, "show", where, script.show);
+    ReadSettingAnswer(json, "close", where, script.close);
     ReadSettingFlag(json, "rewarded", where, script.rewarded);
     ReadSettingAmount(json, "revenue", where, script.revenue);
     ReadSettingText(json, "networkName", where, script.networkName);
@@ -51,24 +46,10 @@ MaxClient::MaxClient(ServiceHub& hub) : hub_(hub) {
     const Json* section = hub.Settings(kService);
     if (!section)
         return;
-    if (section->contains("initialize"))
-        ReadScriptedAnswer(section->at("initialize"),
-                           ServiceHub::SettingsWhere(kService, "initialize"), initialize);
-    ReadSettingText(*section, "countryCode", ServiceHub::SettingsWhere(kService, ""), countryCode);
-    if (section->contains("default"))
-        ReadUnit(section->at("default"), ServiceHub::SettingsWhere(kService, "default"), defaults);
-    if (section->contains("units")) {
-        const Json& units = section->at("units");
-        if (!units.is_object()) {
-            Debug::LogError(ServiceHub::SettingsWhere(kService, "units") + ": expected an object");
-            return;
-        }
-        for (auto it = units.begin(); it != units.end(); ++it) {
-            MaxUnitScript script = defaults;
-            ReadUnit(it.value(), ServiceHub::SettingsWhere(kService, "units." + it.key()), script);
-            scripts_[it.key()] = script;
-        }
-    }
+    const std::string where = ServiceHub::SettingsWhere(kService, "");
+    ReadSettingAnswer(*section, "initialize", where, initialize);
+    ReadSettingText(*section, "countryCode", where, countryCode);
+    ReadUnitScripts(*section, where, defaults, scripts_, ReadUnit);
 }
 
 void MaxClient::SetSdkKey(std::string key) {

@@ -10,12 +10,9 @@ namespace {
 
 // Reads one unit's entry; a bad value is logged and keeps what the script had.
 void ReadUnit(const Json& json, const std::string& where, NativeUnitScript& script) {
-    if (!json.is_object()) {
-        Debug::LogError(where + ": expected an object");
+    if (!IsSettingObject(json, where))
         return;
-    }
-    if (json.contains("load"))
-        ReadScriptedAnswer(json["load"], where + ".load", script.load);
+    ReadSettingAnswer(json, "load", where, script.load);
     if (json.contains("refuse")) {
         const Json& refuse = json["refuse"];
         if (!refuse.is_array()) {
@@ -166,23 +163,8 @@ NativeAdClient::NativeAdClient(ServiceHub& hub) : hub_(hub) {
         return;
     const std::string where = ServiceHub::SettingsWhere(kService, "native");
     const Json& native = section->at("native");
-    if (!native.is_object()) {
-        Debug::LogError(where + ": expected an object");
-        return;
-    }
-    if (native.contains("default"))
-        ReadUnit(native["default"], where + ".default", defaults);
-    if (native.contains("units")) {
-        if (!native["units"].is_object()) {
-            Debug::LogError(where + ".units: expected an object");
-            return;
-        }
-        for (auto it = native["units"].begin(); it != native["units"].end(); ++it) {
-            NativeUnitScript script = defaults;
-            ReadUnit(it.value(), where + ".units." + it.key(), script);
-            scripts_[it.key()] = script;
-        }
-    }
+    if (IsSettingObject(native, where))
+        ReadUnitScripts(native, where, defaults, scripts_, ReadUnit);
 }
 
 std::shared_ptr<NativeAdLoader> NativeAdClient::MakeLoader(const std::string& unit) {

@@ -115,6 +115,13 @@ void Expected(const std::string& where, const char* key, const char* what) {
 
 }  // namespace
 
+bool IsSettingObject(const Json& json, const std::string& where) {
+    if (json.is_object())
+        return true;
+    Debug::LogError(where + ": expected an object");
+    return false;
+}
+
 void ReadSettingFlag(const Json& json, const char* key, const std::string& where, bool& out) {
     if (const Json* value = Setting(json, key)) {
         if (value->is_boolean())

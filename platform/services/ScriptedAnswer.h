@@ -7,6 +7,7 @@
 //   "offline"}}
 // with every key optional ("mode" one of "Immediate", "Delayed", "Never", "WorkerThread").
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,9 @@ void ReadSettingAmount(const Json& json, const char* key, const std::string& whe
 /// A whole number not below 0.
 void ReadSettingCount(const Json& json, const char* key, const std::string& where, long long& out);
 
+/// True when json is an object; otherwise logs "<where>: expected an object".
+bool IsSettingObject(const Json& json, const std::string& where);
+
 /// Reads one settings-file answer (timing and an optional "error") into answer.
 template <class Error>
 bool ReadScriptedAnswer(const Json& json, const std::string& where, ScriptedAnswer<Error>& answer) {
@@ -99,6 +103,32 @@ bool ReadScriptedAnswer(const Json& json, const std::string& where, ScriptedAnsw
         }
     }
     return ok;
+}
+
+/// An optional answer of a section: when json holds key, it is read into answer as above.
+template <class Error>
+void ReadSettingAnswer(const Json& json, const char* key, const std::string& where,
+                       ScriptedAnswer<Error>& answer) {
+    if (json.is_object() && json.contains(key))
+        ReadScriptedAnswer(json[key], where + "." + key, answer);
+}
+
+/// Reads the per-unit scripts of a section at where: "default" into defaults, then each entry of
+/// "units" (an object) into scripts, starting from the defaults. readUnit(json, where, script)
+/// reads one entry; a "units" that is not an object is logged and nothing of it is read.
+template <class Script, class ReadUnit>
+void ReadUnitScripts(const Json& section, const std::string& where, Script& defaults,
+                     std::map<std::string, Script>& scripts, ReadUnit readUnit) {
+    if (section.contains("default"))
+        readUnit(section["default"], where + ".default", defaults);
+    if (!section.contains("units") || !IsSettingObject(section["units"], where + ".units"))
+        return;
+    const Json& units = section["units"];
+    for (auto it = units.begin(); it != units.end(); ++it) {
+        Script script = defaults;
+        readUnit(it.value(), where + ".units." + it.key(), script);
+        scripts[it.key()] = script;
+    }
 }
 
 }  // namespace engine::services

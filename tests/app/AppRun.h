@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/PngImage.h"
@@ -86,6 +87,22 @@ class AppEndToEndTest : public ::testing::Test {
         return Quote(path.string());
     }
     std::filesystem::path Shots() const { return dir_.Path() / "shots"; }
+    // Runs the game like RunScript and expects it to end cleanly: exit code 0, no error line.
+    RunResult RunCleanScript(const std::string& text) {
+        RunResult run = RunScript(text);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+        return run;
+    }
+    // The screenshot the script took as "screenshot name"; a missing or unreadable one fails the
+    // test and reads as none.
+    std::optional<engine::PngImage> Screenshot(const std::string& name) const {
+        std::string error;
+        auto image = engine::ReadPngFile(Shots() / (name + ".png"), error);
+        if (!image)
+            ADD_FAILURE() << name << ": " << error;
+        return image;
+    }
     std::filesystem::path DataFolder() const { return dir_.Path() / "data"; }
     // Lets the shipped sample answers of the simulated services (assets/settings/) apply.
     void UseShippedServices() { shippedServices_ = true; }

@@ -40,12 +40,11 @@ TEST_F(AppEndToEndTest, TheDroneFliesOutWithACompleteOrderAndComesBackWithTheNex
     EXPECT_EQ(run.output.find("Drone exit is closed, cannot move."), std::string::npos)
         << run.output;
 
-    std::string error;
-    auto left = engine::ReadPngFile(Shots() / "left.png", error);
-    auto ticked = engine::ReadPngFile(Shots() / "ticked.png", error);
-    auto away = engine::ReadPngFile(Shots() / "away.png", error);
-    auto back = engine::ReadPngFile(Shots() / "back.png", error);
-    ASSERT_TRUE(left && ticked && away && back) << error;
+    const auto left = Screenshot("left");
+    const auto ticked = Screenshot("ticked");
+    const auto away = Screenshot("away");
+    const auto back = Screenshot("back");
+    ASSERT_TRUE(left && ticked && away && back);
     // The first two marks show, the third does not.
     EXPECT_GT(ChangedNear(*left, *ticked, 274, 85, 3), 5);
     EXPECT_GT(ChangedNear(*left, *ticked, 285, 85, 3), 5);

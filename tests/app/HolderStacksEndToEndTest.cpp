@@ -41,13 +41,12 @@ TEST_F(AppEndToEndTest, ABowlLeavesThePileAndGoesBackOnTopAndTheCarriedJarOpens)
               std::string::npos)
         << run.output;
 
-    std::string error;
-    auto left = engine::ReadPngFile(Shots() / "left.png", error);
-    auto handout = engine::ReadPngFile(Shots() / "handout.png", error);
-    auto back = engine::ReadPngFile(Shots() / "back.png", error);
-    auto jar = engine::ReadPngFile(Shots() / "jar.png", error);
-    auto jarBack = engine::ReadPngFile(Shots() / "jar-back.png", error);
-    ASSERT_TRUE(left && handout && back && jar && jarBack) << error;
+    const auto left = Screenshot("left");
+    const auto handout = Screenshot("handout");
+    const auto back = Screenshot("back");
+    const auto jar = Screenshot("jar");
+    const auto jarBack = Screenshot("jar-back");
+    ASSERT_TRUE(left && handout && back && jar && jarBack);
     // The top bowl left the pile and follows the finger over the side table.
     EXPECT_GT(ChangedNear(*left, *handout, 135, 165, 12), 20);
     EXPECT_GT(ChangedNear(*left, *handout, 197, 245, 15), 30);

@@ -11,21 +11,16 @@
 #include "characters/character/CharacterReference.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "interaction/drop/Drop_Item.h"
+#include "support/Journal.h"
 #include "support/ShellTest.h"
 
 namespace characters_testing {
 
-/// What the recording character-drop actions did, in order.
-inline std::vector<std::string> g_journal;
+using journal_testing::g_journal;
 
-class RecCharacterDrop : public InteractiveActionCharacterDrop {
+class RecCharacterDrop : public journal_testing::Labelled<InteractiveActionCharacterDrop> {
   public:
-    void OnEvent() override { g_journal.push_back(_label + ":cdrop"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void OnEvent() override { Note("cdrop"); }
 };
 
 /// The rig: ids 1-99. The eye material is "Test/Eye", the body set "Test/Skin0" + "Test/Skin1".

@@ -14,6 +14,7 @@
 #include "characters/devices/Targeted_Mannequin.h"
 #include "interaction/core/InteractiveActionTargeted.h"
 #include "interaction/orther/O_SetParent.h"
+#include "support/ItemSceneText.h"
 
 namespace characters_testing {
 
@@ -67,13 +68,10 @@ inline std::string ItemKit(const std::string& name, int base, int objectID,
     const auto n = [base](int k) { return std::to_string(base + k); };
     return R"({"name": ")" + name + R"(", "id": )" + n(0) +
            R"(, "transform": {"position": {"x": 0, "y": 1, "z": 2}}, "components": [
-        {"type": "BoxCollider", "id": )" +
-           n(1) + R"(, "fields": {"size": {"x": 0.3, "y": 0.3, "z": 0.3}}},
-        {"type": "RigidBody", "id": )" +
-           n(2) + R"(, "fields": {"isKinematic": true, "useGravity": false}},
-        {"type": "InteractiveObjects", "id": )" +
-           n(3) + R"(, "fields": {"_objectID": )" + std::to_string(objectID) +
-           R"(, "_interactiveAction": )" + n(4) + R"(}},
+        )" +
+           engine::testing::BoxColliderText(base + 1, 0.3f) + ",\n        " +
+           engine::testing::RigidBodyText(base + 2, true) + ",\n        " +
+           engine::testing::InteractiveObjectsText(base + 3, objectID, base + 4) + R"(,
         {"type": "InteractiveAction", "id": )" +
            n(4) + R"(, "fields": {"_actionCharacterDrop": [)" + n(5) + R"(]}},
         {"type": "RecCharacterDrop", "id": )" +
@@ -81,16 +79,10 @@ inline std::string ItemKit(const std::string& name, int base, int objectID,
         {"type": "Drop_Item", "id": )" +
            n(6) + R"(, "fields": {"_setParent": )" + n(7) + R"(, "_rotate": )" + n(9) +
            (dropFields.empty() ? "" : ", " + dropFields) + R"(}},
-        {"type": "O_SetParent", "id": )" +
-           n(7) + R"(, "fields": {"rb": )" + n(2) + R"(, "_toggleColl": )" + n(8) +
-           R"(, "_rotate": )" + n(9) + (setParentFields.empty() ? "" : ", " + setParentFields) +
-           R"(}},
-        {"type": "O_ToggleCollider", "id": )" +
-           n(8) + R"(, "fields": {"_originColliderState": {"dicts": [
-            {"Key": )" +
-           n(1) + R"(, "Value": false}]}}},
-        {"type": "ObjectRotate", "id": )" +
-           n(9) + "}" + extra + "]}";
+        )" +
+           engine::testing::SeatingKit(base + 7, base + 2, base + 8, base + 9, base + 1,
+                                       setParentFields) +
+           extra + "]}";
 }
 
 /// A target: an interactive object of objectID whose receiver list is receivers (component ids

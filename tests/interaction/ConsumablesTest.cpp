@@ -11,6 +11,7 @@
 #include "interaction/core/LockInteractiveObject.h"
 #include "interaction/drag/Drag_GetChildFromParent.h"
 #include "interaction/drop/Drop_DestroyObject.h"
+#include "support/ItemSceneText.h"
 
 namespace interaction_testing {
 namespace {
@@ -28,12 +29,10 @@ std::string Thing(const std::string& name, int id, int objectID, Vector3 pos,
     return R"({"name": ")" + name + R"(", "id": )" + n(0) +
            R"(, "layer": 7, "transform": {"position": )" + Vec(pos.x, pos.y, pos.z) +
            R"(}, "components": [
-        {"type": "BoxCollider", "id": )" +
-           n(3) + R"(, "fields": {"size": {"x": 0.5, "y": 0.5, "z": 0.5}}},
-        {"type": "InteractiveObjects", "id": )" +
-           n(1) + R"(, "fields": {"_objectID": )" + std::to_string(objectID) +
-           R"(, "_interactiveAction": )" + n(2) + (ioFields.empty() ? "" : ", " + ioFields) +
-           R"(}},
+        )" +
+           engine::testing::BoxColliderText(id + 3, 0.5f) + ",\n        " +
+           engine::testing::InteractiveObjectsText(id + 1, objectID, id + 2, ioFields) +
+           R"(,
         {"type": "InteractiveAction", "id": )" +
            n(2) + R"(, "fields": {)" + actionFields + "}}" +
            (components.empty() ? "" : ", " + components) + R"(], "children": [)" + children + "]}";

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "BuildingSceneText.h"
 #include "InteractionTest.h"
 #include "foundation/framework/AudioManager.h"
 #include "interaction/consume/Food.h"
@@ -91,16 +92,9 @@ inline std::string Targets() {
 /// The scene: a sound hub (Tap, Drop), the map, the state, then objects.
 inline std::string DragScene(const std::string& objects,
                              const std::string& mapFields = R"("_maxZPos": 4, "_maxYPos": 10)") {
-    return R"({"objects": [
-  {"name": "Hub", "components": [
-     {"type": "TessikOmnipotent", "fields": {"_audioManager": 2}},
-     {"type": "AudioManager", "id": 2, "fields": {"Sounds": [
-        {"type": "Tap", "clip": ["Sounds/Tap"]}, {"type": "Drop", "clip": ["Sounds/Drop"]}]}}]},
-  {"name": "Map", "components": [{"type": "MapInfor", "id": 3, "fields": {)" +
-           mapFields + R"(}}],
-   "children": [{"name": "MaxZ", "id": 4, "transform": {"position": {"x": 0, "y": 0, "z": 4}}}]},
-  {"name": "State", "components": [{"type": "InputState", "fields": {"_mapInfor": 3}}]})" +
-           (objects.empty() ? "" : ",\n" + objects) + "\n]}";
+    return BuildingScene(
+        R"({"type": "Tap", "clip": ["Sounds/Tap"]}, {"type": "Drop", "clip": ["Sounds/Drop"]})",
+        mapFields, 4, objects);
 }
 
 class DragTest : public InteractionTest {

@@ -18,15 +18,10 @@ namespace {
 using Texts = std::vector<std::string>;
 
 /// A tween action that journals "<label>:stop" when stopped.
-class RecStopTween : public TweenAnim {
+class RecStopTween : public journal_testing::Labelled<TweenAnim> {
   public:
     void PlayTween() override {}
-    void StopTween() override { g_journal.push_back(_label + ":stop"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void StopTween() override { Note("stop"); }
 };
 
 /// A target "name" (component ids from id) of kind objectID whose receivers journal under its

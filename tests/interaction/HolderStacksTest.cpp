@@ -13,6 +13,7 @@
 #include "interaction/orther/O_GetChildFromParent.h"
 #include "interaction/orther/O_StackObject.h"
 #include "interaction/tween/TA_UpdateTransform.h"
+#include "support/ItemSceneText.h"
 
 namespace interaction_testing {
 namespace {
@@ -25,28 +26,16 @@ std::string Item(const std::string& name, int id, int objectID, bool seatable = 
     std::string s = R"({"name": ")" + name + R"(", "id": )" + n(0) +
                     R"(, "layer": 7, "transform": {"position": {"x": 20, "y": 0, "z": 0}},
       "components": [
-        {"type": "BoxCollider", "id": )" +
-                    n(1) + R"(, "fields": {"size": {"x": 0.5, "y": 0.5, "z": 0.5}}},
-        {"type": "RigidBody", "id": )" +
-                    n(2) + R"(, "fields": {"isKinematic": false, "useGravity": false}},
-        {"type": "InteractiveObjects", "id": )" +
-                    n(8) + R"(, "fields": {"_objectID": )" + std::to_string(objectID) +
-                    R"(, "_interactiveAction": )" + n(3) + R"(}},
+        )" + engine::testing::BoxColliderText(id + 1, 0.5f) +
+                    ",\n        " + engine::testing::RigidBodyText(id + 2, false) + ",\n        " +
+                    engine::testing::InteractiveObjectsText(id + 8, objectID, id + 3) + R"(,
         {"type": "InteractiveAction", "id": )" +
                     n(3) + R"(, "fields": {"_actionClicks": [)" + n(4) + "]" +
                     (pile ? R"(, "_actionDrops": [)" + n(9) + "]" : "") + R"(}},
         {"type": "RecClick", "id": )" +
                     n(4) + R"(, "fields": {"_label": ")" + name + R"("}})";
     if (seatable)
-        s += R"(,
-        {"type": "O_SetParent", "id": )" +
-             n(5) + R"(, "fields": {"rb": )" + n(2) + R"(, "_toggleColl": )" + n(6) +
-             R"(, "_rotate": )" + n(7) + R"(}},
-        {"type": "O_ToggleCollider", "id": )" +
-             n(6) + R"(, "fields": {"_originColliderState": {"dicts": [{"Key": )" + n(1) +
-             R"(, "Value": false}]}}},
-        {"type": "ObjectRotate", "id": )" +
-             n(7) + "}";
+        s += ",\n        " + engine::testing::SeatingKit(id + 5, id + 2, id + 6, id + 7, id + 1);
     if (pile)
         s += R"(, {"type": "Drop_ObjectOntoStack", "id": )" + n(9) +
              R"(, "fields": {"_objectIDs": [80]}})";

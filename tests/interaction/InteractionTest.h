@@ -8,17 +8,17 @@
 #include "interaction/InteractionTypes.h"
 #include "interaction/core/InteractiveObjects.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
+#include "support/Journal.h"
 #include "support/ShellTest.h"
 
 namespace interaction_testing {
 
-/// What the recording actions did, in order.
-inline std::vector<std::string> g_journal;
+using journal_testing::g_journal;
 
-class RecClick : public InteractiveActionClick {
+class RecClick : public journal_testing::Labelled<InteractiveActionClick> {
   public:
     void OnEvent() override {
-        g_journal.push_back(_label + ":click");
+        Note("click");
         if (_throws)
             throw engine::NullReference("broken tap action");
         // A nested event runs to completion inside this action.
@@ -27,71 +27,52 @@ class RecClick : public InteractiveActionClick {
     }
     template <class V>
     void VisitFields(V& v) {
-        v("_label", _label);
+        Labelled::VisitFields(v);
         v("_throws", _throws);
         v("_sendTo", _sendTo);
     }
-    std::string _label;
     bool _throws = false;
     engine::Ref<InteractiveObjects> _sendTo;
 };
 
-class RecDrag : public InteractiveActionDrag {
+class RecDrag : public journal_testing::Labelled<InteractiveActionDrag> {
   public:
-    void OnEvent() override { g_journal.push_back(_label + ":drag"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void OnEvent() override { Note("drag"); }
 };
 
-class RecDrop : public InteractiveActionDrop {
+class RecDrop : public journal_testing::Labelled<InteractiveActionDrop> {
   public:
-    void OnEvent() override { g_journal.push_back(_label + ":drop"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void OnEvent() override { Note("drop"); }
 };
 
-class RecCDrop : public InteractiveActionCharacterDrop {
+class RecCDrop : public journal_testing::Labelled<InteractiveActionCharacterDrop> {
   public:
-    void OnEvent() override { g_journal.push_back(_label + ":cdrop"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void OnEvent() override { Note("cdrop"); }
 };
 
 /// Answers the listed queries with _value (its own transform when _value is -100).
-class RecTargeted : public InteractiveActionTargeted {
+class RecTargeted : public journal_testing::Labelled<InteractiveActionTargeted> {
   public:
-    void OnEvent(TargetedEventType type) override {
-        g_journal.push_back(_label + ":" + ToString(type));
-    }
+    void OnEvent(TargetedEventType type) override { Note(ToString(type)); }
     bool CanGetValue(TargetedEventType type) override {
-        g_journal.push_back(_label + ":can");
+        Note("can");
         for (TargetedEventType t : _answers)
             if (t == type)
                 return true;
         return false;
     }
     ::TargetedValue GetValue(TargetedEventType) override {
-        g_journal.push_back(_label + ":get");
+        Note("get");
         if (_value == -100)
             return &GetTransform();
         return _value;
     }
     template <class V>
     void VisitFields(V& v) {
-        v("_label", _label);
+        Labelled::VisitFields(v);
         v("_answers", _answers);
         v("_value", _value);
     }
-    std::string _label;
     std::vector<TargetedEventType> _answers;
     int _value = 0;
 };

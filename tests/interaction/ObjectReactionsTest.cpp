@@ -18,15 +18,10 @@ namespace interaction_testing {
 namespace {
 
 /// A tween action that journals "<label>:play" and "<label>:stop".
-class RecPlayStopTween : public TweenAnim {
+class RecPlayStopTween : public journal_testing::Labelled<TweenAnim> {
   public:
-    void PlayTween() override { g_journal.push_back(_label + ":play"); }
-    void StopTween() override { g_journal.push_back(_label + ":stop"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void PlayTween() override { Note("play"); }
+    void StopTween() override { Note("stop"); }
 };
 
 class ObjectReactionsTest : public PlacementTest {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BuildingSceneText.h"
 #include "InteractionTest.h"
 #include "foundation/framework/AudioManager.h"
 #include "interaction/core/TweenAnim.h"
@@ -16,6 +17,7 @@
 #include "interaction/receivers/Targeted_Parent.h"
 #include "platform/events/EventBus.h"
 #include "platform/media/Media.h"
+#include "support/ItemSceneText.h"
 
 namespace interaction_testing {
 
@@ -47,27 +49,17 @@ class TakingPile : public Drop_ObjectOntoStack {
 };
 
 /// A reaction that journals "<label>:play" and "<label>:stop".
-class RecReaction : public OrtherAction {
+class RecReaction : public journal_testing::Labelled<OrtherAction> {
   public:
-    void OnPlay() override { g_journal.push_back(_label + ":play"); }
-    void OnStop() override { g_journal.push_back(_label + ":stop"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void OnPlay() override { Note("play"); }
+    void OnStop() override { Note("stop"); }
 };
 
 /// A tween action that journals "<label>:tween".
-class RecTween : public TweenAnim {
+class RecTween : public journal_testing::Labelled<TweenAnim> {
   public:
-    void PlayTween() override { g_journal.push_back(_label + ":tween"); }
+    void PlayTween() override { Note("tween"); }
     void StopTween() override {}
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
 };
 
 /// Records every published copy of T.
@@ -143,40 +135,25 @@ inline std::string Plate(const std::string& name, int id, int objectID, engine::
     return R"({"name": ")" + name + R"(", "id": )" + n(0) +
            R"(, "layer": 7, "transform": {"position": )" + Vec(pos.x, pos.y, pos.z) +
            R"(}, "components": [
-        {"type": "BoxCollider", "id": )" +
-           n(1) + R"(, "fields": {"size": {"x": 0.5, "y": 0.5, "z": 0.5}}},
-        {"type": "RigidBody", "id": )" +
-           n(2) + R"(, "fields": {"isKinematic": true, "useGravity": false}},
-        {"type": "InteractiveObjects", "id": )" +
-           n(8) + R"(, "fields": {"_objectID": )" + std::to_string(objectID) +
-           R"(, "_interactiveAction": )" + n(3) + R"(}},
+        )" +
+           engine::testing::BoxColliderText(id + 1, 0.5f) + ",\n        " +
+           engine::testing::RigidBodyText(id + 2, true) + ",\n        " +
+           engine::testing::InteractiveObjectsText(id + 8, objectID, id + 3) + R"(,
         {"type": "InteractiveAction", "id": )" +
            n(3) + R"(, "fields": {"_actionTargeted": [)" + n(4) + R"(]}},
         {"type": "Targeted_Parent", "id": )" +
            n(4) + R"(, "fields": {"_stack": true, "_parent": )" + n(10) + R"(}},
-        {"type": "O_SetParent", "id": )" +
-           n(5) + R"(, "fields": {"rb": )" + n(2) + R"(, "_toggleColl": )" + n(6) +
-           R"(, "_rotate": )" + n(7) + (setParentFields.empty() ? "" : ", " + setParentFields) +
-           R"(}},
-        {"type": "O_ToggleCollider", "id": )" +
-           n(6) + R"(, "fields": {"_originColliderState": {"dicts": [{"Key": )" + n(1) +
-           R"(, "Value": false}]}}},
-        {"type": "ObjectRotate", "id": )" +
-           n(7) + "}" + extra + R"(], "children": [{"name": ")" + name + R"(Seat", "id": )" +
-           n(10) + R"(, "transform": {"position": {"x": 0, "y": 0.1, "z": 0}}}]})";
+        )" +
+           engine::testing::SeatingKit(id + 5, id + 2, id + 6, id + 7, id + 1, setParentFields) +
+           extra + R"(], "children": [{"name": ")" + name + R"(Seat", "id": )" + n(10) +
+           R"(, "transform": {"position": {"x": 0, "y": 0.1, "z": 0}}}]})";
 }
 
 /// The scene: map (depth marker z = -5), state, a sound hub (Tap, CocChen), then objects.
 inline std::string PlacementScene(const std::string& objects) {
-    return R"({"objects": [
-  {"name": "Hub", "components": [
-     {"type": "TessikOmnipotent", "fields": {"_audioManager": 2}},
-     {"type": "AudioManager", "id": 2, "fields": {"Sounds": [
-        {"type": "Tap", "clip": ["Sounds/Tap"]}, {"type": "CocChen", "clip": ["Sounds/Cup"]}]}}]},
-  {"name": "Map", "components": [{"type": "MapInfor", "id": 3, "fields": {"_maxZPos": 4}}],
-   "children": [{"name": "MaxZ", "id": 4, "transform": {"position": {"x": 0, "y": 0, "z": -5}}}]},
-  {"name": "State", "components": [{"type": "InputState", "fields": {"_mapInfor": 3}}]})" +
-           (objects.empty() ? "" : ",\n" + objects) + "\n]}";
+    return BuildingScene(
+        R"({"type": "Tap", "clip": ["Sounds/Tap"]}, {"type": "CocChen", "clip": ["Sounds/Cup"]})",
+        R"("_maxZPos": 4)", -5, objects);
 }
 
 class PlacementTest : public InteractionTest {

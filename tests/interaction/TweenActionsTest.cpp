@@ -22,36 +22,26 @@ bool Near(Vector3 a, Vector3 b, float eps = 1e-3f) {
 
 /// Journals "<label>:<method>" for the by-name methods "Before", "After" and "Fire", and counts
 /// its tween plays and stops.
-class TweenProbe : public TweenAnim {
+class TweenProbe : public journal_testing::Labelled<TweenAnim> {
   public:
-    void PlayTween() override { g_journal.push_back(_label + ":play"); }
-    void StopTween() override { g_journal.push_back(_label + ":stop"); }
-    void Before() { g_journal.push_back(_label + ":Before"); }
-    void After() { g_journal.push_back(_label + ":After"); }
-    void Fire() { g_journal.push_back(_label + ":Fire"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
+    void PlayTween() override { Note("play"); }
+    void StopTween() override { Note("stop"); }
+    void Before() { Note("Before"); }
+    void After() { Note("After"); }
+    void Fire() { Note("Fire"); }
     template <class V>
     void VisitMethods(V& v) {
         v("Before", &TweenProbe::Before);
         v("After", &TweenProbe::After);
         v("Fire", &TweenProbe::Fire);
     }
-    std::string _label;
 };
 
 /// A reaction that journals "<label>:OnPlay" and "<label>:OnStop".
-class ReactionProbe : public OrtherAction {
+class ReactionProbe : public journal_testing::Labelled<OrtherAction> {
   public:
-    void OnPlay() override { g_journal.push_back(_label + ":OnPlay"); }
-    void OnStop() override { g_journal.push_back(_label + ":OnStop"); }
-    template <class V>
-    void VisitFields(V& v) {
-        v("_label", _label);
-    }
-    std::string _label;
+    void OnPlay() override { Note("OnPlay"); }
+    void OnStop() override { Note("OnStop"); }
 };
 
 class TweenActionsTest : public DragTest {

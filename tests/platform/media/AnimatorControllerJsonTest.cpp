@@ -11,13 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-class AnimatorControllerJsonTest : public EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StateBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
-    }
-};
+class AnimatorControllerJsonTest : public RecordingBehaviourTest {};
 
 json OneLayer(json states, json transitions = json::array()) {
     return {
@@ -28,11 +22,7 @@ json OneLayer(json states, json transitions = json::array()) {
 TEST_F(AnimatorControllerJsonTest, ErrorsNameTheFaultyEntry) {
     const json a = {{"name", "a"}};
     const json b = {{"name", "b"}};
-    struct Case {
-        json value;
-        std::string error;
-    };
-    const Case cases[] = {
+    const RefusedController cases[] = {
         {json::array(), "an animator controller must be a JSON object"},
         {OneLayer({a, a}), "layers[0], states[1]: a state of this name already exists"},
         {OneLayer({{{"name", "a"}, {"clip", "run"}}}),
@@ -54,12 +44,7 @@ TEST_F(AnimatorControllerJsonTest, ErrorsNameTheFaultyEntry) {
         {{{"layers", {{{"states", json::array({a})}, {"defaultState", "b"}}}}},
          "layers[0]: \"defaultState\" must name a state of the layer"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value.dump());
-        std::string error;
-        EXPECT_EQ(AnimatorController::FromJson(c.value, error), nullptr);
-        EXPECT_EQ(error, c.error);
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(AnimatorControllerJsonTest, IntConditionsAndBehaviourFields) {

@@ -15,11 +15,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class AnimatorTest : public EngineTest {
+class AnimatorTest : public RecordingBehaviourTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        StateBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
+        RecordingBehaviourTest::SetUp();
         RecordingBehaviour::Calls().clear();
         std::string error;
         controller_ = AnimatorController::FromJson(CharacterControllerJson(), error);

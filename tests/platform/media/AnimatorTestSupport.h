@@ -1,12 +1,17 @@
 #pragma once
-// Shared pieces of the animator tests: a recording state behaviour and a small controller.
+// Shared pieces of the animator tests: a recording state behaviour, a fixture that registers it,
+// a small controller and a table check of refused controllers.
 
+#include <gtest/gtest.h>
+
+#include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/media/Media.h"
+#include "support/EngineTest.h"
 
 namespace engine::testing {
 
@@ -99,6 +104,31 @@ inline nlohmann::json CharacterControllerJson() {
                   {"exitTime", 0.5},
                   {"duration", 0},
                   {"conditions", {{{"parameter", "Wave"}, {"mode", "If"}}}}}}}}}}};
+}
+
+/// Engine fixture with RecordingBehaviour registered by its name.
+class RecordingBehaviourTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StateBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
+    }
+};
+
+/// A controller's JSON and the error it must be refused with.
+struct RefusedController {
+    nlohmann::json value;
+    std::string error;
+};
+
+/// Each case's controller is refused (no controller) with exactly its error.
+inline void ExpectRefused(std::span<const RefusedController> cases) {
+    for (const RefusedController& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        std::string error;
+        EXPECT_EQ(AnimatorController::FromJson(c.value, error), nullptr);
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace engine::testing

@@ -16,13 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-class WrongTypedControllerEntriesTest : public EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StateBehaviour::Register<RecordingBehaviour>("RecordingBehaviour");
-    }
-};
+class WrongTypedControllerEntriesTest : public RecordingBehaviourTest {};
 
 json Layer(json layer) {
     return {{"parameters", {{{"name", "On"}, {"type", "Bool"}}}}, {"layers", {std::move(layer)}}};
@@ -31,11 +25,7 @@ json Layer(json layer) {
 TEST_F(WrongTypedControllerEntriesTest, AWrongTypedEntryIsAnErrorNamingIt) {
     const json a = {{"name", "a"}};
     const json b = {{"name", "b"}};
-    struct Case {
-        json value;
-        std::string error;
-    };
-    const Case cases[] = {
+    const RefusedController cases[] = {
         {{{"parameters", {{{"name", "x"}, {"type", 3}}}}}, "parameters[0]: \"type\" must be text"},
         {Layer({{"name", 7}, {"states", json::array({a})}}), "layers[0]: \"name\" must be text"},
         {Layer({{"states", {{{"name", "a"}, {"behaviours", {{{"type", true}}}}}}}}),
@@ -57,12 +47,7 @@ TEST_F(WrongTypedControllerEntriesTest, AWrongTypedEntryIsAnErrorNamingIt) {
                    {"conditions", {{{"parameter", "On"}, {"mode", nullptr}}}}}}}}),
          "layers[0], transitions[0], condition 0: \"mode\" must be text"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value.dump());
-        std::string error;
-        EXPECT_EQ(AnimatorController::FromJson(c.value, error), nullptr);
-        EXPECT_EQ(error, c.error);
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(WrongTypedControllerEntriesTest, AControllerFileNestedPastTheLimitIsAnErrorNamingTheFile) {

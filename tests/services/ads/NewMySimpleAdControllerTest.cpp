@@ -10,6 +10,7 @@
 #include "foundation/game/GameManager.h"
 #include "platform/core/Core.h"
 #include "platform/services/Services.h"
+#include "services/ads/AdUnlockChecks.h"
 #include "services/ads/ScriptedAds.h"
 #include "services/framework/ads/AdmobMediation.h"
 #include "services/framework/ads/MaxMediation.h"
@@ -151,23 +152,13 @@ TEST_F(NewMySimpleAdControllerTest, EachCloseOrRewardMovesTheUnlockTimesItsWay) 
     GameSettings* s = GameSettings::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AdsManager::SetTimeToUnlockAppOpenAd(-1);
-        AdsManager::SetTimeToUnlockInterAd(-1);
-        AdsManager::SetTimeToUnlockBreakAd(-1);
+        ClearAdUnlockTimes();
         s->can_update_inter_ad_countdown_after_aoa = c.flag;
         s->can_update_inter_ad_countdown_after_reward = c.flag;
         (rig_.manager->*c.event).Invoke(AdReportInfo(kInterUnit));
         EXPECT_EQ(AdsManager::GetTimeToUnlockAppOpenAd(), -1);  // queued, not yet run
         Step();
-        auto expect = [&](float unlock, float duration) {
-            if (duration < 0)
-                EXPECT_EQ(unlock, -1);
-            else
-                EXPECT_NEAR(unlock, Now() + duration, 0.05);
-        };
-        expect(AdsManager::GetTimeToUnlockAppOpenAd(), c.appOpen);
-        expect(AdsManager::GetTimeToUnlockInterAd(), c.inter);
-        expect(AdsManager::GetTimeToUnlockBreakAd(), c.breakAd);
+        ExpectAdUnlocksIn(c.appOpen, c.inter, c.breakAd);
     }
     EXPECT_EQ(Lines("MySimpleAdController: OnAppOpenAdClose"), 2);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/services/Services.h"
+#include "services/ads/AdUnlockChecks.h"
 #include "services/ads/ScriptedAds.h"
 #include "services/examples/MySimpleAdController.h"
 #include "services/framework/ads/AdmobMediation.h"
@@ -26,10 +27,6 @@ using Orvik::Core::GameSettings;
 using Orvik::Utilities::MainThreadDispatcher;
 
 enum class Kind { Game, Example };
-
-float Now() {
-    return static_cast<float>(engine::Time::FixedTime());
-}
 
 class AdControllerDifferencesTest : public engine::testing::EngineTest,
                                     public ::testing::WithParamInterface<Kind> {
@@ -156,22 +153,12 @@ TEST_P(AdControllerDifferencesTest, WhichUnlockTimesEachCloseOrRewardMoves) {
         if (c.kind != GetParam())
             continue;
         SCOPED_TRACE(c.name);
-        AdsManager::SetTimeToUnlockAppOpenAd(-1);
-        AdsManager::SetTimeToUnlockInterAd(-1);
-        AdsManager::SetTimeToUnlockBreakAd(-1);
+        ClearAdUnlockTimes();
         (rig_.manager->*c.event).Invoke(AdReportInfo(kInterUnit));
         EXPECT_EQ(AdsManager::GetTimeToUnlockAppOpenAd(), -1);  // queued for the next drain
         EXPECT_EQ(AdsManager::GetTimeToUnlockInterAd(), -1);
         Step();
-        auto expect = [&](float unlock, float duration) {
-            if (duration < 0)
-                EXPECT_EQ(unlock, -1);
-            else
-                EXPECT_NEAR(unlock, Now() + duration, 0.05);
-        };
-        expect(AdsManager::GetTimeToUnlockAppOpenAd(), c.appOpen);
-        expect(AdsManager::GetTimeToUnlockInterAd(), c.inter);
-        expect(AdsManager::GetTimeToUnlockBreakAd(), c.breakAd);
+        ExpectAdUnlocksIn(c.appOpen, c.inter, c.breakAd);
     }
 }
 

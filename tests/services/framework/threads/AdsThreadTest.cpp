@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ThreadTest.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Services.h"
@@ -16,7 +17,6 @@
 #include "services/framework/ads/MaxMediation.h"
 #include "services/framework/ads/MySimpleNativeAdView.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -28,29 +28,14 @@ using engine::services::NativeAdClient;
 using engine::services::NativeUnitScript;
 using engine::services::ServiceHub;
 
-class AdsThreadTest : public engine::testing::EngineTest {
+class AdsThreadTest : public threads_testing::ThreadTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mainThread_ = std::this_thread::get_id();
-        Orvik::Utilities::MainThreadDispatcher::DiscardPending();
-    }
     void TearDown() override {
         ServiceHub::Current().JoinWorkers();
-        Orvik::Utilities::MainThreadDispatcher::DiscardPending();
-        EngineTest::TearDown();
-    }
-    template <class F>
-    bool StepUntil(F done, int maxFrames = 20000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            std::this_thread::yield();
-        }
-        return done();
+        ThreadTest::TearDown();
     }
     void OnMain() { offMain_ |= std::this_thread::get_id() != mainThread_; }
 
-    std::thread::id mainThread_;
     bool offMain_ = false;
 };
 

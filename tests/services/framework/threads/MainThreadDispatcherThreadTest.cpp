@@ -11,36 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "ThreadTest.h"
 #include "platform/core/Core.h"
 #include "services/framework/utilities/MainThreadDispatcher.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using Orvik::Utilities::MainThreadDispatcher;
 
-class DispatcherThreadTest : public engine::testing::EngineTest {
+class DispatcherThreadTest : public threads_testing::ThreadTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        MainThreadDispatcher::DiscardPending();
-        mainThread_ = std::this_thread::get_id();
+        ThreadTest::SetUp();
         MainThreadDispatcher::Instance();  // the first read happens on the main thread
     }
-    void TearDown() override {
-        MainThreadDispatcher::DiscardPending();
-        EngineTest::TearDown();
-    }
-    // Steps frames until done() holds; false after a generous bound.
-    template <class F>
-    bool StepUntil(F done, int maxFrames = 20000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            std::this_thread::yield();
-        }
-        return done();
-    }
-    std::thread::id mainThread_;
 };
 
 TEST_F(DispatcherThreadTest, WorkersQueueWhileTheMainThreadDrainsAndEveryItemRunsOnceInOrder) {

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "ThreadTest.h"
 #include "platform/core/Core.h"
 #include "platform/services/Services.h"
 #include "services/framework/firebase/RemoteConfigLocalClient.h"
 #include "services/framework/ump/ConsentFlow.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -22,23 +22,7 @@ using engine::services::ConsentScript;
 using engine::services::ConsentStatus;
 using engine::services::ServiceHub;
 
-class ServiceHubThreadTest : public engine::testing::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        mainThread_ = std::this_thread::get_id();
-    }
-    // Steps frames until done() holds; false after a generous bound.
-    template <class F>
-    bool StepUntil(F done, int maxFrames = 20000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            std::this_thread::yield();
-        }
-        return done();
-    }
-    std::thread::id mainThread_;
-};
+class ServiceHubThreadTest : public threads_testing::ThreadTest {};
 
 // Many worker answers, each answering twice, land while frames run; none is lost or doubled
 // beyond the script, and the library's state is read safely inside the callbacks.
