@@ -59,35 +59,29 @@ constexpr int kX = tween_detail::kAxisX, kY = tween_detail::kAxisY, kZ = tween_d
 
 }  // namespace
 
-// The one-axis forms of a pose channel (NameX, NameY, NameZ): the other axes keep their values.
-#define ENGINE_TWEEN_AXIS_FORMS(Name, channel)                             \
-    TweenHandle Tween::Name##X(Owner o, Transform& t, float to, float d) { \
-        return Pose(o, t, channel, {to, 0, 0}, kX, d);                     \
-    }                                                                      \
-    TweenHandle Tween::Name##Y(Owner o, Transform& t, float to, float d) { \
-        return Pose(o, t, channel, {0, to, 0}, kY, d);                     \
-    }                                                                      \
-    TweenHandle Tween::Name##Z(Owner o, Transform& t, float to, float d) { \
-        return Pose(o, t, channel, {0, 0, to}, kZ, d);                     \
-    }
-
-ENGINE_TWEEN_AXIS_FORMS(Move, Channel::Position)
-ENGINE_TWEEN_AXIS_FORMS(LocalMove, Channel::LocalPosition)
-ENGINE_TWEEN_AXIS_FORMS(Scale, Channel::LocalScale)
-
-#undef ENGINE_TWEEN_AXIS_FORMS
-
 TweenHandle Tween::Move(Owner o, Transform& t, Vector3 to, float d) {
     return Pose(o, t, Channel::Position, to, kAll, d);
+}
+TweenHandle Tween::MoveX(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::Position, {to, 0, 0}, kX, d);
+}
+TweenHandle Tween::MoveY(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::Position, {0, to, 0}, kY, d);
+}
+TweenHandle Tween::MoveZ(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::Position, {0, 0, to}, kZ, d);
 }
 TweenHandle Tween::LocalMove(Owner o, Transform& t, Vector3 to, float d) {
     return Pose(o, t, Channel::LocalPosition, to, kAll, d);
 }
-TweenHandle Tween::Scale(Owner o, Transform& t, Vector3 to, float d) {
-    return Pose(o, t, Channel::LocalScale, to, kAll, d);
+TweenHandle Tween::LocalMoveX(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::LocalPosition, {to, 0, 0}, kX, d);
 }
-TweenHandle Tween::Scale(Owner o, Transform& t, float to, float d) {
-    return Pose(o, t, Channel::LocalScale, {to, to, to}, kAll, d);
+TweenHandle Tween::LocalMoveY(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::LocalPosition, {0, to, 0}, kY, d);
+}
+TweenHandle Tween::LocalMoveZ(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::LocalPosition, {0, 0, to}, kZ, d);
 }
 
 TweenHandle Tween::Rotate(Owner o, Transform& t, Vector3 euler, float d, RotateMode mode) {
@@ -97,24 +91,41 @@ TweenHandle Tween::LocalRotate(Owner o, Transform& t, Vector3 euler, float d, Ro
     return Rotation(o, t, euler, d, mode, true);
 }
 
-// A shake of one local channel, by a strength per axis.
-#define ENGINE_TWEEN_SHAKE_FORM(Name, channel)                                                    \
-    TweenHandle Tween::Name(Owner o, Transform& t, float d, Vector3 strength, int vibrato,        \
-                            float randomness, bool fadeOut) {                                     \
-        return Shake(o, t, tween_detail::ShakeChannel::channel, d, strength, vibrato, randomness, \
-                     fadeOut);                                                                    \
-    }
+TweenHandle Tween::Scale(Owner o, Transform& t, Vector3 to, float d) {
+    return Pose(o, t, Channel::LocalScale, to, kAll, d);
+}
+TweenHandle Tween::Scale(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::LocalScale, {to, to, to}, kAll, d);
+}
+TweenHandle Tween::ScaleX(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::LocalScale, {to, 0, 0}, kX, d);
+}
+TweenHandle Tween::ScaleY(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::LocalScale, {0, to, 0}, kY, d);
+}
+TweenHandle Tween::ScaleZ(Owner o, Transform& t, float to, float d) {
+    return Pose(o, t, Channel::LocalScale, {0, 0, to}, kZ, d);
+}
 
-ENGINE_TWEEN_SHAKE_FORM(ShakePosition, LocalPosition)
-ENGINE_TWEEN_SHAKE_FORM(ShakeRotation, LocalRotation)
-ENGINE_TWEEN_SHAKE_FORM(ShakeScale, LocalScale)
-
-#undef ENGINE_TWEEN_SHAKE_FORM
-
+TweenHandle Tween::ShakePosition(Owner o, Transform& t, float d, Vector3 strength, int vibrato,
+                                 float randomness, bool fadeOut) {
+    return Shake(o, t, tween_detail::ShakeChannel::LocalPosition, d, strength, vibrato, randomness,
+                 fadeOut);
+}
 TweenHandle Tween::ShakePosition(Owner o, Transform& t, float d, float strength, int vibrato,
                                  float randomness, bool fadeOut) {
     return ShakePosition(o, t, d, Vector3(strength, strength, strength), vibrato, randomness,
                          fadeOut);
+}
+TweenHandle Tween::ShakeRotation(Owner o, Transform& t, float d, Vector3 strength, int vibrato,
+                                 float randomness, bool fadeOut) {
+    return Shake(o, t, tween_detail::ShakeChannel::LocalRotation, d, strength, vibrato, randomness,
+                 fadeOut);
+}
+TweenHandle Tween::ShakeScale(Owner o, Transform& t, float d, Vector3 strength, int vibrato,
+                              float randomness, bool fadeOut) {
+    return Shake(o, t, tween_detail::ShakeChannel::LocalScale, d, strength, vibrato, randomness,
+                 fadeOut);
 }
 
 TweenHandle Tween::Path(Owner o, Transform& t, std::vector<Vector3> waypoints, float d,

@@ -234,52 +234,53 @@ void GAManager::LogImpression(const char* formatEvent, const AdReportInfo& info)
                                                 engine::services::MediationNetwork::ApplovinMax);
 }
 
-// Each handler logs its own name, then sends its event: an impression's revenue, the ad unit
-// alone, the ad unit with the error, or the placement asked for.
 #define ORVIK_GA_HANDLER(Handler, Arg, Body)                      \
     void GAManager::Handler(Arg) {                                \
         engine::Debug::Log("GAManager:" + std::string(#Handler)); \
         Body;                                                     \
     }
-#define ORVIK_GA_IMPRESSION(Handler, Event) \
-    ORVIK_GA_HANDLER(Handler, AdReportInfo info, LogImpression(GACommonEvents::Event, info))
-#define ORVIK_GA_UNIT(Handler, Event) \
-    ORVIK_GA_HANDLER(Handler, AdReportInfo info, LogEvent(GACommonEvents::Event, UnitOnly(info)))
-#define ORVIK_GA_UNIT_ERROR(Handler, Event)      \
-    ORVIK_GA_HANDLER(Handler, AdReportInfo info, \
-                     LogEvent(GACommonEvents::Event, UnitAndError(info)))
-#define ORVIK_GA_CALL(Handler, Event)                \
-    ORVIK_GA_HANDLER(Handler, std::string placement, \
-                     LogEvent(GACommonEvents::Event, "placement", placement))
 
-ORVIK_GA_IMPRESSION(OnAppOpenAdImpression, ad_appopen_impression)
-ORVIK_GA_IMPRESSION(OnBannerAdImpression, ad_banner_impression)
-ORVIK_GA_IMPRESSION(OnInterAdImpression, ad_inter_impression)
-ORVIK_GA_IMPRESSION(OnMRecAdImpression, ad_mrec_impression)
-ORVIK_GA_IMPRESSION(OnNativeAdImpression, ad_native_impression)
-ORVIK_GA_IMPRESSION(OnRewardedAdImpression, ad_rewarded_impression)
+ORVIK_GA_HANDLER(OnAppOpenAdImpression, AdReportInfo info,
+                 LogImpression(GACommonEvents::ad_appopen_impression, info))
+ORVIK_GA_HANDLER(OnBannerAdImpression, AdReportInfo info,
+                 LogImpression(GACommonEvents::ad_banner_impression, info))
+ORVIK_GA_HANDLER(OnInterAdCall, std::string placement,
+                 LogEvent(GACommonEvents::ad_inter_call, "placement", placement))
+ORVIK_GA_HANDLER(OnInterAdLoadFailed, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_inter_load_fail, UnitAndError(info)))
+ORVIK_GA_HANDLER(OnInterAdLoadSuccess, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_inter_load_success, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnInterAdShowSuccess, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_inter_show_success, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnInterAdClicked, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_inter_click, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnInterAdImpression, AdReportInfo info,
+                 LogImpression(GACommonEvents::ad_inter_impression, info))
+ORVIK_GA_HANDLER(OnMRecAdImpression, AdReportInfo info,
+                 LogImpression(GACommonEvents::ad_mrec_impression, info))
+ORVIK_GA_HANDLER(OnNativeAdLoadFailed, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_native_load_fail, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnNativeAdLoadSuccess, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_native_load_success, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnNativeAdImpression, AdReportInfo info,
+                 LogImpression(GACommonEvents::ad_native_impression, info))
+ORVIK_GA_HANDLER(OnRewardedAdCall, std::string placement,
+                 LogEvent(GACommonEvents::ad_rewarded_call, "placement", placement))
+ORVIK_GA_HANDLER(OnRewardedAdLoadFailed, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_rewarded_load_fail, UnitAndError(info)))
+ORVIK_GA_HANDLER(OnRewardedAdLoadSuccess, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_rewarded_load_success, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnRewardedAdShowFailed, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_rewarded_show_fail, UnitAndError(info)))
+ORVIK_GA_HANDLER(OnRewardedAdShowSuccess, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_rewarded_show_success, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnRewardedAdClicked, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_rewarded_click, UnitOnly(info)))
+ORVIK_GA_HANDLER(OnRewardedAdImpression, AdReportInfo info,
+                 LogImpression(GACommonEvents::ad_rewarded_impression, info))
+ORVIK_GA_HANDLER(OnRewardedAdReceivedReward, AdReportInfo info,
+                 LogEvent(GACommonEvents::ad_rewarded_complete, UnitOnly(info)))
 
-ORVIK_GA_CALL(OnInterAdCall, ad_inter_call)
-ORVIK_GA_CALL(OnRewardedAdCall, ad_rewarded_call)
-
-ORVIK_GA_UNIT_ERROR(OnInterAdLoadFailed, ad_inter_load_fail)
-ORVIK_GA_UNIT_ERROR(OnRewardedAdLoadFailed, ad_rewarded_load_fail)
-ORVIK_GA_UNIT_ERROR(OnRewardedAdShowFailed, ad_rewarded_show_fail)
-
-ORVIK_GA_UNIT(OnInterAdLoadSuccess, ad_inter_load_success)
-ORVIK_GA_UNIT(OnInterAdShowSuccess, ad_inter_show_success)
-ORVIK_GA_UNIT(OnInterAdClicked, ad_inter_click)
-ORVIK_GA_UNIT(OnNativeAdLoadFailed, ad_native_load_fail)
-ORVIK_GA_UNIT(OnNativeAdLoadSuccess, ad_native_load_success)
-ORVIK_GA_UNIT(OnRewardedAdLoadSuccess, ad_rewarded_load_success)
-ORVIK_GA_UNIT(OnRewardedAdShowSuccess, ad_rewarded_show_success)
-ORVIK_GA_UNIT(OnRewardedAdClicked, ad_rewarded_click)
-ORVIK_GA_UNIT(OnRewardedAdReceivedReward, ad_rewarded_complete)
-
-#undef ORVIK_GA_CALL
-#undef ORVIK_GA_UNIT_ERROR
-#undef ORVIK_GA_UNIT
-#undef ORVIK_GA_IMPRESSION
 #undef ORVIK_GA_HANDLER
 
 // The interstitial show-failure handler logs a shorter name than its own.
