@@ -8,20 +8,19 @@
 //   widgets   30 interface widgets (images, texts, buttons) on a screen canvas, with a hidden panel
 // Reported per frame: time headless and drawn offscreen at 1280x720, allocations, and the
 // share of a 61-fps frame. The drawn building runs also with every picture, text and rect of the
-// interface drawn by the SDL renderer instead of the drawers' own fill (RendererCopy), side by
-// side; after each drawn run the building as it stands is drawn both ways, which must agree. Each
-// frame's drag ray must hit the same item every run; a benchmark whose ray stops hitting reports an
-// error instead of a number.
+// interface and every untextured face of the scene drawn by the SDL renderer instead of the
+// drawers' own fills (RendererCopy), side by side; after each drawn run the building as it stands
+// is drawn both ways, which must agree. Each frame's drag ray must hit the same item every run; a
+// benchmark whose ray stops hitting reports an error instead of a number.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -226,8 +225,9 @@ struct BusyBuilding {
     }
 };
 
-// Draws the building as it stands both ways, without stepping it: true when the frames agree.
-bool BothWaysDrawTheSame(BusyBuilding& b, bool pixelFill) {
+// Draws the building as it stands both ways, without stepping it: the number of pixels in which
+// the frames differ (-1 when a frame could not be read).
+long DifferingPixels(BusyBuilding& b, bool pixelFill) {
     auto& render = b.engine->GetModule<RenderModule>();
     std::optional<PngImage> frames[2];
     for (int way = 0; way < 2; ++way) {
@@ -236,7 +236,12 @@ bool BothWaysDrawTheSame(BusyBuilding& b, bool pixelFill) {
         frames[way] = b.frontEnd->Capture();
     }
     render.SetPixelFill(pixelFill);
-    return frames[0] && frames[1] && frames[0]->pixels == frames[1]->pixels;
+    if (!frames[0] || !frames[1] || frames[0]->pixels.size() != frames[1]->pixels.size())
+        return -1;
+    long differ = 0;
+    for (std::size_t i = 0; i < frames[0]->pixels.size(); i += 4)
+        differ += std::memcmp(&frames[0]->pixels[i], &frames[1]->pixels[i], 4) != 0;
+    return differ;
 }
 
 void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = true) {
@@ -260,9 +265,13 @@ void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = tru
         state.SkipWithError("the drag ray missed the items under the finger");
         return;
     }
-    if (b.frontEnd && !BothWaysDrawTheSame(b, pixelFill)) {
-        state.SkipWithError("the drawers' own fill and the renderer drew different frames");
-        return;
+    if (b.frontEnd) {
+        if (const long differ = DifferingPixels(b, pixelFill); differ != 0) {
+            const std::string error = "the drawers' own fills and the renderer differ in " +
+                                      std::to_string(differ) + " pixels";
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
     state.counters["frame_us"] = seconds / frames * 1e6;
     state.counters["frame_share"] = seconds / frames / kFrameSeconds;

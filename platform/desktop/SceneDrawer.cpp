@@ -14,6 +14,7 @@
 #include "platform/desktop/detail/MeshGeometry.h"
 #include "platform/desktop/detail/MeshParts.h"
 #include "platform/desktop/detail/TextureCache.h"
+#include "platform/desktop/detail/TriangleFill.h"
 #include "platform/input/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
@@ -262,12 +263,15 @@ struct RendererLists {
     }
 };
 
-// One geometry call per run of items with the same texture and blending.
-void Paint(SDL_Renderer* renderer, Frame& frame) {
+// One geometry call per run of items with the same texture and blending. With a frame in
+// memory the untextured items are filled straight into it and only the textured ones go to the
+// renderer; the renderer's queue is flushed before each fill so the painter's order holds.
+void Paint(SDL_Renderer* renderer, Frame& frame, const FillTarget* memory, const SDL_Rect* clip) {
     std::vector<SDL_Vertex>& batch = frame.batch;
     batch.clear();
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    bool queued = true;  // what the caller drew before may still wait in the renderer's queue
     auto flush = [&] {
         if (batch.empty())
             return;
@@ -276,14 +280,23 @@ void Paint(SDL_Renderer* renderer, Frame& frame) {
         SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr,
                            0);
         batch.clear();
+        queued = true;
     };
     for (const Item& item : frame.items) {
+        const SDL_Vertex* polygon = frame.polygons.data() + item.first;
+        if (memory && !item.texture && !MayDrawAsRect(polygon, item.count)) {
+            flush();
+            if (queued)
+                SDL_RenderFlush(renderer);
+            queued = false;
+            FillPolygon(*memory, polygon, item.count, polygon[0].color, clip);
+            continue;
+        }
         if (item.texture != texture || item.opaque != opaque) {
             flush();
             texture = item.texture;
             opaque = item.opaque;
         }
-        const SDL_Vertex* polygon = frame.polygons.data() + item.first;
         for (std::size_t i = 1; i + 1 < item.count; ++i) {
             batch.push_back(polygon[0]);
             batch.push_back(polygon[i]);
@@ -297,7 +310,7 @@ void Paint(SDL_Renderer* renderer, Frame& frame) {
 }  // namespace
 
 void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenHeight,
-                       TextureCache* textures) {
+                       TextureCache* textures, const FillTarget* memory, const SDL_Rect* clip) {
     static Frame frame;  // drawing runs on the main thread only
     frame.Clear();
     const Transform& ct = camera.GetTransform();
@@ -330,7 +343,7 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenH
             return a.depth > b.depth;
         return a.first < b.first;
     });
-    Paint(renderer, frame);
+    Paint(renderer, frame, memory, clip);
 }
 
 }  // namespace engine
