@@ -6,12 +6,12 @@
 //   tweens    20 looping item moves
 //   finger    one finger held on the screen, moved each frame, with one drag ray a frame
 //   widgets   30 interface widgets (images, texts, buttons) on a screen canvas, with a hidden panel
-// Reported per frame: time headless and drawn offscreen at 1280x720, allocations, and the
-// share of a 61-fps frame. The drawn building runs also with every picture, text and rect of the
-// interface and every untextured face of the scene drawn by the SDL renderer instead of the
-// drawers' own fills (RendererCopy), side by side; after each drawn run the building as it stands
-// is drawn both ways, which must agree. Each frame's drag ray must hit the same item every run; a
-// benchmark whose ray stops hitting reports an error instead of a number.
+// Reported per frame: time headless and drawn offscreen at 1280x720, allocations (draw_allocs:
+// those of drawing alone), and the share of a 61-fps frame. The drawn building runs also with every
+// picture, text and rect of the interface and every untextured face of the scene drawn by the SDL
+// renderer instead of the drawers' own fills (RendererCopy), side by side; after each drawn run the
+// building as it stands is drawn both ways, which must agree. Each frame's drag ray must hit the
+// same item every run; a benchmark whose ray stops hitting reports an error instead of a number.
 
 #include <benchmark/benchmark.h>
 
@@ -276,6 +276,16 @@ void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = tru
     state.counters["frame_us"] = seconds / frames * 1e6;
     state.counters["frame_share"] = seconds / frames / kFrameSeconds;
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    if (b.frontEnd) {
+        // The drawing alone, the building standing still: a steady frame allocates nothing.
+        constexpr int kDraws = 20;
+        auto& render = b.engine->GetModule<RenderModule>();
+        const long long before = bench::allocations.load();
+        for (int i = 0; i < kDraws; ++i)
+            render.OnRender();
+        state.counters["draw_allocs"] =
+            static_cast<double>(bench::allocations.load() - before) / kDraws;
+    }
 }
 
 void BM_BusyBuildingHeadless(benchmark::State& state) {

@@ -91,7 +91,7 @@ struct Colour {
     bool opaque = true;
     std::uint32_t word = 0;
     std::uint8_t add[4] = {};
-    std::uint8_t kept[256] = {};
+    std::uint8_t kept[256];  // filled for a blended colour only
 };
 
 Colour MakeColour(SDL_Color color) {
@@ -133,21 +133,23 @@ struct Bounds {
     int x0, y0, x1, y1;
 };
 
-// Fills one triangle: the pixels whose centre lies at or past the left crossing of its row and
-// before the right one.
-void FillTriangle(const FillTarget& target, Fixed a, Fixed b, Fixed c, const Colour& colour,
-                  const Bounds& bounds) {
-    const std::int64_t top = std::min({a.y, b.y, c.y});
-    const std::int64_t bottom = std::max({a.y, b.y, c.y});
+// Fills a convex polygon of n corners (a triangle, or a quad that turns one way at every corner):
+// the pixels whose centre lies at or past the left crossing of its row and before the right one.
+void FillConvex(const FillTarget& target, const Fixed* corners, std::size_t n, const Colour& colour,
+                const Bounds& bounds) {
+    std::int64_t top = corners[0].y, bottom = corners[0].y;
+    for (std::size_t i = 1; i < n; ++i) {
+        top = std::min(top, corners[i].y);
+        bottom = std::max(bottom, corners[i].y);
+    }
     const std::int64_t rowFrom = std::max<std::int64_t>(FirstCentreAtOrPast(top), bounds.y0);
     const std::int64_t rowTo = std::min<std::int64_t>(FirstCentreAtOrPast(bottom), bounds.y1);
     if (rowFrom >= rowTo)
         return;
     static Rows rows;
     rows.Reset(static_cast<std::size_t>(rowTo - rowFrom));
-    CrossEdge(a, b, rowFrom, rowTo, rows);
-    CrossEdge(b, c, rowFrom, rowTo, rows);
-    CrossEdge(c, a, rowFrom, rowTo, rows);
+    for (std::size_t i = 0; i < n; ++i)
+        CrossEdge(corners[i], corners[i + 1 < n ? i + 1 : 0], rowFrom, rowTo, rows);
     for (std::int64_t row = rowFrom; row < rowTo; ++row) {
         const std::size_t i = static_cast<std::size_t>(row - rowFrom);
         if (rows.left[i] >= rows.right[i])
@@ -161,6 +163,26 @@ void FillTriangle(const FillTarget& target, Fixed a, Fixed b, Fixed c, const Col
         Span(target.pixels + static_cast<std::size_t>(row) * target.pitch, static_cast<int>(x0),
              static_cast<int>(x1), colour);
     }
+}
+
+// True when the quad turns the same way, strictly, at each corner: then it is convex (four turns
+// of less than half a turn each make one round), its two fan triangles meet only along their
+// shared diagonal, and filling it whole covers what they cover, each pixel once.
+bool StrictlyConvexQuad(const Fixed* q) {
+    int sign = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Fixed& a = q[i];
+        const Fixed& b = q[(i + 1) % 4];
+        const Fixed& c = q[(i + 2) % 4];
+        // Whole pixels (multiples of a step) keep the product within 64 bits.
+        const std::int64_t turn = ((b.x - a.x) / kOne) * ((c.y - b.y) / kOne) -
+                                  ((b.y - a.y) / kOne) * ((c.x - b.x) / kOne);
+        const int s = turn > 0 ? 1 : turn < 0 ? -1 : 0;
+        if (s == 0 || (sign != 0 && s != sign))
+            return false;
+        sign = s;
+    }
+    return true;
 }
 
 }  // namespace
@@ -189,8 +211,14 @@ void FillPolygon(const FillTarget& target, const SDL_Vertex* corners, std::size_
     }
     const Colour colour = MakeColour(color);
     const Bounds bounds{cx0, cy0, cx1, cy1};
-    for (std::size_t i = 1; i + 1 < count; ++i)
-        FillTriangle(target, fixed[0], fixed[i], fixed[i + 1], colour, bounds);
+    if (count == 4 && StrictlyConvexQuad(fixed)) {
+        FillConvex(target, fixed, 4, colour, bounds);
+        return;
+    }
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        const Fixed triangle[3] = {fixed[0], fixed[i], fixed[i + 1]};
+        FillConvex(target, triangle, 3, colour, bounds);
+    }
 }
 
 bool MayDrawAsRect(const SDL_Vertex* corners, std::size_t count) {

@@ -16,7 +16,8 @@
 // Corners that are not finite, or farther than a million pixels from the frame, are bad data:
 // the polygon is not drawn. Each triangle of the fan (corners 0, i, i + 1) is filled on its own,
 // as the renderer fills them: a fan that snapping bends out of shape covers what the renderer's
-// triangles cover, and blends twice where they overlap, as they do.
+// triangles cover, and blends twice where they overlap, as they do. A quad that still turns one
+// way at every corner once snapped is filled whole: the same pixels, with half the edge work.
 
 #include <SDL.h>
 

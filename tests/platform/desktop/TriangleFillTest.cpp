@@ -188,6 +188,42 @@ TEST_P(TriangleFillCaseTest, KeepsInsideTheClipRect) {
 
 INSTANTIATE_TEST_SUITE_P(Polygons, TriangleFillCaseTest, ::testing::ValuesIn(kPolygons));
 
+// Many polygons at random: convex fans of three to seven corners round an ellipse, some crossing
+// the frame's edges, and quads of any four corners (folded, bent, concave), opaque and blended.
+TEST_F(TriangleFillTest, RandomPolygonsGiveTheRenderersPixels) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<SDL_FPoint> corners;
+        if (round % 2 == 0) {
+            const int n = 3 + round / 2 % 5;
+            const float cx = -10 + unit(random) * 116, cy = -10 + unit(random) * 84;
+            const float rx = 1 + unit(random) * 60, ry = 1 + unit(random) * 40;
+            std::vector<float> angles;
+            for (int i = 0; i < n; ++i)
+                angles.push_back(unit(random) * 6.2831853f);
+            std::sort(angles.begin(), angles.end());
+            for (float a : angles)
+                corners.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+        } else {
+            for (int i = 0; i < 4; ++i)
+                corners.push_back({-8 + unit(random) * 112, -8 + unit(random) * 80});
+        }
+        std::vector<SDL_Vertex> vertices;
+        for (SDL_FPoint p : corners)
+            vertices.push_back(SDL_Vertex{p, SDL_Color{}, SDL_FPoint{}});
+        if (MayDrawAsRect(vertices.data(), vertices.size()))
+            continue;
+        const SDL_Color colour{static_cast<std::uint8_t>(random()), 90, 200,
+                               static_cast<std::uint8_t>(round % 3 == 0 ? 255 : random())};
+        SCOPED_TRACE("round " + std::to_string(round));
+        Background();
+        Render(corners, colour);
+        Fill(corners, colour);
+        ASSERT_EQ(Differences(), "");
+    }
+}
+
 // Pieces sharing edges, each filled on its own over a plain background with a translucent colour:
 // a pixel blended twice, or missed, inside the whole shows a value other than the one blend.
 TEST_F(TriangleFillTest, PiecesSharingEdgesBlendEachPixelOnce) {
