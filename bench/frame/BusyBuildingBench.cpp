@@ -9,7 +9,8 @@
 // Reported per frame: time headless and drawn offscreen at 1280x720, allocations (draw_allocs:
 // those of drawing alone), and the share of a 61-fps frame. The drawn building runs also with every
 // picture, text and rect of the interface and every untextured face of the scene drawn by the SDL
-// renderer instead of the drawers' own fills (RendererCopy), side by side; after each drawn run the
+// renderer instead of the drawers' own fills (RendererCopy), and with the interface filled but the
+// scene's faces drawn by the renderer (SceneByRenderer), side by side; after each drawn run the
 // building as it stands is drawn both ways, which must agree. Each frame's drag ray must hit the
 // same item every run; a benchmark whose ray stops hitting reports an error instead of a number.
 
@@ -244,11 +245,14 @@ long DifferingPixels(BusyBuilding& b, bool pixelFill) {
     return differ;
 }
 
-void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = true) {
+void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = true,
+                       bool sceneFill = true) {
     const int scale = static_cast<int>(state.range(0));
     BusyBuilding b(scale, drawn, pixelFill, state);
     if (state.error_occurred())
         return;
+    if (b.frontEnd)
+        b.engine->GetModule<RenderModule>().SetSceneFill(sceneFill);
     auto dragger = FindObjectOfType<Dragger>();
     const long long hitsBefore = dragger->hits;
     long long frames = 0;
@@ -297,6 +301,11 @@ void BM_BusyBuildingDrawn(benchmark::State& state) {
     BusyBuildingFrame(state, true);
 }
 BENCHMARK(BM_BusyBuildingDrawn)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_BusyBuildingDrawnSceneByRenderer(benchmark::State& state) {
+    BusyBuildingFrame(state, true, true, false);
+}
+BENCHMARK(BM_BusyBuildingDrawnSceneByRenderer)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_BusyBuildingDrawnRendererCopy(benchmark::State& state) {
     BusyBuildingFrame(state, true, false);

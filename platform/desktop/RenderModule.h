@@ -52,6 +52,9 @@ class RenderModule : public EngineModule {
         pixelFill_ = on;
         keptBackdrop_.reset();
     }
+    /// With on (the default), the scene's untextured faces are filled into the frame surface
+    /// while pixel fill is on; off, they go through the renderer (for side-by-side timing).
+    void SetSceneFill(bool on) { sceneFill_ = on; }
 
     /// Writes the next drawn frame to file (a PNG) and logs "Screenshot written: <file>".
     void RequestScreenshot(std::filesystem::path file);
@@ -76,6 +79,7 @@ class RenderModule : public EngineModule {
     bool drawOnlyForScreenshots_ = false;
     SDL_Surface* frame_ = nullptr;
     bool pixelFill_ = true;
+    bool sceneFill_ = true;
     // The backdrop the frame in memory was last drawn over, and what was drawn over it.
     std::optional<UiBackdrop> keptBackdrop_;
     int keptWidth_ = 0;
