@@ -6,22 +6,22 @@
 //   tweens    20 looping item moves
 //   finger    one finger held on the screen, moved each frame, with one drag ray a frame
 //   widgets   30 interface widgets (images, texts, buttons) on a screen canvas, with a hidden panel
-// Reported per frame: time headless and drawn offscreen at 1280x720, allocations, and the
-// share of a 61-fps frame. The drawn building runs also with every picture, text and rect of the
-// interface drawn by the SDL renderer instead of the drawers' own fill (RendererCopy), side by
-// side; after each drawn run the building as it stands is drawn both ways, which must agree. Each
-// frame's drag ray must hit the same item every run; a benchmark whose ray stops hitting reports an
-// error instead of a number.
+// Reported per frame: time headless and drawn offscreen at 1280x720, allocations (draw_allocs:
+// those of drawing alone), and the share of a 61-fps frame. The drawn building runs also with every
+// picture, text and rect of the interface and every untextured face of the scene drawn by the SDL
+// renderer instead of the drawers' own fills (RendererCopy), and with the interface filled but the
+// scene's faces drawn by the renderer (SceneByRenderer), side by side; after each drawn run the
+// building as it stands is drawn both ways, which must agree. Each frame's drag ray must hit the
+// same item every run; a benchmark whose ray stops hitting reports an error instead of a number.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -226,8 +226,9 @@ struct BusyBuilding {
     }
 };
 
-// Draws the building as it stands both ways, without stepping it: true when the frames agree.
-bool BothWaysDrawTheSame(BusyBuilding& b, bool pixelFill) {
+// Draws the building as it stands both ways, without stepping it: the number of pixels in which
+// the frames differ (-1 when a frame could not be read).
+long DifferingPixels(BusyBuilding& b, bool pixelFill) {
     auto& render = b.engine->GetModule<RenderModule>();
     std::optional<PngImage> frames[2];
     for (int way = 0; way < 2; ++way) {
@@ -236,14 +237,22 @@ bool BothWaysDrawTheSame(BusyBuilding& b, bool pixelFill) {
         frames[way] = b.frontEnd->Capture();
     }
     render.SetPixelFill(pixelFill);
-    return frames[0] && frames[1] && frames[0]->pixels == frames[1]->pixels;
+    if (!frames[0] || !frames[1] || frames[0]->pixels.size() != frames[1]->pixels.size())
+        return -1;
+    long differ = 0;
+    for (std::size_t i = 0; i < frames[0]->pixels.size(); i += 4)
+        differ += std::memcmp(&frames[0]->pixels[i], &frames[1]->pixels[i], 4) != 0;
+    return differ;
 }
 
-void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = true) {
+void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = true,
+                       bool sceneFill = true) {
     const int scale = static_cast<int>(state.range(0));
     BusyBuilding b(scale, drawn, pixelFill, state);
     if (state.error_occurred())
         return;
+    if (b.frontEnd)
+        b.engine->GetModule<RenderModule>().SetSceneFill(sceneFill);
     auto dragger = FindObjectOfType<Dragger>();
     const long long hitsBefore = dragger->hits;
     long long frames = 0;
@@ -260,13 +269,27 @@ void BusyBuildingFrame(benchmark::State& state, bool drawn, bool pixelFill = tru
         state.SkipWithError("the drag ray missed the items under the finger");
         return;
     }
-    if (b.frontEnd && !BothWaysDrawTheSame(b, pixelFill)) {
-        state.SkipWithError("the drawers' own fill and the renderer drew different frames");
-        return;
+    if (b.frontEnd) {
+        if (const long differ = DifferingPixels(b, pixelFill); differ != 0) {
+            const std::string error = "the drawers' own fills and the renderer differ in " +
+                                      std::to_string(differ) + " pixels";
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
     state.counters["frame_us"] = seconds / frames * 1e6;
     state.counters["frame_share"] = seconds / frames / kFrameSeconds;
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    if (b.frontEnd) {
+        // The drawing alone, the building standing still: a steady frame allocates nothing.
+        constexpr int kDraws = 20;
+        auto& render = b.engine->GetModule<RenderModule>();
+        const long long before = bench::allocations.load();
+        for (int i = 0; i < kDraws; ++i)
+            render.OnRender();
+        state.counters["draw_allocs"] =
+            static_cast<double>(bench::allocations.load() - before) / kDraws;
+    }
 }
 
 void BM_BusyBuildingHeadless(benchmark::State& state) {
@@ -278,6 +301,11 @@ void BM_BusyBuildingDrawn(benchmark::State& state) {
     BusyBuildingFrame(state, true);
 }
 BENCHMARK(BM_BusyBuildingDrawn)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_BusyBuildingDrawnSceneByRenderer(benchmark::State& state) {
+    BusyBuildingFrame(state, true, true, false);
+}
+BENCHMARK(BM_BusyBuildingDrawnSceneByRenderer)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_BusyBuildingDrawnRendererCopy(benchmark::State& state) {
     BusyBuildingFrame(state, true, false);

@@ -103,6 +103,7 @@ void RenderModule::OnRender() {
     if (pixelFill_ && frame_)
         memory = FillTarget{static_cast<std::uint8_t*>(frame_->pixels), frame_->w, frame_->h,
                             frame_->pitch};
+    const FillTarget* sceneMemory = memory.pixels && sceneFill_ ? &memory : nullptr;
     // An opaque full-screen backdrop in the interface hides the sky, the scene and every graphic
     // before it: the frame starts with the backdrop. When the previous frame was drawn over the
     // same backdrop, the frame still holds it wherever that frame drew nothing else: only what
@@ -115,7 +116,7 @@ void RenderModule::OnRender() {
         SDL_SetRenderDrawColor(renderer_, 154, 196, 226, 255);  // a light sky behind everything
         SDL_RenderClear(renderer_);
         if (const Camera* camera = Camera::Main().Get())
-            SceneDrawer::Draw(renderer_, *camera, h, textures_);
+            SceneDrawer::Draw(renderer_, *camera, h, textures_, sceneMemory);
     } else if (keptBackdrop_ && keptBackdrop_->Same(*backdrop) && keptWidth_ == w &&
                keptHeight_ == h) {
         SDL_RenderFlush(renderer_);
@@ -130,7 +131,7 @@ void RenderModule::OnRender() {
     std::vector<SDL_Rect>* touched = backdrop ? &touched_ : nullptr;
     UiDrawer::Draw(renderer_, *textures_, w, h, memory.pixels ? &memory : nullptr, from, touched,
                    backdrop ? backdrop->entry + 1 : 0);
-    DrawInsetCameras(w, h, touched);
+    DrawInsetCameras(w, h, sceneMemory, touched);
     keptBackdrop_ = backdrop;
     keptWidth_ = w;
     keptHeight_ = h;
@@ -140,7 +141,7 @@ void RenderModule::OnRender() {
         SDL_RenderPresent(renderer_);
 }
 
-void RenderModule::DrawInsetCameras(int screenWidth, int screenHeight,
+void RenderModule::DrawInsetCameras(int screenWidth, int screenHeight, const FillTarget* memory,
                                     std::vector<SDL_Rect>* touched) {
     const Ref<Camera> main = Camera::Main();
     for (const Ref<Camera>& ref : Camera::AllCameras()) {
@@ -165,7 +166,7 @@ void RenderModule::DrawInsetCameras(int screenWidth, int screenHeight,
             touched->push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
         }
         SDL_RenderSetClipRect(renderer_, &clip);
-        SceneDrawer::Draw(renderer_, *camera, screenHeight, textures_);
+        SceneDrawer::Draw(renderer_, *camera, screenHeight, textures_, memory, &clip);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 }

@@ -5,10 +5,10 @@
 // whose viewport is only part of the screen, inside its rectangle and over the UI. Screenshots
 // asked for during a frame are read back after that frame is drawn, before it is shown. An
 // offscreen frame lives in a surface in memory: there the UI's pictures and texts are filled
-// straight into it (PixelFill.h) between the renderer's own drawing, a frame under an opaque
-// full-screen backdrop starts at the backdrop, and over the same backdrop as the frame before
-// only what that frame drew over it is painted again. Headless without a front
-// end it does nothing.
+// straight into it (PixelFill.h), and so are the scene's untextured faces (TriangleFill.h), between
+// the renderer's own drawing, a frame under an opaque full-screen backdrop starts at the backdrop,
+// and over the same backdrop as the frame before only what that frame drew over it is painted
+// again. Headless without a front end it does nothing.
 
 #include <SDL.h>
 
@@ -24,6 +24,7 @@ namespace engine {
 
 class Engine;
 class TextureCache;
+struct FillTarget;
 
 /// Draws frames into an attached SDL renderer.
 class RenderModule : public EngineModule {
@@ -44,12 +45,16 @@ class RenderModule : public EngineModule {
     /// With on, a frame is drawn only when a screenshot is pending (an offscreen scripted run:
     /// nobody sees the other frames).
     void SetDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots_ = on; }
-    /// With on (the default), pictures and texts are filled straight into an attached frame
-    /// surface; off, everything goes through the renderer (the same pixels, slower).
+    /// With on (the default), pictures, texts and untextured faces are filled straight into an
+    /// attached frame surface; off, everything goes through the renderer (the same pixels,
+    /// slower).
     void SetPixelFill(bool on) {
         pixelFill_ = on;
         keptBackdrop_.reset();
     }
+    /// With on (the default), the scene's untextured faces are filled into the frame surface
+    /// while pixel fill is on; off, they go through the renderer (for side-by-side timing).
+    void SetSceneFill(bool on) { sceneFill_ = on; }
 
     /// Writes the next drawn frame to file (a PNG) and logs "Screenshot written: <file>".
     void RequestScreenshot(std::filesystem::path file);
@@ -64,7 +69,8 @@ class RenderModule : public EngineModule {
   private:
     /// Draws every other camera whose viewport covers part of the screen (an inset such as a
     /// bar's own camera) over the frame, clipped to its pixel rectangle.
-    void DrawInsetCameras(int screenWidth, int screenHeight, std::vector<SDL_Rect>* touched);
+    void DrawInsetCameras(int screenWidth, int screenHeight, const FillTarget* memory,
+                          std::vector<SDL_Rect>* touched);
     void WriteScreenshots();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -73,6 +79,7 @@ class RenderModule : public EngineModule {
     bool drawOnlyForScreenshots_ = false;
     SDL_Surface* frame_ = nullptr;
     bool pixelFill_ = true;
+    bool sceneFill_ = true;
     // The backdrop the frame in memory was last drawn over, and what was drawn over it.
     std::optional<UiBackdrop> keptBackdrop_;
     int keptWidth_ = 0;

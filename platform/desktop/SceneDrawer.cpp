@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/desktop/detail/MeshGeometry.h"
 #include "platform/desktop/detail/MeshParts.h"
 #include "platform/desktop/detail/TextureCache.h"
+#include "platform/desktop/detail/TriangleFill.h"
 #include "platform/input/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
@@ -36,9 +38,29 @@ struct Item {
     std::size_t count = 0;
 };
 
+// An item's place in the painter's order: keys compare as the items' plane flag (planes first),
+// then depth (far first), then where the item was found.
+struct SortKey {
+    std::uint64_t key;
+    std::uint32_t item;
+};
+
+// A depth as a word that grows as the depth shrinks (far first): the float's bits made to order
+// as unsigned numbers, then turned round. Equal depths give equal words (0 and -0 alike), as
+// comparing the depths would; a depth that is not a number still gets one fixed place.
+std::uint32_t FarFirst(float depth) {
+    if (depth == 0)
+        depth = 0;  // -0 sorts with 0
+    std::uint32_t bits;
+    std::memcpy(&bits, &depth, 4);
+    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return ~bits;
+}
+
 // The frame's buffers, kept from frame to frame so that a steady frame allocates nothing.
 struct Frame {
-    std::vector<Item> items;
+    std::vector<Item> items, sorted;
+    std::vector<SortKey> keys;
     std::vector<SDL_Vertex> polygons;  // the items' vertices, item after item
     std::vector<Vector3> world, clipped;
     std::vector<DrawPart> parts;
@@ -156,20 +178,22 @@ void AddPart(const DrawPart& part, const View& view) {
     const bool orthographic = view.projection.orthographic;
     Frame& frame = view.frame;
     for (const MeshFace& face : PrimitiveFaces(part.shape)) {
-        frame.world.clear();
-        Vector3 center;
-        for (const Vector3& c : face.corners) {
-            frame.world.push_back(m.MultiplyPoint3x4(c));
-            center += frame.world.back();
-        }
-        center /= static_cast<float>(frame.world.size());
+        // Which way the face looks is settled before its corners are moved: a solid's back
+        // faces (half of them) cost no more than their centre.
+        Vector3 local;
+        for (const Vector3& c : face.corners)
+            local += c;
+        local /= static_cast<float>(face.corners.size());
         Vector3 normal = normalMatrix.MultiplyVector(face.normal).Normalized();
-        Vector3 toFace = orthographic ? view.forward : center - view.position;
+        Vector3 toFace = orthographic ? view.forward : m.MultiplyPoint3x4(local) - view.position;
         if (Vector3::Dot(normal, toFace) >= 0) {
             if (closed)
                 continue;      // a back face of a solid: hidden by its front
             normal = -normal;  // the underside of a plane or quad
         }
+        frame.world.clear();
+        for (const Vector3& c : face.corners)
+            frame.world.push_back(m.MultiplyPoint3x4(c));
         ClipNear(frame.world, view, frame.clipped);
         Project(frame.clipped, view, ToSdlColor(Shade(part.color, normal)), nullptr,
                 part.shape == MeshShape::Plane);
@@ -262,12 +286,15 @@ struct RendererLists {
     }
 };
 
-// One geometry call per run of items with the same texture and blending.
-void Paint(SDL_Renderer* renderer, Frame& frame) {
+// One geometry call per run of items with the same texture and blending. With a frame in
+// memory the untextured items are filled straight into it and only the textured ones go to the
+// renderer; the renderer's queue is flushed before each fill so the painter's order holds.
+void Paint(SDL_Renderer* renderer, Frame& frame, const FillTarget* memory, const SDL_Rect* clip) {
     std::vector<SDL_Vertex>& batch = frame.batch;
     batch.clear();
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    bool queued = true;  // what the caller drew before may still wait in the renderer's queue
     auto flush = [&] {
         if (batch.empty())
             return;
@@ -276,14 +303,23 @@ void Paint(SDL_Renderer* renderer, Frame& frame) {
         SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr,
                            0);
         batch.clear();
+        queued = true;
     };
     for (const Item& item : frame.items) {
+        const SDL_Vertex* polygon = frame.polygons.data() + item.first;
+        if (memory && !item.texture && !MayDrawAsRect(polygon, item.count)) {
+            flush();
+            if (queued)
+                SDL_RenderFlush(renderer);
+            queued = false;
+            FillPolygon(*memory, polygon, item.count, polygon[0].color, clip);
+            continue;
+        }
         if (item.texture != texture || item.opaque != opaque) {
             flush();
             texture = item.texture;
             opaque = item.opaque;
         }
-        const SDL_Vertex* polygon = frame.polygons.data() + item.first;
         for (std::size_t i = 1; i + 1 < item.count; ++i) {
             batch.push_back(polygon[0]);
             batch.push_back(polygon[i]);
@@ -294,10 +330,30 @@ void Paint(SDL_Renderer* renderer, Frame& frame) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+// Planes first, then far to near; equal depths keep the order they were found in. The items
+// are sorted by small keys (one word of plane flag and depth, then the item's place), which
+// orders them as comparing their fields would, and then put in that order.
+void SortForPainting(Frame& frame) {
+    std::vector<SortKey>& keys = frame.keys;
+    keys.clear();
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        const Item& item = frame.items[i];
+        keys.push_back(SortKey{(item.ground ? 0 : std::uint64_t{1} << 32) | FarFirst(item.depth),
+                               static_cast<std::uint32_t>(i)});
+    }
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.key != b.key ? a.key < b.key : a.item < b.item;
+    });
+    frame.sorted.clear();
+    for (const SortKey& k : keys)
+        frame.sorted.push_back(frame.items[k.item]);
+    frame.items.swap(frame.sorted);
+}
+
 }  // namespace
 
 void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenHeight,
-                       TextureCache* textures) {
+                       TextureCache* textures, const FillTarget* memory, const SDL_Rect* clip) {
     static Frame frame;  // drawing runs on the main thread only
     frame.Clear();
     const Transform& ct = camera.GetTransform();
@@ -322,15 +378,8 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, const Camera& camera, int screenH
     for (const Ref<ParticleSystem>& ref : lists.particles)
         if (const ParticleSystem* p = ref.Get(); p && p->IsActiveAndEnabled() && p->IsAlive())
             AddParticles(*p, view);
-    // Planes first, then far to near; equal depths keep the order they were found in.
-    std::sort(frame.items.begin(), frame.items.end(), [](const Item& a, const Item& b) {
-        if (a.ground != b.ground)
-            return a.ground;
-        if (a.depth != b.depth)
-            return a.depth > b.depth;
-        return a.first < b.first;
-    });
-    Paint(renderer, frame);
+    SortForPainting(frame);
+    Paint(renderer, frame, memory, clip);
 }
 
 }  // namespace engine
