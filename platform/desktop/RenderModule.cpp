@@ -144,7 +144,8 @@ void RenderModule::OnRender() {
 void RenderModule::DrawInsetCameras(int screenWidth, int screenHeight, const FillTarget* memory,
                                     std::vector<SDL_Rect>* touched) {
     const Ref<Camera> main = Camera::Main();
-    for (const Ref<Camera>& ref : Camera::AllCameras()) {
+    Camera::AllCameras(cameras_);
+    for (const Ref<Camera>& ref : cameras_) {
         const Camera* camera = ref.Get();
         if (!camera || ref == main)
             continue;

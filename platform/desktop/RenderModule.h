@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
 #include "platform/desktop/PngImage.h"
 #include "platform/desktop/detail/UiDrawer.h"
 
 namespace engine {
 
+class Camera;
 class Engine;
 class TextureCache;
 struct FillTarget;
@@ -85,6 +87,8 @@ class RenderModule : public EngineModule {
     int keptWidth_ = 0;
     int keptHeight_ = 0;
     std::vector<SDL_Rect> touched_;
+    // The cameras of the frame, kept so that listing them allocates nothing in a steady frame.
+    std::vector<Ref<Camera>> cameras_;
     std::vector<std::filesystem::path> pending_;
     int written_ = 0;
 };

@@ -46,11 +46,16 @@ Ref<Camera> Camera::Main() {
 
 std::vector<Ref<Camera>> Camera::AllCameras() {
     std::vector<Ref<Camera>> out;
+    AllCameras(out);
+    return out;
+}
+
+void Camera::AllCameras(std::vector<Ref<Camera>>& out) {
+    out.clear();
     if (Engine* e = Engine::TryCurrent())
         for (const Ref<Camera>& ref : e->GetModule<CameraRegistry>().cameras)
             if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled())
                 out.push_back(ref);
-    return out;
 }
 
 void Camera::OnActivate() {

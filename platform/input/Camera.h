@@ -47,6 +47,8 @@ class Camera : public Component {
     static Ref<Camera> Main();
     /// Every enabled camera on an active object, in the order they were enabled.
     static std::vector<Ref<Camera>> AllCameras();
+    /// The same list written into out (emptied first), so a caller keeping out allocates nothing.
+    static void AllCameras(std::vector<Ref<Camera>>& out);
 
     /// Vertical field of view in degrees for perspective cameras (default 60).
     float FieldOfView() const { return fieldOfView_; }

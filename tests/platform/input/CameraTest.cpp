@@ -125,6 +125,9 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledTaggedOne) {
     second->GetSceneObject().SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
     EXPECT_EQ(Camera::AllCameras(), std::vector<Ref<Camera>>{Ref<Camera>(ui)});
+    std::vector<Ref<Camera>> kept{Ref<Camera>(first), Ref<Camera>(second)};  // an earlier frame's
+    Camera::AllCameras(kept);
+    EXPECT_EQ(kept, std::vector<Ref<Camera>>{Ref<Camera>(ui)});
 
     Destroy(&ui->GetSceneObject());
     Step();
