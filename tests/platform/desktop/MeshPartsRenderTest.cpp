@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "OffscreenTest.h"
 #include "platform/data/AssetStore.h"
 #include "platform/data/TypeRegistry.h"
 #include "platform/desktop/Desktop.h"
@@ -16,8 +17,8 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+constexpr int kWidth = testing::kOffscreenWidth;
+constexpr int kHeight = testing::kOffscreenHeight;
 
 struct Rgb {
     int r, g, b;
@@ -39,32 +40,15 @@ int Count(const PngImage& image, int channel, int x0 = 0, int x1 = kWidth) {
     return n;
 }
 
-class MeshPartsRenderTest : public testing::EngineTest {
+class MeshPartsRenderTest : public testing::OffscreenTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        assets_ = std::make_unique<testing::TempDir>();
-        AssetStore::Current().SetRoot(assets_->Path());
+        OffscreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         RegisterMediaTypes(TypeRegistry::Current());
         RegisterMediaAssets(AssetStore::Current());
-        FrontEndOptions options;
-        options.mode = FrontEndMode::Offscreen;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.assetsRoot = assets_->Path();
-        frontEnd_ = std::make_unique<DesktopFrontEnd>(*engine_, options);
-        std::string error;
-        ASSERT_TRUE(frontEnd_->Open(error)) << error;
-        SceneObject* eye = Make("Eye");
-        eye->SetTag("MainCamera");
-        eye->GetTransform().SetPosition({0, 0, -5});
-        eye->AddComponent<Camera>();
-    }
-    void TearDown() override {
-        frontEnd_.reset();
-        EngineTest::TearDown();
+        MakeCamera();
     }
     void WriteResource(const std::string& name, const std::string& text) {
         auto path = assets_->Path() / "resources" / (name + ".json");
@@ -76,15 +60,6 @@ class MeshPartsRenderTest : public testing::EngineTest {
         material->SetColor(color);
         return material;
     }
-    PngImage Frame() {
-        Step(1);
-        auto frame = frontEnd_->Capture();
-        EXPECT_TRUE(frame);
-        return frame ? *frame : PngImage{};
-    }
-
-    std::unique_ptr<testing::TempDir> assets_;
-    std::unique_ptr<DesktopFrontEnd> frontEnd_;
 };
 
 TEST_F(MeshPartsRenderTest, SkinnedPartsFollowTheirBonesInTheirSlotsColour) {

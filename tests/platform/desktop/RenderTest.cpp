@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "OffscreenTest.h"
 #include "platform/data/AssetStore.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/input/Camera.h"
@@ -23,8 +24,8 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+constexpr int kWidth = testing::kOffscreenWidth;
+constexpr int kHeight = testing::kOffscreenHeight;
 
 struct Rgb {
     int r, g, b;
@@ -38,45 +39,8 @@ bool IsBackground(Rgb c) {
     return c.r == 154 && c.g == 196 && c.b == 226;
 }
 
-class RenderTest : public testing::EngineTest {
+class RenderTest : public testing::OffscreenTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        assets_ = std::make_unique<testing::TempDir>();
-        AssetStore::Current().SetRoot(assets_->Path());
-        FrontEndOptions options;
-        options.mode = FrontEndMode::Offscreen;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.assetsRoot = assets_->Path();
-        options.screenshotDir = assets_->Path() / "shots";
-        frontEnd_ = std::make_unique<DesktopFrontEnd>(*engine_, options);
-        std::string error;
-        ASSERT_TRUE(frontEnd_->Open(error)) << error;
-    }
-    void TearDown() override {
-        frontEnd_.reset();
-        EngineTest::TearDown();
-    }
-
-    Camera* MakeCamera() {
-        SceneObject* eye = Make("Eye");
-        eye->SetTag("MainCamera");
-        eye->GetTransform().SetPosition({0, 0, -5});
-        return eye->AddComponent<Camera>();
-    }
-    MeshRenderer* MakeMesh(const std::string& name, MeshShape shape, Color color, Vector3 at) {
-        SceneObject* o = Make(name);
-        o->GetTransform().SetPosition(at);
-        auto* r = o->AddComponent<MeshRenderer>();
-        r->SetShape(shape);
-        auto material = std::make_shared<Material>(name);
-        material->SetColor(color);
-        r->SetRuntimeMaterial(material);
-        return r;
-    }
     UiTransform* MakeCanvas() {
         UiTransform* canvas = UiTransform::Create("Canvas");
         canvas->GetSceneObject().AddComponent<Canvas>();
@@ -93,15 +57,6 @@ class RenderTest : public testing::EngineTest {
         image->SetColor(c);
         return image;
     }
-    PngImage Frame() {
-        Step(1);
-        auto frame = frontEnd_->Capture();
-        EXPECT_TRUE(frame);
-        return frame ? *frame : PngImage{};
-    }
-
-    std::unique_ptr<testing::TempDir> assets_;
-    std::unique_ptr<DesktopFrontEnd> frontEnd_;
 };
 
 TEST_F(RenderTest, ScreenFollowsTheSurfaceAndAnEmptySceneIsBackground) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "OffscreenTest.h"
 #include "platform/data/AssetStore.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/input/Camera.h"
@@ -20,43 +21,11 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+constexpr int kWidth = testing::kOffscreenWidth;
+constexpr int kHeight = testing::kOffscreenHeight;
 
-class SceneFillTest : public testing::EngineTest {
+class SceneFillTest : public testing::OffscreenTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        assets_ = std::make_unique<testing::TempDir>();
-        AssetStore::Current().SetRoot(assets_->Path());
-        FrontEndOptions options;
-        options.mode = FrontEndMode::Offscreen;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.assetsRoot = assets_->Path();
-        frontEnd_ = std::make_unique<DesktopFrontEnd>(*engine_, options);
-        std::string error;
-        ASSERT_TRUE(frontEnd_->Open(error)) << error;
-    }
-    void TearDown() override {
-        frontEnd_.reset();
-        EngineTest::TearDown();
-    }
-    MeshRenderer* MakeMesh(const std::string& name, MeshShape shape, Color color, Vector3 at,
-                           Vector3 angles = {}, Vector3 scale = {1, 1, 1}) {
-        SceneObject* o = Make(name);
-        o->GetTransform().SetPosition(at);
-        o->GetTransform().SetEulerAngles(angles);
-        o->GetTransform().SetLocalScale(scale);
-        auto* r = o->AddComponent<MeshRenderer>();
-        r->SetShape(shape);
-        auto material = std::make_shared<Material>(name);
-        material->SetColor(color);
-        r->SetRuntimeMaterial(material);
-        return r;
-    }
     // The frame drawn both ways, without stepping: with the drawers' own fills and without.
     void DrawBothWays(std::optional<PngImage> (&frames)[2]) {
         RenderModule& render = engine_->GetModule<RenderModule>();
@@ -67,9 +36,6 @@ class SceneFillTest : public testing::EngineTest {
         }
         render.SetPixelFill(true);
     }
-
-    std::unique_ptr<testing::TempDir> assets_;
-    std::unique_ptr<DesktopFrontEnd> frontEnd_;
 };
 
 TEST_F(SceneFillTest, FilledFacesGiveTheRenderersFrame) {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "OffscreenTest.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -19,8 +20,7 @@
 namespace engine {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+constexpr int kHeight = testing::kOffscreenHeight;
 
 // The scene every case starts from: two side-by-side panels (left and right halves), a red
 // image "Red" filling the left panel, a green image "Green" in the right panel and a hidden
@@ -61,20 +61,12 @@ Image* Paint(UiTransform* rect, Color c) {
     return image;
 }
 
-class UiChangeTest : public testing::EngineTest, public ::testing::WithParamInterface<Case> {
+class UiChangeTest : public testing::OffscreenTest, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        FrontEndOptions options;
-        options.mode = FrontEndMode::Offscreen;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.sound = false;
-        frontEnd_ = std::make_unique<DesktopFrontEnd>(*engine_, options);
-        std::string error;
-        ASSERT_TRUE(frontEnd_->Open(error)) << error;
+        OffscreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         b_.canvas = UiTransform::Create("Canvas");
         b_.canvas->GetSceneObject().AddComponent<Canvas>();
         b_.canvas->GetSceneObject().AddComponent<UiRaycaster>();
@@ -85,11 +77,6 @@ class UiChangeTest : public testing::EngineTest, public ::testing::WithParamInte
         b_.blue = Paint(Box("Blue", b_.canvas, {0.5f, 0}, {1, 1}), Color(0, 0, 1, 1));
         b_.blue->GetSceneObject().SetActive(false);
     }
-    void TearDown() override {
-        frontEnd_.reset();
-        EngineTest::TearDown();
-    }
-
     // Touches the point for one frame and answers what the finger was over, with the colour
     // drawn there in that frame ("red", "green", "blue" or "none").
     std::pair<std::string, std::string> Look(Vector2 point) {
@@ -127,7 +114,6 @@ class UiChangeTest : public testing::EngineTest, public ::testing::WithParamInte
     }
 
     Board b_;
-    std::unique_ptr<DesktopFrontEnd> frontEnd_;
 };
 
 TEST_P(UiChangeTest, TheNextFrameDrawsAndHitsTheChangedInterface) {
