@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/data/AssetStore.h"
@@ -73,6 +74,31 @@ class OffscreenTest : public EngineTest {
         auto frame = frontEnd_->Capture();
         EXPECT_TRUE(frame);
         return frame ? *frame : PngImage{};
+    }
+
+    /// Draws the frame as it stands (no step) twice: [0] with the drawers' own fills, [1] with
+    /// everything through the renderer; the fills are on again afterwards.
+    void DrawBothWays(std::optional<PngImage> (&frames)[2]) {
+        RenderModule& render = engine_->GetModule<RenderModule>();
+        for (int way = 0; way < 2; ++way) {
+            render.SetPixelFill(way == 0);
+            render.OnRender();
+            frames[way] = frontEnd_->Capture();
+        }
+        render.SetPixelFill(true);
+    }
+    /// Fails for the frames' differing pixels, naming the first few.
+    static void ExpectSameFrames(const PngImage& filled, const PngImage& rendered) {
+        ASSERT_EQ(filled.width, rendered.width);
+        ASSERT_EQ(filled.height, rendered.height);
+        int differing = 0;
+        for (int y = 0; y < filled.height; ++y)
+            for (int x = 0; x < filled.width; ++x)
+                if (filled.At(x, y) != rendered.At(x, y) && differing++ < 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex
+                                  << filled.At(x, y) << " filled, " << rendered.At(x, y)
+                                  << " by the renderer";
+        EXPECT_EQ(differing, 0);
     }
 
     std::unique_ptr<TempDir> assets_;

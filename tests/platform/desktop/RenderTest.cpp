@@ -309,23 +309,11 @@ TEST_F(RenderTest, OwnFillDrawsWhatTheRendererDraws) {
     }
     Step(1);  // lay the interface out
 
-    RenderModule& render = engine_->GetModule<RenderModule>();
     std::optional<PngImage> frames[2];
-    for (int way = 0; way < 2; ++way) {
-        render.SetPixelFill(way == 0);
-        render.OnRender();
-        frames[way] = frontEnd_->Capture();
-        ASSERT_TRUE(frames[way]);
-    }
+    DrawBothWays(frames);
+    ASSERT_TRUE(frames[0] && frames[1]);
     EXPECT_GT(frames[0]->DistinctColors(), 30);
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (frames[0]->At(x, y) != frames[1]->At(x, y) && differing++ < 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex
-                              << frames[0]->At(x, y) << " filled, " << frames[1]->At(x, y)
-                              << " by the renderer";
-    EXPECT_EQ(differing, 0);
+    ExpectSameFrames(*frames[0], *frames[1]);
 }
 
 // Over an opaque full-screen backdrop a frame paints again only what the frame before drew over

@@ -24,19 +24,7 @@ namespace {
 constexpr int kWidth = testing::kOffscreenWidth;
 constexpr int kHeight = testing::kOffscreenHeight;
 
-class SceneFillTest : public testing::OffscreenTest {
-  protected:
-    // The frame drawn both ways, without stepping: with the drawers' own fills and without.
-    void DrawBothWays(std::optional<PngImage> (&frames)[2]) {
-        RenderModule& render = engine_->GetModule<RenderModule>();
-        for (int way = 0; way < 2; ++way) {
-            render.SetPixelFill(way == 0);
-            render.OnRender();
-            frames[way] = frontEnd_->Capture();
-        }
-        render.SetPixelFill(true);
-    }
-};
+class SceneFillTest : public testing::OffscreenTest {};
 
 TEST_F(SceneFillTest, FilledFacesGiveTheRenderersFrame) {
     std::string error;
@@ -78,14 +66,7 @@ TEST_F(SceneFillTest, FilledFacesGiveTheRenderersFrame) {
     DrawBothWays(frames);
     ASSERT_TRUE(frames[0] && frames[1]);
     EXPECT_GT(frames[0]->DistinctColors(), 20);
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (frames[0]->At(x, y) != frames[1]->At(x, y) && differing++ < 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex
-                              << frames[0]->At(x, y) << " filled, " << frames[1]->At(x, y)
-                              << " by the renderer";
-    EXPECT_EQ(differing, 0);
+    ExpectSameFrames(*frames[0], *frames[1]);
 }
 
 }  // namespace
